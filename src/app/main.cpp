@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QFont>
+
+#include "app/UGlowny.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(ApplicationTitle);
+    // The windows ask for the classic dialog font; map it to an installed sans of the same size.
+    QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+
+    TFGlowny mainWindow;
+    mainWindow.show();
+    return QApplication::exec();
+}

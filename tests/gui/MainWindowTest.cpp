@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "app/UGlowny.h"
+
+namespace {
+
+QWidget* Child(QWidget& window, const char* name)
+{
+    auto* child = window.findChild<QWidget*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+TEST(MainWindow, IsABorderless850By600WindowCentredOnScreen)
+{
+    TFGlowny window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.size(), QSize(850, 600));
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window.windowTitle(), "Brikko v - Edytor");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((window.geometry().center() - screen.center()).manhattanLength(), 2);
+}
+
+TEST(MainWindow, StartsWithNoViewAndNothingModified)
+{
+    TFGlowny window;
+    window.state().boardModified = window.state().packageModified = window.state().boardIsNew = true;
+    window.state().currentBoardName = "stale";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const AppState& s = window.state();
+    EXPECT_EQ(s.viewMode, ViewMode::NoPackage);
+    EXPECT_FALSE(s.boardModified || s.packageModified || s.boardIsNew);
+    EXPECT_TRUE(s.currentBoardName.empty() && s.enteredPackageName.empty() && s.enteredAuthor.empty());
+    EXPECT_TRUE(s.packageFileName.empty());
+    EXPECT_FALSE(s.programFolder.empty());
+    EXPECT_EQ(s.programFolder.back(), '/');
+    EXPECT_FALSE(Child(window, "PEdycjaBrikka")->isVisible());
+    EXPECT_FALSE(Child(window, "PWyborBrikka")->isVisible());
+    EXPECT_EQ(window.store().currentIndex(), -1);
+    EXPECT_TRUE(window.store().IsBoardEmpty());
+}
+
+TEST(MainWindow, HotspotsLieWhereTheSkinDrawsThem)
+{
+    TFGlowny window;
+    const struct {
+        const char* name;
+        QRect geometry;
+    } hotspots[] = {
+        {"LListwa", {8, 2, 745, 19}},   {"LHelp", {764, 3, 18, 17}},     {"LMinime", {796, 2, 18, 17}},
+        {"LClose", {818, 2, 18, 17}},   {"LMenuPlik", {41, 32, 49, 16}}, {"LMenuPomoc", {103, 34, 49, 16}},
+        {"PEdycjaBrikka", {23, 62, 800, 513}}, {"PWyborBrikka", {23, 62, 800, 513}},
+    };
+    for (const auto& h : hotspots)
+        if (QWidget* w = Child(window, h.name)) {
+            EXPECT_EQ(w->geometry(), h.geometry) << h.name;
+        }
+    EXPECT_EQ(Child(window, "LListwa")->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Child(window, "LClose")->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(MainWindow, DraggingTheTitleStripMovesTheWindowByTheCursorDelta)
+{
+    TFGlowny window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.move(100, 80);
+    QWidget* strip = Child(window, "LListwa");
+    QCursor::setPos(300, 200);
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(50, 10));
+    EXPECT_TRUE(window.isDragging());
+
+    // The moves come from the cursor's screen position, whatever the event says.
+    QCursor::setPos(337, 190);
+    QTest::mouseMove(strip, QPoint(60, 10));
+    EXPECT_EQ(window.pos(), QPoint(137, 70));
+    QCursor::setPos(330, 260);  // far outside the strip: the drag follows
+    QTest::mouseMove(strip, QPoint(-500, 400));
+    EXPECT_EQ(window.pos(), QPoint(130, 140));
+
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(-500, 400));
+    EXPECT_FALSE(window.isDragging());
+    QCursor::setPos(400, 400);
+    QTest::mouseMove(strip, QPoint(20, 5));
+    EXPECT_EQ(window.pos(), QPoint(130, 140)) << "no drag after release";
+}
+
+TEST(MainWindow, MinimiseMarkMinimisesAndCloseMarkQuits)
+{
+    TFGlowny window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(Child(window, "LMinime"), Qt::LeftButton);
+    EXPECT_TRUE(window.isMinimized());
+
+    window.state().packageModified = true;
+    bool quitRequested = false;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quitRequested = true; });
+    // quit() only ends a running loop; run one so the request is observable.
+    QTimer::singleShot(0, [&] { QTest::mouseClick(Child(window, "LClose"), Qt::LeftButton); });
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(quitRequested);
+    EXPECT_FALSE(window.state().packageModified);
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// main() of the GUI test programs: GoogleTest inside a QApplication on Qt's offscreen platform,
+// so widget tests run with real windows and events but without a display.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
