@@ -1,0 +1,54 @@
+#pragma once
+// The command line of one brikko-pack command: what it accepts (for parsing and for --help)
+// and what was given. Every command is parsed by the same code from its description.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct OptionSpec {
+    std::string shortName;  // "-o", or empty
+    std::string longName;   // "--output"; the name the command asks for
+    std::string valueName;  // "FILE"; empty for a flag without a value
+    std::string help;
+    bool required = false;
+};
+
+struct CommandSpec {
+    std::string name;                   // "show"
+    std::vector<std::string> operands;  // each one required, in this order: "FILE.dat"
+    std::vector<OptionSpec> options;
+    std::string summary;                // one line for the tool's own help
+    std::string description;            // the command's help after its usage line
+};
+
+class ParsedArguments {
+public:
+    std::vector<std::string> operands;
+    bool helpRequested = false;
+
+    bool has(const std::string& longName) const;
+    std::optional<std::string> value(const std::string& longName) const;
+
+    void set(const std::string& longName, std::string value);
+
+private:
+    std::vector<std::pair<std::string, std::string>> options_;
+};
+
+struct ParseResult {
+    ParsedArguments arguments;
+    std::string error;  // empty when the command line was accepted
+    bool ok() const { return error.empty(); }
+};
+
+// Accepts the options in any order among the operands, "--name=value" as well as
+// "--name value", "--" to end the options, and -h / --help anywhere (then nothing else is
+// checked). Unknown options, a missing value, an option given twice, a missing required
+// option and a wrong number of operands are errors.
+ParseResult ParseArguments(const CommandSpec& spec, const std::vector<std::string>& args);
+
+// "brikko-pack show FILE.dat [-o OUT.json]"
+std::string UsageLine(const CommandSpec& spec);
+// The usage line, the description and the list of options.
+std::string CommandHelp(const CommandSpec& spec);

@@ -1,0 +1,17 @@
+#pragma once
+// A contact sheet of a package: every board drawn with the program's tiles, its index and
+// name beneath, in rows of a given number of boards.
+
+#include <QImage>
+
+#include "model/Plansza.h"
+
+struct ContactSheetLayout {
+    static constexpr int BoardPixels = 193;   // ten 18-pixel tiles, 1-pixel gaps, 2-pixel margins
+    static constexpr int Margin = 16;         // around the sheet and between boards
+    static constexpr int CaptionHeight = 20;  // below each board
+};
+
+// Draws the sheet; needs a QGuiApplication for the captions' font. Returns a null image
+// when the sheet would be too large to hold in memory.
+QImage DrawContactSheet(const Zestaw& package, int columns);
