@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "ToolTestSupport.h"
+
+namespace {
+
+TEST(FieldCommand, DecipherGivesBackTheBytesEncipherTook)
+{
+    const std::string value = std::string("Za\xBF\xF3\xB3\xE6") + '\0' + "\n\r\xFF end";
+    const ToolRun enciphered = RunTool({"field", "encipher"}, value);
+    ASSERT_EQ(enciphered.status, 0) << enciphered.err;
+    ASSERT_EQ(enciphered.out.back(), '\n');
+    EXPECT_EQ(enciphered.out.find_first_not_of(
+                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\n"),
+              std::string::npos);
+    for (const std::string& input : {enciphered.out, enciphered.out.substr(0, enciphered.out.size() - 1),
+                                     enciphered.out.substr(0, enciphered.out.size() - 1) + "\r\n"}) {
+        const ToolRun deciphered = RunTool({"field", "decipher"}, input);
+        EXPECT_EQ(deciphered.status, 0) << deciphered.err;
+        EXPECT_EQ(deciphered.out, value);
+    }
+}
+
+TEST(FieldCommand, DecipherRefusesAnInvalidValueWithStatusOne)
+{
+    for (const char* input : {"not base64 at all!", "QUJD\n", ""}) {
+        const ToolRun run = RunTool({"field", "decipher"}, input);
+        EXPECT_EQ(run.status, 1) << input;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find("not a valid enciphered value"), std::string::npos);
+    }
+}
+
+}  // namespace
