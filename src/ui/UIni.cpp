@@ -4,7 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
+#include <exception>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -200,8 +200,8 @@ SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& path, const L
     if (value.size() > MaxSettingsValueLength || value.find_first_of("\r\n") != std::string::npos)
         return {false, "language value cannot be stored in " + path.string()};
 
-    const std::string content =
-        ScrambleValue(ProgramShortName, random) + std::string(LineEnd) + ScrambleValue(value, random) + std::string(LineEnd);
+    std::string content = ScrambleValue(ProgramShortName, random);
+    content.append(LineEnd).append(ScrambleValue(value, random)).append(LineEnd);
 
     errno = 0;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

@@ -127,7 +127,9 @@ protected:
     }
     std::string ScrambledFile(const std::string& check, const std::string& value, std::string_view lineEnd = "\r\n")
     {
-        return ScrambleValue(check, random_) + std::string(lineEnd) + ScrambleValue(value, random_) + std::string(lineEnd);
+        std::string content = ScrambleValue(check, random_);
+        content.append(lineEnd).append(ScrambleValue(value, random_)).append(lineEnd);
+        return content;
     }
 
     fs::path root_;
