@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fstream>
 #include <exception>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <utility>
