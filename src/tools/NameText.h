@@ -1,10 +1,17 @@
 #pragma once
-// Package texts are code page 1250 bytes; JSON and the terminal speak UTF-8.
+// Package texts are code page 1250 bytes and messages UTF-16; JSON and the terminal
+// speak UTF-8.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Every byte string converts (the conversion is lossless for all 256 byte values).
 std::string NameToUtf8(const std::string& cp1250);
 // nullopt when the text is not valid UTF-8 or holds a character code page 1250 cannot hold.
 std::optional<std::string> NameFromUtf8(const std::string& utf8);
+
+// A lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
+// nullopt for bytes that are not UTF-8 (overlong forms and encoded surrogates included).
+std::optional<std::u16string> Utf8ToUtf16(std::string_view text);

@@ -1,61 +1,52 @@
 #include "tools/PackageFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 
+#include "file/PackageFile.h"
+#include "file/SafeSave.h"
+#include "model/PackageStore.h"
+#include "tools/NameText.h"
+#include "ui/ULang.h"
+
 namespace {
 
-// The editor's message for a package it cannot open, in English, its line break kept.
-constexpr const char* CannotOpenPackage = "Problem with opening the file occured.\nThe file is broken.";
-
-std::string SystemError() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& bytes)
+// The editor's message for a package it cannot open, in English, its line break a newline.
+std::string CannotOpenPackageText()
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    constexpr int CannotOpenMessage = 4;
+    std::string text =
+        Utf16ToUtf8(MessageText(CannotOpenMessage, LanguageCode{std::string(EnglishLanguage)}, 0).value_or(u""));
+    for (char& c : text)
+        if (c == '\r')
+            c = '\n';
+    return text;
 }
 
-// A new file gets the permissions any new file would get; a replaced one keeps its own.
-mode_t ModeFor(const std::string& path)
+bool ReportSave(const std::string& path, const SaveResult& result, std::ostream& err)
 {
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    if (!result)
+        err << "brikko-pack: cannot write " << path << ": " << result.error << '\n';
+    return result.ok;
 }
 
 }  // namespace
 
 std::optional<Zestaw> ReadPackageFile(const std::string& path, std::ostream& err)
 {
-    // FIXME: the package reader of src/file
-    err << "brikko-pack: " << path << ": " << CannotOpenPackage << '\n';
+    PackageStore store;
+    if (LoadPackageFile(path, store))
+        return store.package();
+    err << "brikko-pack: " << path << ": " << CannotOpenPackageText() << '\n';
     return std::nullopt;
 }
 
-bool WritePackageFile(const std::string& path, const Zestaw&, std::ostream& err)
+bool WritePackageFile(const std::string& path, const Zestaw& package, std::ostream& err)
 {
-    // FIXME: the package writer of src/file
-    err << "brikko-pack: cannot write " << path << '\n';
-    return false;
+    return ReportSave(path, SavePackageFile(path, package), err);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::istream& in, std::ostream& err)
@@ -63,30 +54,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::istream& 
     if (path == "-")
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::ifstream file(path, std::ios::binary);
-    std::string bytes;
-    if (file)
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file || file.bad()) {
-        err << "brikko-pack: cannot read " << path << ": " << SystemError() << '\n';
+    if (!file) {
+        err << "brikko-pack: cannot read " << path << ": " << std::strerror(errno) << '\n';
         return std::nullopt;
     }
-    return bytes;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::ostream& err)
 {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        err << "brikko-pack: cannot write " << path << ": " << SystemError() << '\n';
-        return false;
-    }
-    const bool written = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const std::string writeError = written ? "" : SystemError();
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    err << "brikko-pack: cannot write " << path << ": " << (written ? SystemError() : writeError) << '\n';
-    ::unlink(temporary.c_str());
-    return false;
+    return ReportSave(path, SaveFileSafely(path, bytes), err);
 }
