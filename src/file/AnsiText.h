@@ -1,0 +1,36 @@
+#pragma once
+// Code page 1250 text <-> UTF-16, and the code page's upper-casing.
+//
+// Package values, names and authors are 8-bit text in code page 1250. The conversion is
+// lossless for every byte: the five bytes the code page leaves undefined (0x81, 0x83, 0x88,
+// 0x90, 0x98) map to the code points of the same number, so any byte string survives a
+// round trip through UTF-16.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One code page 1250 byte as its UTF-16 code unit.
+char16_t AnsiCharToUtf16(char c);
+// The code page 1250 byte for a UTF-16 code unit, or nothing when the code page has none.
+std::optional<char> Utf16CharToAnsi(char16_t u);
+
+std::u16string AnsiToUtf16(std::string_view text);
+// Characters the code page cannot represent become `replacement`.
+std::string Utf16ToAnsi(std::u16string_view text, char replacement = '?');
+// The 8-bit text, or nothing when any character cannot be represented in code page 1250.
+std::optional<std::string> TryUtf16ToAnsi(std::u16string_view text);
+// True when every character of `text` has a code page 1250 byte; user input that fails
+// this check must be refused rather than changed.
+bool IsAnsiRepresentable(std::u16string_view text);
+
+// Upper-casing of the code page: a..z and the accented small letters that have a capital
+// in the code page (Polish ą ć ę ł ń ó ś ź ż included). Other bytes stay as they are.
+char AnsiUpperChar(char c);
+std::string AnsiUpper(std::string_view text);
+// The same upper-casing applied to a UTF-16 code unit: characters of the code page are
+// upper-cased through it, every other character stays as it is.
+char16_t AnsiUpperChar16(char16_t u);
+std::u16string AnsiUpper16(std::u16string_view text);
+// True when the two texts are equal after AnsiUpper16.
+bool SameAnsiUpper16(std::u16string_view a, std::u16string_view b);
