@@ -1,5 +1,6 @@
 // field: enciphers or deciphers one package value.
 
+#include <istream>
 #include <iterator>
 #include <ostream>
 

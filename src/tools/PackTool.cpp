@@ -13,7 +13,7 @@ namespace {
 const std::vector<Command>& AllCommands()
 {
     static const std::vector<Command> commands = {
-        ShowCommand(), ExportCommand(), ImportCommand(), CheckCommand(), RenderCommand(), // FIXME FieldCommand(),
+        ShowCommand(), ExportCommand(), ImportCommand(), CheckCommand(), RenderCommand(), FieldCommand(),
     };
     return commands;
 }

@@ -16,15 +16,30 @@ namespace {
 constexpr int DefaultColumns = 5;
 constexpr int MaxColumns = 100;
 
+// Qt's notes about the platform (a missing runtime folder, say) mean nothing to a user of
+// the tool; only critical messages get through while rendering.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qt_message_output(type, context, message);
+}
+
 // Captions need fonts, and fonts need a QGuiApplication; the offscreen platform gives one
 // without a display. A caller that already runs one (a test, say) keeps its own.
 class GuiForRendering {
 public:
-    GuiForRendering()
+    GuiForRendering() : previousHandler_(qInstallMessageHandler(QuietQtMessages))
     {
         if (!QCoreApplication::instance())
             app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }
+    ~GuiForRendering()
+    {
+        app_.reset();
+        qInstallMessageHandler(previousHandler_);
+    }
+    GuiForRendering(const GuiForRendering&) = delete;
+    GuiForRendering& operator=(const GuiForRendering&) = delete;
 
 private:
     char name_[12] = "brikko-pack";
@@ -32,6 +47,7 @@ private:
     char platform_[10] = "offscreen";
     char* argv_[4] = {name_, platformOption_, platform_, nullptr};
     int argc_ = 3;
+    QtMessageHandler previousHandler_;
     std::unique_ptr<QGuiApplication> app_;
 };
 
