@@ -1,0 +1,4 @@
+#include "HelpPictures.h"
+#include "SkinGroups.h"
+
+void WriteHelpFile(const SkinWriter& out) { WriteHelpPictures(out); }

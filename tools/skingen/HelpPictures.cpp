@@ -1,0 +1,3 @@
+#include "HelpPictures.h"
+
+void WriteHelpPictures(const SkinWriter&) {}

@@ -1,0 +1,6 @@
+#pragma once
+// The pictures of the help file.
+
+#include "SkinWriter.h"
+
+void WriteHelpPictures(const SkinWriter& out);
