@@ -1,6 +1,8 @@
 // The two pages of the main window (board list, board editor) with their English overlays,
 // and the empty grid "kratka", cut from the editor page so that it sits on it seamlessly.
 
+#include <QPainterPath>
+
 #include "SkinGroups.h"
 #include "Tiles.h"
 
@@ -89,6 +91,33 @@ void DrawEditorCommands(QPainter& painter)
     DrawSeparator(painter, 36, 172, 309);
 }
 
+// Beside the palette, without words: the left mouse button paints with the current colour,
+// the right one clears the cell.
+void DrawMouseHint(QPainter& painter, QPointF at)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body(at.x(), at.y(), 24, 34);
+    QPainterPath outline;
+    outline.addRoundedRect(body, 12, 12);
+    const QRectF left(body.left(), body.top(), body.width() / 2, 14);
+    const QRectF right(body.center().x(), body.top(), body.width() / 2, 14);
+    painter.setClipPath(outline);
+    painter.fillRect(body, QColor(0xf0, 0xf2, 0xf5));
+    QLinearGradient paint(left.topLeft(), left.bottomRight());
+    paint.setColorAt(0, style::ToQColor(L::TileTopLeft[0]));
+    paint.setColorAt(1, style::ToQColor(L::TileTopLeft[0]).lighter(130));
+    painter.fillRect(left, paint);
+    painter.fillRect(right, Qt::white);
+    painter.setClipping(false);
+    painter.setPen(QPen(ArrowFill, 1.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    painter.drawLine(QPointF(body.left(), body.top() + 14), QPointF(body.right(), body.top() + 14));
+    painter.drawLine(QPointF(body.center().x(), body.top()), QPointF(body.center().x(), body.top() + 14));
+    painter.restore();
+}
+
 void DrawColourPanel(QPainter& painter, Lang lang)
 {
     DrawText(painter, ToQRect(L::ColourCaption).adjusted(3, 1, -3, -1), Word(lang, "Kolor", "Colour"), Font(12, true),
@@ -111,6 +140,7 @@ void DrawColourPanel(QPainter& painter, Lang lang)
     for (int code = 1; code <= 10; ++code)
         DrawTile(painter, QRect(lefts[(code - 1) % 4], tops[(code - 1) / 4], 16, 16), code);
     DrawTile(painter, ToQRect(L::PaletteArea(EmptyCell)), EmptyCell);
+    DrawMouseHint(painter, QPointF(52.5, 405.5));
 }
 
 void DrawBoardArea(QPainter& painter)
