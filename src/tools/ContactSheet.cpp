@@ -2,60 +2,45 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <algorithm>
 
 #include "tools/NameText.h"
-#include "tools/TileColours.h"
+#include "ui/SkinResources.h"
+#include "ui/SkinResourcesLayout.h"
 
 namespace {
 
 constexpr int TileSize = 18;
-constexpr int TilePitch = TileSize + 1;
-constexpr int BoardMargin = 2;
 constexpr int SlotWidth = ContactSheetLayout::BoardPixels + ContactSheetLayout::Margin;
 constexpr int SlotHeight = ContactSheetLayout::BoardPixels + ContactSheetLayout::CaptionHeight + ContactSheetLayout::Margin;
 // QImage keeps a picture below 2 GiB; stay well inside it.
 constexpr qint64 MaxSheetPixels = qint64{256} * 1024 * 1024;
 
-// The tile look: a one-pixel grey frame around a diagonal gradient from the colour at the
-// top-left corner to nearly white at the bottom-right.
-QImage DrawTile(CellCode code)
-{
-    const TileColour& colour = TileColourOf(code);
-    QImage tile(TileSize, TileSize, QImage::Format_RGB32);
-    QPainter painter(&tile);
-    QLinearGradient gradient(0, 0, TileSize, TileSize);
-    gradient.setColorAt(0, QColor(colour.red, colour.green, colour.blue));
-    gradient.setColorAt(1, QColor(250, 250, 250));
-    painter.fillRect(tile.rect(), gradient);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(0, 0, TileSize - 1, TileSize - 1);
-    return tile;
-}
-
-std::vector<QImage> LoadTiles()
-{
+// The editor's pictures: the empty grid and one tile per cell code, cut from the strip.
+struct BoardPictures {
+    QImage grid = ReadResourceImage(u"kratka");
     std::vector<QImage> tiles;
-    for (CellCode code = FirstColour; code <= EmptyCell; ++code)
-        tiles.push_back(DrawTile(code));
-    return tiles;
-}
 
-void DrawBoard(QPainter& painter, QPoint origin, const Plansza& board, const std::vector<QImage>& tiles)
+    BoardPictures()
+    {
+        const QImage strip = ReadResourceImage(u"but18");
+        for (CellCode code = FirstColour; code <= EmptyCell; ++code)
+            tiles.push_back(strip.copy((code - 1) * TileSize, 0, TileSize, TileSize));
+    }
+};
+
+// The board as the editor draws it: the grid, then every cell's tile in its square.
+void DrawBoard(QPainter& painter, QPoint origin, const Plansza& board, const BoardPictures& pictures)
 {
-    const QRect frame(origin, QSize(ContactSheetLayout::BoardPixels, ContactSheetLayout::BoardPixels));
-    painter.fillRect(frame, Qt::white);
+    painter.drawImage(origin, pictures.grid);
     for (int x = 1; x <= BoardSide; ++x)
         for (int y = 1; y <= BoardSide; ++y) {
             const CellCode code = IsValidCellCode(board.cell(x, y)) ? board.cell(x, y) : EmptyCell;
-            const QPoint at = origin + QPoint(BoardMargin + (x - 1) * TilePitch, BoardMargin + (y - 1) * TilePitch);
-            painter.drawImage(at, tiles[static_cast<std::size_t>(code - 1)]);
+            const skin_layout::Rect square = skin_layout::GridCell(x, y);
+            painter.drawImage(origin + QPoint(square.x, square.y), pictures.tiles[static_cast<std::size_t>(code - 1)]);
         }
-    painter.setPen(QColor(96, 96, 96));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 
 void DrawCaption(QPainter& painter, QPoint origin, int index, const Plansza& board)
@@ -88,12 +73,12 @@ QImage DrawContactSheet(const Zestaw& package, int columns)
     QFont font("DejaVu Sans");
     font.setPixelSize(12);
     painter.setFont(font);
-    const std::vector<QImage> tiles = LoadTiles();
+    const BoardPictures pictures;
     for (int i = 0; i < count; ++i) {
         const QPoint origin(ContactSheetLayout::Margin + (i % columns) * SlotWidth,
                             ContactSheetLayout::Margin + (i / columns) * SlotHeight);
         const Plansza& board = package.boards[static_cast<std::size_t>(i)];
-        DrawBoard(painter, origin, board, tiles);
+        DrawBoard(painter, origin, board, pictures);
         DrawCaption(painter, origin, i, board);
     }
     return sheet;

@@ -7,11 +7,12 @@
 #include "model/Plansza.h"
 
 struct ContactSheetLayout {
-    static constexpr int BoardPixels = 193;   // ten 18-pixel tiles, 1-pixel gaps, 2-pixel margins
+    static constexpr int BoardPixels = 200;   // the editor's grid picture
     static constexpr int Margin = 16;         // around the sheet and between boards
     static constexpr int CaptionHeight = 20;  // below each board
 };
 
 // Draws the sheet; needs a QGuiApplication for the captions' font. Returns a null image
-// when the sheet would be too large to hold in memory.
+// when the sheet would be too large to hold in memory; throws what the skin loaders throw
+// for a missing or damaged picture.
 QImage DrawContactSheet(const Zestaw& package, int columns);

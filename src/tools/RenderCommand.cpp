@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <charconv>
+#include <exception>
 #include <memory>
 #include <ostream>
 
@@ -86,7 +87,13 @@ int RunRender(const ParsedArguments& args, ToolStreams& streams)
         return ExitFailure;
     }
     GuiForRendering gui;
-    const QImage sheet = DrawContactSheet(*package, *columns);
+    QImage sheet;
+    try {
+        sheet = DrawContactSheet(*package, *columns);
+    } catch (const std::exception& e) {
+        streams.err << "brikko-pack render: cannot draw the boards: " << e.what() << '\n';
+        return ExitFailure;
+    }
     if (sheet.isNull()) {
         streams.err << "brikko-pack render: the sheet of " << package->boards.size()
                     << " boards is too large for one picture\n";

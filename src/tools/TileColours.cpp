@@ -2,27 +2,33 @@
 
 #include <array>
 
+#include "ui/SkinResourcesLayout.h"
+
 namespace {
 
-constexpr std::array<TileColour, EmptyCell> Tiles = {{
-    {"orange", 246, 154, 43},
-    {"dark green", 88, 115, 82},
-    {"dark red", 138, 41, 60},
-    {"olive yellow", 189, 181, 48},
-    {"dark blue", 40, 40, 152},
-    {"red", 255, 33, 30},
-    {"teal", 51, 170, 166},
-    {"violet", 151, 84, 252},
-    {"light green", 137, 245, 126},
-    {"black", 32, 32, 32},
-    {"empty", 254, 254, 254},
-}};
+// The names go with the skin's tile colours, code 1 first.
+constexpr std::array<const char*, EmptyCell> TileNames = {
+    "orange", "dark green", "dark red", "olive yellow", "dark blue", "red", "teal", "violet", "light green", "black",
+    "empty",
+};
+
+std::array<TileColour, EmptyCell> MakeTiles()
+{
+    std::array<TileColour, EmptyCell> tiles{};
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const skin_layout::Rgb rgb = skin_layout::TileTopLeft[i];
+        tiles[i] = {TileNames[i], static_cast<std::uint8_t>(rgb.r), static_cast<std::uint8_t>(rgb.g),
+                    static_cast<std::uint8_t>(rgb.b)};
+    }
+    return tiles;
+}
 
 }  // namespace
 
 const TileColour& TileColourOf(CellCode code)
 {
+    static const std::array<TileColour, EmptyCell> tiles = MakeTiles();
     if (!IsValidCellCode(code))
         code = EmptyCell;
-    return Tiles[static_cast<std::size_t>(code - 1)];
+    return tiles[static_cast<std::size_t>(code - 1)];
 }
