@@ -41,7 +41,7 @@ void WriteJsonReport(const Zestaw& package, const std::vector<BoardVerdict>& ver
 void WriteTextReport(const Zestaw& package, const std::vector<BoardVerdict>& verdicts, std::ostream& out)
 {
     for (std::size_t i = 0; i < verdicts.size(); ++i)
-        out << i << " \"" << NameToUtf8(package.boards[i].name) << "\": " << DescribeVerdict(verdicts[i]) << '\n';
+        out << i << " \"" << PrintableName(package.boards[i].name) << "\": " << DescribeVerdict(verdicts[i]) << '\n';
 }
 
 int RunCheck(const ParsedArguments& args, ToolStreams& streams)

@@ -18,7 +18,7 @@ void WarnAboutBoards(const Zestaw& package, std::ostream& err)
         const Plansza& board = package.boards[i];
         const BoardVerdict verdict = CheckBoard(board.cells);
         if (!verdict.ok())
-            err << "brikko-pack import: warning: board " << i << " \"" << NameToUtf8(board.name)
+            err << "brikko-pack import: warning: board " << i << " \"" << PrintableName(board.name)
                 << "\": " << DescribeVerdict(verdict) << '\n';
     }
 }

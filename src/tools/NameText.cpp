@@ -92,6 +92,22 @@ std::string NameToUtf8(const std::string& cp1250)
     return Utf16ToUtf8(AnsiToUtf16(cp1250));
 }
 
+std::string PrintableName(const std::string& cp1250)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::u16string shown;
+    for (char16_t c : AnsiToUtf16(cp1250)) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+            shown += u"\\x";
+            shown += static_cast<char16_t>(Hex[c >> 4]);
+            shown += static_cast<char16_t>(Hex[c & 0xF]);
+        } else {
+            shown += c;
+        }
+    }
+    return Utf16ToUtf8(shown);
+}
+
 std::optional<std::string> NameFromUtf8(const std::string& utf8)
 {
     const std::optional<std::u16string> text = Utf8ToUtf16(utf8);

@@ -27,7 +27,7 @@ void WriteLetterRow(const Plansza& board, int y, std::ostream& out)
 
 void WriteBoard(int index, const Plansza& board, bool colour, std::ostream& out)
 {
-    out << '\n' << index << "  " << NameToUtf8(board.name) << '\n';
+    out << '\n' << index << "  " << PrintableName(board.name) << '\n';
     for (int y = 1; y <= BoardSide; ++y) {
         out << "   ";
         if (colour)
@@ -43,8 +43,8 @@ int RunShow(const ParsedArguments& args, ToolStreams& streams)
     const std::optional<Zestaw> package = ReadPackageFile(args.operands[0], streams.err);
     if (!package)
         return ExitFailure;
-    streams.out << "Package: " << NameToUtf8(package->name) << '\n'
-                << "Author:  " << NameToUtf8(package->author) << '\n'
+    streams.out << "Package: " << PrintableName(package->name) << '\n'
+                << "Author:  " << PrintableName(package->author) << '\n'
                 << "Boards:  " << package->boards.size() << '\n';
     for (std::size_t i = 0; i < package->boards.size(); ++i)
         WriteBoard(static_cast<int>(i), package->boards[i], streams.colourOut, streams.out);

@@ -53,6 +53,19 @@ TEST_F(ShowAndRender, ShowDrawsCellsInTileColoursOnATerminal)
     EXPECT_EQ(run.out.find("cckkkkkkkk"), std::string::npos);
 }
 
+// A name read from a file must not drive the terminal: its control characters are shown.
+TEST_F(ShowAndRender, ShowAndCheckShowControlCharactersOfNamesAsEscapes)
+{
+    Zestaw package = OneBoard();
+    package.name = "Clear\x1B[2J\x81";
+    package.boards[0].name = "Bell\a";
+    writePackage("p.dat", package);
+    const ToolRun show = RunTool({"show", path("p.dat")}, "", true);
+    EXPECT_EQ(show.out.rfind("Package: Clear\\x1B[2J\\x81\n", 0), 0u) << show.out;
+    EXPECT_NE(show.out.find("0  Bell\\x07\n"), std::string::npos) << show.out;
+    EXPECT_EQ(RunTool({"check", path("p.dat")}).out, "0 \"Bell\\x07\": ok\n");
+}
+
 TEST_F(ShowAndRender, RenderLaysOutBoardsInRowsOfTheGivenCount)
 {
     const std::string sample = SamplePackage("Samples.dat").string();  // 13 boards
