@@ -94,16 +94,34 @@ std::string NameToUtf8(const std::string& cp1250)
 
 std::string PrintableName(const std::string& cp1250)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
+    return PrintableText(NameToUtf8(cp1250));
+}
+
+std::string PrintableText(const std::string& utf8)
+{
+    const std::optional<std::u16string> text = Utf8ToUtf16(utf8);
     std::u16string shown;
-    for (char16_t c : AnsiToUtf16(cp1250)) {
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-            shown += u"\\x";
-            shown += static_cast<char16_t>(Hex[c >> 4]);
-            shown += static_cast<char16_t>(Hex[c & 0xF]);
-        } else {
-            shown += c;
+    auto escape = [&shown](unsigned value) {
+        static constexpr char16_t Hex[] = u"0123456789ABCDEF";
+        shown += u"\\x";
+        shown += Hex[(value >> 4) & 0xF];
+        shown += Hex[value & 0xF];
+    };
+    if (!text) {
+        for (const char c : utf8) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x7F)
+                escape(byte);
+            else
+                shown += static_cast<char16_t>(byte);
         }
+        return Utf16ToUtf8(shown);
+    }
+    for (const char16_t c : *text) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            escape(c);
+        else
+            shown += c;
     }
     return Utf16ToUtf8(shown);
 }

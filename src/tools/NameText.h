@@ -11,6 +11,8 @@ std::string NameToUtf8(const std::string& cp1250);
 // For text meant for a terminal: control characters (C0, DEL, C1) become "\x1B" and the
 // like, so a name read from a file cannot move the cursor or change the terminal.
 std::string PrintableName(const std::string& cp1250);
+// The same for UTF-8 text; when it is not UTF-8, every byte above 127 is escaped too.
+std::string PrintableText(const std::string& utf8);
 // nullopt when the text is not valid UTF-8 or holds a character code page 1250 cannot hold.
 std::optional<std::string> NameFromUtf8(const std::string& utf8);
 

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -53,12 +55,20 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::istream& 
 {
     if (path == "-")
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        err << "brikko-pack: cannot read " << path << ": " << std::strerror(errno) << '\n';
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        err << "brikko-pack: cannot read " << path << ": it is a folder\n";
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::ifstream file(path, std::ios::binary);
+    try {
+        if (file)
+            return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        // A read error inside the stream buffer (an unreadable device, say); errno tells why.
+    }
+    err << "brikko-pack: cannot read " << path << ": " << std::strerror(errno) << '\n';
+    return std::nullopt;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::ostream& err)

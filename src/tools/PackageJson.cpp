@@ -123,9 +123,9 @@ JsonPackage PackageFromJson(std::string_view text)
     try {
         result.package = ReadPackage(Json::parse(text));
     } catch (const nlohmann::json::parse_error& e) {
-        result.error = ParseErrorText(e);
+        result.error = PrintableText(ParseErrorText(e));
     } catch (const JsonFault& fault) {
-        result.error = fault.path + ": " + fault.what;
+        result.error = PrintableText(fault.path + ": " + fault.what);
     }
     return result;
 }

@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "parse error at line 3, column 14: syntax error while parsing object separator"},
         BrokenJson{"truncated", "{\"name\": \"P\", \"author\": \"A\", \"boards\": [", "parse error at line 1, column 41: syntax error while parsing value - unexpected end of input"},
         BrokenJson{"empty input", "", "parse error at line 1, column 1"},
+        BrokenJson{"not UTF-8", "{\"name\": \"a\xFF\"}",
+                   "parse error at line 1, column 12: syntax error while parsing value - invalid string: "
+                   "ill-formed UTF-8 byte; last read: '\"a\\xFF'"},
         BrokenJson{"not an object", "[]", "the document: expected an object"},
         BrokenJson{"missing key", R"({"name": "P", "boards": []})", "the document: \"author\" is missing"},
         BrokenJson{"unknown key", R"({"name": "P", "author": "A", "boards": [], "extra": 1})",

@@ -114,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenInput{"missing_render", {"render", "@missing.dat", "-o", "@out.png"}, CannotOpen},
         BrokenInput{"not_a_package", {"check", "@bad.json"}, "bad.json: " + CannotOpen},
         BrokenInput{"missing_json", {"import", "@missing.json", "-o", "@out.dat"}, "cannot read"},
+        BrokenInput{"folder_as_json", {"import", "@", "-o", "@out.dat"}, "it is a folder"},
         BrokenInput{"bad_json", {"import", "@bad.json", "-o", "@out.dat"}, "bad.json: parse error at line"},
         BrokenInput{"nine_letters", {"import", "@nine.json", "-o", "@out.dat"},
                     "boards[0].rows[0]: a row needs ten letters"},
