@@ -16,7 +16,9 @@ int main(int argc, char* argv[])
     ToolStreams streams{std::cin, std::cout, std::cerr, colour};
     const int status = RunPackTool({argv + 1, argv + argc}, streams);
     std::cout.flush();
-    if (!std::cout)
+    if (!std::cout) {
+        std::cerr << "brikko-pack: cannot write to standard output\n";
         return ExitFailure;
+    }
     return status;
 }

@@ -40,6 +40,15 @@ TEST(PackageJson, ReadsBackWhatItWrites)
     EXPECT_EQ(*read.package, package);
 }
 
+TEST(PackageJson, NamesAreCodePage1250InThePackageAndUtf8InJson)
+{
+    const JsonPackage read = PackageFromJson(R"({"name": "Zażółć", "author": "Łukasz", "boards": []})");
+    ASSERT_TRUE(read.package) << read.error;
+    EXPECT_EQ(read.package->name, "Za\xBF\xF3\xB3\xE6");
+    EXPECT_EQ(read.package->author, "\xA3ukasz");
+    EXPECT_NE(PackageToJson(*read.package).find("\"name\": \"Zażółć\""), std::string::npos);
+}
+
 struct BrokenJson {
     const char* what;
     std::string text;
