@@ -1,0 +1,93 @@
+// The faces of the package dialog, the board-name dialog and the about box, in both languages.
+
+#include "SkinGroups.h"
+#include "Tiles.h"
+
+using namespace style;
+namespace L = skin_layout;
+
+namespace {
+
+constexpr int StripHeight = 28;
+
+QImage NewDialog(int width, int height, const QString& title)
+{
+    QImage face = NewCanvas(width, height, Card);
+    QPainter painter(&face);
+    FillVertical(painter, face.rect(), QColor(0xfc, 0xfd, 0xfe), QColor(0xee, 0xf1, 0xf5));
+    DrawTitleStrip(painter, QRect(0, 0, width, StripHeight), title, 12);
+    painter.setPen(ChromeBottom);
+    painter.drawRect(face.rect().adjusted(0, 0, -1, -1));
+    return face;
+}
+
+void DrawField(QPainter& painter, L::Rect field, const QString& label)
+{
+    DrawText(painter, QRect(field.x - 1, field.y - 21, field.w, 14), label, Font(11, true), MutedInk);
+    DrawFieldWell(painter, ToQRect(field));
+}
+
+void DrawOkCancel(QPainter& painter, L::Rect ok, L::Rect cancel, Lang lang)
+{
+    DrawButton(painter, ToQRect(ok), QStringLiteral("OK"), true, -1, 11);
+    DrawButton(painter, ToQRect(cancel), Word(lang, "Anuluj", "Cancel"), false, -1, 11);
+}
+
+QImage RenderPackageDialog(Lang lang)
+{
+    QImage face = NewDialog(385, 250, Word(lang, "Dane zestawu", "Package details"));
+    QPainter painter(&face);
+    DrawField(painter, L::PackageNameField, Word(lang, "Nazwa zestawu", "Package name"));
+    DrawField(painter, L::PackageAuthorField, Word(lang, "Autor", "Author"));
+    DrawField(painter, L::PackageBoardField, Word(lang, "Nazwa planszy", "Board name"));
+    DrawSeparator(painter, 12, 372, 198);
+    DrawOkCancel(painter, L::PackageOk, L::PackageCancel, lang);
+    return face;
+}
+
+QImage RenderBoardNameDialog(Lang lang)
+{
+    QImage face = NewDialog(385, 145, Word(lang, "Nazwa planszy", "Board name"));
+    QPainter painter(&face);
+    DrawField(painter, L::BoardNameField, Word(lang, "Wpisz nazwę planszy", "Type the name of the board"));
+    DrawSeparator(painter, 12, 372, 92);
+    DrawOkCancel(painter, L::BoardNameOk, L::BoardNameCancel, lang);
+    return face;
+}
+
+QImage RenderAbout(Lang lang)
+{
+    QImage face = NewDialog(304, 263, Word(lang, "O programie", "About"));
+    QPainter painter(&face);
+    const int codes[9] = {1, 1, 7, 3, 12, 7, 3, 5, 5};
+    for (int i = 0; i < 9; ++i)
+        if (codes[i] != 12)
+            DrawRoundTile(painter, QRectF(24 + (i % 3) * 20, 48 + (i / 3) * 20, 17, 17), codes[i]);
+    DrawText(painter, QRect(104, 46, 190, 30), QStringLiteral("Brikko"), Font(26, true), Ink);
+    DrawText(painter, QRect(106, 78, 190, 16), Word(lang, "Edytor zestawów plansz", "Board package editor"),
+             Font(12), Ink);
+    DrawText(painter, QRect(106, 96, 190, 14), Word(lang, "wersja 0.1", "version 0.1"), Font(11), MutedInk);
+    DrawSeparator(painter, 20, 284, 130);
+    DrawText(painter, QRect(24, 140, 258, 66),
+             Word(lang,
+                  "Plansze 10 x 10 w dziesięciu kolorach: rysuj, sprawdzaj zasady kolorów i układaj je w zestawy. "
+                  "Pomoc otwiera klawisz F1.",
+                  "Boards of 10 x 10 in ten colours: draw them, check them against the colour rules and "
+                  "arrange them in packages. F1 opens the help."),
+             Font(11), Ink, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    DrawText(painter, QRect(24, 218, 170, 20), QStringLiteral("Korvel"), Font(11, true), MutedInk);
+    DrawButton(painter, ToQRect(L::AboutClose), Word(lang, "Zamknij", "Close"), true, -1, 11);
+    return face;
+}
+
+} // namespace
+
+void WriteDialogPictures(const SkinWriter& out)
+{
+    out.Jpeg(QStringLiteral("skin/nowyzestawpol.jpg"), RenderPackageDialog(Lang::Polish));
+    out.Jpeg(QStringLiteral("skin/nowyzestawang.jpg"), RenderPackageDialog(Lang::English));
+    out.Jpeg(QStringLiteral("skin/nowaplanszapol.jpg"), RenderBoardNameDialog(Lang::Polish));
+    out.Jpeg(QStringLiteral("skin/nowaplanszaang.jpg"), RenderBoardNameDialog(Lang::English));
+    out.Jpeg(QStringLiteral("skin/aboutpol.jpg"), RenderAbout(Lang::Polish));
+    out.Jpeg(QStringLiteral("skin/aboutang.jpg"), RenderAbout(Lang::English));
+}
