@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/PlaceholderSkin.h"
 #include "ui/HotspotLabel.h"
 #include "ui/ImageControl.h"
+#include "ui/SkinResources.h"
 
 TFGlowny::TFGlowny(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -39,7 +39,7 @@ void TFGlowny::BuildChrome()
     PTlo->setObjectName("PTlo");
     PTlo->setGeometry(0, 0, 850, 600);
     ImTlo = new ImageControl(PTlo, "ImTlo", QRect(0, 0, 850, 600));
-    ImTlo->setPicture(PlaceholderMainSkin());
+    ImTlo->setPicture(LoadLayoutImage(u"tlo"));
 
     LListwa = new HotspotLabel(PTlo, "LListwa", QRect(8, 2, 745, 19), false);
     LHelp = new HotspotLabel(PTlo, "LHelp", QRect(764, 3, 18, 17));

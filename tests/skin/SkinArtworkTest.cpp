@@ -115,6 +115,21 @@ TEST(SkinArtwork, ArrowsLieInsideTheirHotspots)
         ExpectInkInside(list, spot);
 }
 
+TEST(SkinArtwork, DialogButtonsLieUnderTheirHotspots)
+{
+    for (const char* language : {"pol", "ang"}) {
+        SCOPED_TRACE(language);
+        const QImage package = ReadResourceImage(QStringLiteral("nowyzestaw") + QLatin1StringView(language));
+        ExpectInkInside(package, {"package OK", L::PackageOk}, 200);
+        ExpectInkInside(package, {"package Cancel", L::PackageCancel}, 200);
+        const QImage board = ReadResourceImage(QStringLiteral("nowaplansza") + QLatin1StringView(language));
+        ExpectInkInside(board, {"board-name OK", L::BoardNameOk}, 200);
+        ExpectInkInside(board, {"board-name Cancel", L::BoardNameCancel}, 200);
+        const QImage about = ReadResourceImage(QStringLiteral("about") + QLatin1StringView(language));
+        ExpectInkInside(about, {"about close", L::AboutClose}, 200);
+    }
+}
+
 TEST(SkinArtwork, MenuTitlesLieUnderTheirHotspotsAndUnderTheEnglishOverlay)
 {
     const QImage window = LoadLayoutImage(u"tlo");

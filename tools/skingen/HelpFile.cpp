@@ -1,16 +1,10 @@
-// The help file: the hand-written manual (help/index.htm beside this file) and the pictures it shows.
-
-#include <QFile>
-#include <stdexcept>
+// The help file's pictures. The manual itself, resources/Pomoc/index.htm, is written by hand
+// and kept only there, so there is one copy to edit.
 
 #include "HelpPictures.h"
 #include "SkinGroups.h"
 
 void WriteHelpFile(const SkinWriter& out)
 {
-    QFile manual(QStringLiteral(BRIKKO_HELP_SOURCE));
-    if (!manual.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " BRIKKO_HELP_SOURCE);
-    out.Text(QStringLiteral("Pomoc/index.htm"), manual.readAll());
     WriteHelpPictures(out);
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int TitleHeight = 25;
 constexpr int MenuBarTop = TitleHeight;
-constexpr int MenuBarBottom = BodyTop;
+constexpr int MenuBarBottom = 55;
 
 // Menu titles share one baseline inside the English overlay's rows, so the overlay hides the
 // Polish words completely.
@@ -151,7 +151,6 @@ QImage RenderMainBackground(Lang lang)
 {
     QImage image = NewCanvas(850, 600);
     QPainter painter(&image);
-    FillBody(painter, QRect(0, BodyTop, 850, BodyBottom - BodyTop), BodyTop);
     DrawChrome(painter);
     DrawMenuBar(painter, lang);
     DrawEmptyState(painter);

@@ -14,13 +14,7 @@ namespace {
 constexpr int PageWidth = 800;
 constexpr int PageHeight = 513;
 
-QImage NewPage()
-{
-    QImage page = NewCanvas(PageWidth, PageHeight);
-    QPainter painter(&page);
-    FillBody(painter, page.rect(), L::ViewArea.y);
-    return page;
-}
+QImage NewPage() { return NewCanvas(PageWidth, PageHeight, Body); }
 
 void DrawHeading(QPainter& painter, L::Rect where, const QString& text)
 {
@@ -73,7 +67,8 @@ void DrawListViewport(QPainter& painter)
     const QRect viewport = ToQRect(L::ListViewport);
     painter.fillRect(viewport.adjusted(-1, -1, 1, 1), CardBorder);
     painter.fillRect(viewport, Qt::white);
-    // The scroll bar's track, for the moments the list is longer than the window.
+    // The scroll bar's track. In the program the white list panel and its scroll bar lie over
+    // the whole viewport; the track shows in pictures of the page (the help file).
     const QRect track = ToQRect(L::ListScrollBar);
     painter.fillRect(track, QColor(0xf0, 0xf2, 0xf5));
     painter.fillRect(QRect(track.left(), track.top(), 1, track.height()), Line);

@@ -190,12 +190,6 @@ void DrawSeparator(QPainter& painter, int left, int right, int y)
     painter.fillRect(QRect(left, y + 1, right - left + 1, 1), QColor(Qt::white));
 }
 
-void FillBody(QPainter& painter, const QRect& box, int /*windowTop*/)
-{
-    // Flat: a gradient this gentle only shows as bands once it is a JPEG.
-    painter.fillRect(box, Body);
-}
-
 QImage NewCanvas(int width, int height, const QColor& fill)
 {
     QImage image(width, height, QImage::Format_RGB32);

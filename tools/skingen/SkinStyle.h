@@ -28,7 +28,8 @@ inline const QColor ChromeTop{0x3d, 0x4e, 0x68};      // title strips
 inline const QColor ChromeBottom{0x2b, 0x37, 0x4b};
 inline const QColor ChromeInk{0xf1, 0xf4, 0xf8};
 inline const QColor ChromeMutedInk{0xa9, 0xb6, 0xc8};
-inline const QColor Body{0xe1, 0xe6, 0xec};           // window body behind the cards
+inline const QColor Body{0xe1, 0xe6, 0xec};           // window body behind the cards; flat, so pages
+                                                      // laid over it have no visible edge
 inline const QColor Card{0xfa, 0xfb, 0xfc};           // panels that carry commands and views
 inline const QColor CardBorder{0xc4, 0xcd, 0xd8};
 inline const QColor Tray{0xee, 0xf1, 0xf5};           // well around the board grid
@@ -81,11 +82,5 @@ void DrawFieldWell(QPainter& painter, const QRect& field);
 void DrawSeparator(QPainter& painter, int left, int right, int y);
 
 QImage NewCanvas(int width, int height, const QColor& fill = Body);
-
-// The window body below the menu bar; pages that lie over it paint the same, so that their
-// edges disappear. `windowTop` is the rectangle's top in the window.
-inline constexpr int BodyTop = 55;
-inline constexpr int BodyBottom = 600;
-void FillBody(QPainter& painter, const QRect& box, int windowTop);
 
 } // namespace style
