@@ -13,7 +13,11 @@
 // One code page 1250 byte as its UTF-16 code unit.
 char16_t AnsiCharToUtf16(char c);
 // The code page 1250 byte for a UTF-16 code unit, or nothing when the code page has none.
-std::optional<char> Utf16CharToAnsi(char16_t u);
+std::optional<char> Utf16CharAboveAsciiToAnsi(char16_t u);
+inline std::optional<char> Utf16CharToAnsi(char16_t u)
+{
+    return u < 0x80 ? std::optional<char>(static_cast<char>(u)) : Utf16CharAboveAsciiToAnsi(u);
+}
 
 std::u16string AnsiToUtf16(std::string_view text);
 // Characters the code page cannot represent become `replacement`.
@@ -33,4 +37,8 @@ std::string AnsiUpper(std::string_view text);
 char16_t AnsiUpperChar16(char16_t u);
 std::u16string AnsiUpper16(std::u16string_view text);
 // True when the two texts are equal after AnsiUpper16.
-bool SameAnsiUpper16(std::u16string_view a, std::u16string_view b);
+bool SameAnsiUpper16Slow(std::u16string_view a, std::u16string_view b);
+inline bool SameAnsiUpper16(std::u16string_view a, std::u16string_view b)
+{
+    return a.size() == b.size() && (a == b || SameAnsiUpper16Slow(a, b));
+}
