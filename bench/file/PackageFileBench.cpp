@@ -95,7 +95,7 @@ void BM_LoadDerivingKeys(benchmark::State& state)
         TpkXML document;
         document.LoadFromBuffer(bytes);
         PackageStore store;
-        std::optional<Zestaw> package = ReadPackage(document, DecipherFieldWithFreshKeys);
+        std::optional<Zestaw> package = ReadPackage(document, [](const std::string& value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
         if (!package)
             state.SkipWithError("load failed");
         else

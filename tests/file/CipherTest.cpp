@@ -1,0 +1,23 @@
+// The block ciphers and the key digest.
+
+#include <gtest/gtest.h>
+
+#include "file/LbCipher.h"
+
+namespace {
+
+Bytes Hex(std::initializer_list<int> values)
+{
+    Bytes bytes;
+    for (int v : values)
+        bytes.push_back(static_cast<std::uint8_t>(v));
+    return bytes;
+}
+
+TEST(KeyDigest, MatchesTheKnownVectors)
+{
+    EXPECT_EQ(KeyDigest("abc", 16), Hex({0x2A, 0xA1, 0x7B, 0xAA, 0x76, 0xA4, 0xC4, 0xCD, 0x4B, 0x73, 0xA5, 0xF9, 0x34, 0xB4, 0xCC, 0x1A}));
+    EXPECT_EQ(KeyDigest("", 16), Hex({0x0B, 0xD1, 0x32, 0xAA, 0x83, 0x1C, 0x56, 0xAC, 0x1F, 0x92, 0xE6, 0x10, 0x84, 0xA3, 0x42, 0xD2}));
+}
+
+} // namespace
