@@ -136,12 +136,8 @@ std::string AnsiUpper(std::string_view text)
     return out;
 }
 
-char16_t AnsiUpperChar16(char16_t u)
+char16_t AnsiUpperChar16AboveAscii(char16_t u)
 {
-    if (u >= 'a' && u <= 'z')
-        return static_cast<char16_t>(u - 0x20);
-    if (u < 0x80)
-        return u;
     const auto c = Utf16CharToAnsi(u);
     return c ? AnsiCharToUtf16(AnsiUpperChar(*c)) : u;
 }
@@ -152,14 +148,4 @@ std::u16string AnsiUpper16(std::u16string_view text)
     for (char16_t& u : out)
         u = AnsiUpperChar16(u);
     return out;
-}
-
-bool SameAnsiUpper16Slow(std::u16string_view a, std::u16string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && AnsiUpperChar16(a[i]) != AnsiUpperChar16(b[i]))
-            return false;
-    return true;
 }
