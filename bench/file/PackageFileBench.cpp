@@ -3,7 +3,8 @@
 // Compare, at each size:
 //   BM_LoadPackage          our whole load: parse, decipher every value, fill the model
 //   BM_PugixmlParse         pugixml parsing the same bytes, nothing else (the peer)
-//   BM_LoadDerivingKeys     the load with the cipher keys derived afresh for every value
+//   BM_LoadDerivingKeys     the load with the cipher keys derived afresh for every value,
+//                           as the format describes it, instead of once per run
 //   BM_ParseOnly            our XML reader alone
 //   BM_WritePackage         the file text in memory; BM_SavePackageFile adds the safe save
 // The "per_board" counter is the time per board, so equal values across sizes mean linear.
@@ -95,7 +96,8 @@ void BM_LoadDerivingKeys(benchmark::State& state)
         TpkXML document;
         document.LoadFromBuffer(bytes);
         PackageStore store;
-        std::optional<Zestaw> package = ReadPackage(document, [](const std::string& value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
+        std::optional<Zestaw> package =
+            ReadPackage(document, [](const std::string& value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
         if (!package)
             state.SkipWithError("load failed");
         else
