@@ -78,7 +78,7 @@ TEST(CbcFraming, StartsWithTheEncipheredClockReadings)
     const std::string out = EncipherStreamCbc(cipher, "AB", Readings({0x04030201, 0x08070605}));
     const std::string start = Bytes8({2, 3, 4, 5, 6, 7, 8, 9});
     // The final block is xored with the start block's ciphertext before enciphering.
-    const std::string last = Bytes8({('A' ^ 2) + 1, ('B' ^ 3) + 1, 4 + 1, 5 + 1, 6 + 1, 7 + 1, 8 + 1, (2 ^ 9) + 1});
+    const std::string last = Bytes8({('A' ^ 2) + 1, ('B' ^ 3) + 1, 4 + 1, 5 + 1, 6 + 1, 7 + 1, 8 + 1, (0x02 ^ 0x09) + 1});
     EXPECT_EQ(out, start + last);
     EXPECT_EQ(DecipherStreamCbc(cipher, out), "AB");
 }
