@@ -74,7 +74,7 @@ char16_t AnsiCharToUtf16(char c)
     return b < 0x80 ? static_cast<char16_t>(b) : UpperHalf[b - 0x80];
 }
 
-std::optional<char> Utf16CharToAnsi(char16_t u)
+std::optional<char> Utf16CharAboveAsciiToAnsi(char16_t u)
 {
     const std::uint16_t entry = ByteOfCodeUnit()[u];
     if (entry == 0)
@@ -84,10 +84,9 @@ std::optional<char> Utf16CharToAnsi(char16_t u)
 
 std::u16string AnsiToUtf16(std::string_view text)
 {
-    std::u16string out;
-    out.reserve(text.size());
-    for (char c : text)
-        out.push_back(AnsiCharToUtf16(c));
+    std::u16string out(text.size(), u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = AnsiCharToUtf16(text[i]);
     return out;
 }
 
@@ -102,13 +101,16 @@ std::string Utf16ToAnsi(std::u16string_view text, char replacement)
 
 std::optional<std::string> TryUtf16ToAnsi(std::u16string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (char16_t u : text) {
-        const auto c = Utf16CharToAnsi(u);
+    std::string out(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < 0x80) {
+            out[i] = static_cast<char>(text[i]);
+            continue;
+        }
+        const auto c = Utf16CharToAnsi(text[i]);
         if (!c)
             return std::nullopt;
-        out.push_back(*c);
+        out[i] = *c;
     }
     return out;
 }
@@ -134,12 +136,8 @@ std::string AnsiUpper(std::string_view text)
     return out;
 }
 
-char16_t AnsiUpperChar16(char16_t u)
+char16_t AnsiUpperChar16AboveAscii(char16_t u)
 {
-    if (u >= 'a' && u <= 'z')
-        return static_cast<char16_t>(u - 0x20);
-    if (u < 0x80)
-        return u;
     const auto c = Utf16CharToAnsi(u);
     return c ? AnsiCharToUtf16(AnsiUpperChar(*c)) : u;
 }
@@ -150,14 +148,4 @@ std::u16string AnsiUpper16(std::u16string_view text)
     for (char16_t& u : out)
         u = AnsiUpperChar16(u);
     return out;
-}
-
-bool SameAnsiUpper16(std::u16string_view a, std::u16string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && AnsiUpperChar16(a[i]) != AnsiUpperChar16(b[i]))
-            return false;
-    return true;
 }

@@ -13,7 +13,11 @@
 // One code page 1250 byte as its UTF-16 code unit.
 char16_t AnsiCharToUtf16(char c);
 // The code page 1250 byte for a UTF-16 code unit, or nothing when the code page has none.
-std::optional<char> Utf16CharToAnsi(char16_t u);
+std::optional<char> Utf16CharAboveAsciiToAnsi(char16_t u);
+inline std::optional<char> Utf16CharToAnsi(char16_t u)
+{
+    return u < 0x80 ? std::optional<char>(static_cast<char>(u)) : Utf16CharAboveAsciiToAnsi(u);
+}
 
 std::u16string AnsiToUtf16(std::string_view text);
 // Characters the code page cannot represent become `replacement`.
@@ -30,7 +34,21 @@ char AnsiUpperChar(char c);
 std::string AnsiUpper(std::string_view text);
 // The same upper-casing applied to a UTF-16 code unit: characters of the code page are
 // upper-cased through it, every other character stays as it is.
-char16_t AnsiUpperChar16(char16_t u);
+char16_t AnsiUpperChar16AboveAscii(char16_t u);
+inline char16_t AnsiUpperChar16(char16_t u)
+{
+    if (u < 0x80)
+        return u >= u'a' && u <= u'z' ? static_cast<char16_t>(u - 0x20) : u;
+    return AnsiUpperChar16AboveAscii(u);
+}
 std::u16string AnsiUpper16(std::u16string_view text);
 // True when the two texts are equal after AnsiUpper16.
-bool SameAnsiUpper16(std::u16string_view a, std::u16string_view b);
+inline bool SameAnsiUpper16(std::u16string_view a, std::u16string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && AnsiUpperChar16(a[i]) != AnsiUpperChar16(b[i]))
+            return false;
+    return true;
+}

@@ -78,7 +78,8 @@ public:
     void EncipherBlock(Block8& block) const override;
     void DecipherBlock(Block8& block) const override;
 
-    bool operator==(const FieldBlowfish&) const = default;
+    // Same tables, hence the same key schedule.
+    bool operator==(const FieldBlowfish& other) const { return p_ == other.p_ && s_ == other.s_; }
 
 private:
     std::uint32_t F(std::uint32_t x) const;

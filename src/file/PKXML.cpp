@@ -1,5 +1,6 @@
 #include "file/PKXML.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <istream>
@@ -26,13 +27,47 @@ std::u16string Utf16FromLittleEndian(std::span<const std::uint8_t> bytes)
 
 }  // namespace
 
+void TpkXMLNodeDeleter::operator()(TpkXMLNode* node) const
+{
+    std::pmr::polymorphic_allocator<TpkXMLNode>(node->memory()).delete_object(node);
+}
+
+TpkXMLNodePtr MakeXMLNode(std::u16string_view name, std::pmr::memory_resource* memory)
+{
+    std::pmr::polymorphic_allocator<TpkXMLNode> allocator(memory);
+    return TpkXMLNodePtr(allocator.new_object<TpkXMLNode>(name, memory));
+}
+
+TpkXMLNode::TpkXMLNode(std::pmr::memory_resource* memory)
+    : Text(memory), CData(memory), children_(memory), name_(memory)
+{
+}
+
+TpkXMLNode::TpkXMLNode(std::u16string_view name, std::pmr::memory_resource* memory)
+    : Text(memory), CData(memory), children_(memory), name_(name, memory)
+{
+}
+
 TpkXMLNode::~TpkXMLNode() = default;
 
-void TpkXMLNode::SetName(std::u16string name)
+std::size_t TpkXMLNode::UpperHash::operator()(std::u16string_view name) const
 {
-    name_ = std::move(name);
+    std::size_t hash = 14695981039346656037u;
+    for (char16_t u : name)
+        hash = (hash ^ AnsiUpperChar16(u)) * 1099511628211u;
+    return hash;
+}
+
+bool TpkXMLNode::UpperEqual::operator()(std::u16string_view a, std::u16string_view b) const
+{
+    return SameAnsiUpper16(a, b);
+}
+
+void TpkXMLNode::SetName(std::u16string_view name)
+{
     if (parent_)
         parent_->ForgetNameIndex();
+    name_.assign(name);
 }
 
 TpkXMLNode* TpkXMLNode::ChildAt(int index) const
@@ -42,19 +77,23 @@ TpkXMLNode* TpkXMLNode::ChildAt(int index) const
     return children_[static_cast<std::size_t>(index)].get();
 }
 
-TpkXMLNode& TpkXMLNode::AddChild(std::unique_ptr<TpkXMLNode> node)
+TpkXMLNode& TpkXMLNode::AddChild(TpkXMLNodePtr node)
 {
     node->parent_ = this;
+    // Elements that hold children mostly hold several (a board holds eleven).
+    if (children_.capacity() == 0)
+        children_.reserve(8);
     if (nameIndex_)
-        nameIndex_->try_emplace(AnsiUpper16(node->Name()), children_.size());
+        nameIndex_->try_emplace(node->Name(), children_.size());
     children_.push_back(std::move(node));
     return *children_.back();
 }
 
 void TpkXMLNode::Clear()
 {
-    children_.clear();
     nameIndex_.reset();
+    // Swapping gives the memory back too, not only the nodes.
+    std::pmr::vector<TpkXMLNodePtr>(children_.get_allocator()).swap(children_);
 }
 
 std::size_t TpkXMLNode::FindChildIndex(std::u16string_view name) const
@@ -66,12 +105,12 @@ std::size_t TpkXMLNode::FindChildIndex(std::u16string_view name) const
         return NotFound;
     }
     if (!nameIndex_) {
-        nameIndex_ = std::make_unique<std::unordered_map<std::u16string, std::size_t>>();
+        nameIndex_ = std::make_unique<NameIndex>(children_.get_allocator());
         nameIndex_->reserve(children_.size());
         for (std::size_t i = 0; i < children_.size(); ++i)
-            nameIndex_->try_emplace(AnsiUpper16(children_[i]->Name()), i);
+            nameIndex_->try_emplace(children_[i]->Name(), i);
     }
-    const auto found = nameIndex_->find(AnsiUpper16(name));
+    const auto found = nameIndex_->find(name);
     return found == nameIndex_->end() ? NotFound : found->second;
 }
 
@@ -82,7 +121,7 @@ TpkXMLNode* TpkXMLNode::FindChild(std::u16string_view name, bool create)
         return children_[index].get();
     if (!create)
         return nullptr;
-    return &AddChild(std::make_unique<TpkXMLNode>(std::u16string(name)));
+    return &AddChild(MakeXMLNode(name, memory()));
 }
 
 const TpkXMLNode* TpkXMLNode::FindChild(std::u16string_view name) const
@@ -122,17 +161,17 @@ bool TpkXML::LoadFromStream(std::istream& stream)
 bool TpkXML::LoadFromBuffer(std::span<const std::uint8_t> bytes)
 {
     Root.Clear();
+    // Only the children of Root live in the block memory, so it can go with them.
+    nodeMemory_.reset();
     if (bytes.size() < 2)
         return false;
-    std::u16string text;
+    nodeMemory_ = std::make_unique<std::pmr::monotonic_buffer_resource>(std::max<std::size_t>(4096, bytes.size() * 4));
     if (bytes[0] == 0xFF && bytes[1] == 0xFE) {
         Unicode = true;
-        text = Utf16FromLittleEndian(bytes.subspan(2));
-    } else {
-        Unicode = false;
-        text = AnsiToUtf16(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return ParseXmlDocument(Utf16FromLittleEndian(bytes.subspan(2)), Root, nodeMemory_.get());
     }
-    return ParseXmlDocument(text, Root);
+    Unicode = false;
+    return ParseXmlDocument(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), Root, nodeMemory_.get());
 }
 
 bool TpkXML::LoadFromBuffer(std::string_view bytes)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,10 +47,21 @@ enum TpkXMLNodeKind : std::uint8_t {
     CommentNode = 2,
 };
 
+class TpkXMLNode;
+
+// Nodes live in the memory resource they were made from: the ordinary heap, or the block
+// memory of the document that read them, which makes reading thousands of small nodes cheap.
+struct TpkXMLNodeDeleter {
+    void operator()(TpkXMLNode* node) const;
+};
+using TpkXMLNodePtr = std::unique_ptr<TpkXMLNode, TpkXMLNodeDeleter>;
+
+TpkXMLNodePtr MakeXMLNode(std::u16string_view name = {}, std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+
 class TpkXMLNode {
 public:
-    TpkXMLNode() = default;
-    explicit TpkXMLNode(std::u16string name) : name_(std::move(name)) {}
+    explicit TpkXMLNode(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+    TpkXMLNode(std::u16string_view name, std::pmr::memory_resource* memory);
     // Children point back at their parent, so a node stays where it was made.
     TpkXMLNode(const TpkXMLNode&) = delete;
     TpkXMLNode& operator=(const TpkXMLNode&) = delete;
@@ -57,20 +69,20 @@ public:
 
     TpkXMLAttrs Attrs;
     // The characters after the start tag up to the next "<", trimmed, entities decoded.
-    std::u16string Text;
+    std::pmr::u16string Text;
     // The last CDATA section met directly inside this element, as written.
-    std::u16string CData;
+    std::pmr::u16string CData;
     TpkXMLNodeKind Kind = ElementNode;
 
     // The name as written in the source (empty for comments and the document root).
-    const std::u16string& Name() const { return name_; }
-    void SetName(std::u16string name);
+    const std::pmr::u16string& Name() const { return name_; }
+    void SetName(std::u16string_view name);
 
     int ChildCount() const { return static_cast<int>(children_.size()); }
     // Null for an index outside 0 .. ChildCount() - 1.
     TpkXMLNode* ChildAt(int index) const;
     // Takes ownership and appends; returns the appended node.
-    TpkXMLNode& AddChild(std::unique_ptr<TpkXMLNode> node);
+    TpkXMLNode& AddChild(TpkXMLNodePtr node);
     // Frees all children.
     void Clear();
 
@@ -80,17 +92,29 @@ public:
     TpkXMLNode* FindChild(std::u16string_view name, bool create);
     const TpkXMLNode* FindChild(std::u16string_view name) const;
 
+    // Where this node's texts and new children take their memory from.
+    std::pmr::memory_resource* memory() const { return Text.get_allocator().resource(); }
+
 private:
+    struct UpperHash {
+        std::size_t operator()(std::u16string_view name) const;
+    };
+    struct UpperEqual {
+        bool operator()(std::u16string_view a, std::u16string_view b) const;
+    };
+    // Keys view the children's own names.
+    using NameIndex = std::pmr::unordered_map<std::u16string_view, std::size_t, UpperHash, UpperEqual>;
+
     std::size_t FindChildIndex(std::u16string_view name) const;
     void ForgetNameIndex() { nameIndex_.reset(); }
 
-    std::vector<std::unique_ptr<TpkXMLNode>> children_;
-    std::u16string name_;
+    std::pmr::vector<TpkXMLNodePtr> children_;
+    std::pmr::u16string name_;
     TpkXMLNode* parent_ = nullptr;
     // Upper-cased name -> position of the first child with it. Built on the first look-up
     // in a node with many children, so that finding each of thousands of children by name
     // stays linear overall; dropped whenever a child is renamed or the children are cleared.
-    mutable std::unique_ptr<std::unordered_map<std::u16string, std::size_t>> nameIndex_;
+    mutable std::unique_ptr<NameIndex> nameIndex_;
 };
 
 class TpkXML {
@@ -110,6 +134,12 @@ public:
     bool LoadFromBuffer(std::span<const std::uint8_t> bytes);
     bool LoadFromBuffer(std::string_view bytes);
 
+private:
+    // Block memory for the nodes read from a document; declared before Root so that it
+    // outlives the tree.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> nodeMemory_;
+
+public:
     // Top-level nodes of the document: declaration, comments and the top element.
     TpkXMLNode Root;
     // True when the source began with the UTF-16 byte-order mark.

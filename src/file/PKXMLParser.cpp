@@ -1,6 +1,8 @@
 #include "file/PKXMLParser.h"
 
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "file/AnsiText.h"
 #include "file/PKXML.h"
@@ -8,29 +10,93 @@
 
 namespace {
 
-// Every test compares whole UTF-16 code units, so no character above 255 can pass for a
-// delimiter.
-constexpr bool IsBlank(char16_t c) { return c == 9 || c == 10 || c == 13 || c == 32; }
-constexpr bool EndsElementName(char16_t c) { return IsBlank(c) || c == u'/' || c == u'>'; }
-constexpr bool EndsAttrName(char16_t c) { return IsBlank(c) || c == u'=' || c == u'>'; }
-constexpr bool EndsEndTagName(char16_t c) { return IsBlank(c) || c == u'>'; }
-constexpr bool EndsAttrValue(char16_t c) { return c == u'"'; }
-constexpr bool EndsText(char16_t c) { return c == u'<'; }
-
-bool SameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b)
+// The parser reads either UTF-16 code units or code page 1250 bytes. Every byte of the code
+// page stands for exactly one code unit, and the bytes above 127 never stand for an ASCII
+// character, so the ASCII delimiters below work the same on both.
+inline char16_t Unit(char16_t c) { return c; }
+inline char16_t Unit(char c)
 {
-    auto lower = [](char16_t c) { return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + 32) : c; };
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 ? byte : AnsiCharToUtf16(c);
+}
+inline std::u16string Widen(std::u16string_view text) { return std::u16string(text); }
+inline std::u16string Widen(std::string_view text) { return AnsiToUtf16(text); }
+
+template <typename Char, typename String>
+void WidenInto(std::basic_string_view<Char> text, String& out)
+{
+    out.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = Unit(text[i]);
+}
+
+// Every test compares whole code units, so no character above 255 can pass for a delimiter.
+template <typename Char>
+constexpr bool IsBlank(Char c) { return c == 9 || c == 10 || c == 13 || c == 32; }
+template <typename Char>
+constexpr bool EndsElementName(Char c) { return IsBlank(c) || c == '/' || c == '>'; }
+template <typename Char>
+constexpr bool EndsAttrName(Char c) { return IsBlank(c) || c == '=' || c == '>'; }
+template <typename Char>
+constexpr bool EndsEndTagName(Char c) { return IsBlank(c) || c == '>'; }
+template <typename Char>
+constexpr bool EndsAttrValue(Char c) { return c == '"'; }
+template <typename Char>
+constexpr bool EndsText(Char c) { return c == '<'; }
+
+template <typename Char>
+bool SameAnsiUpper(std::basic_string_view<Char> a, std::u16string_view b)
+{
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
+        if (Unit(a[i]) != b[i] && AnsiUpperChar16(Unit(a[i])) != AnsiUpperChar16(b[i]))
             return false;
     return true;
 }
 
+template <typename Char>
+bool IsCDataMark(std::basic_string_view<Char> text)
+{
+    constexpr std::string_view mark = "[CDATA[";
+    for (std::size_t i = 0; i < mark.size(); ++i) {
+        const Char c = text[i];
+        const Char upper = c >= 'a' && c <= 'z' ? static_cast<Char>(c - 32) : c;
+        if (upper != static_cast<Char>(mark[i]))
+            return false;
+    }
+    return true;
+}
+
+// A short ASCII literal as a view of Char.
+template <typename Char, std::size_t N>
+struct Literal {
+    constexpr explicit Literal(const char (&text)[N])
+    {
+        for (std::size_t i = 0; i < N - 1; ++i)
+            chars[i] = static_cast<Char>(text[i]);
+    }
+    constexpr std::basic_string_view<Char> view() const { return {chars, N - 1}; }
+    Char chars[N - 1]{};
+};
+
+// Text of an element: trimmed, then with entities decoded.
+template <typename Char>
+void SetElementText(std::basic_string_view<Char> raw, std::pmr::u16string& text)
+{
+    const std::basic_string_view<Char> trimmed = TrimXmlText(raw);
+    if (trimmed.find(static_cast<Char>('&')) == std::basic_string_view<Char>::npos)
+        WidenInto(trimmed, text);
+    else
+        text.assign(DecodeXmlEntities(Widen(trimmed)));
+}
+
+template <typename Char>
 class Parser {
 public:
-    explicit Parser(std::u16string_view text) : text_(text) {}
+    using View = std::basic_string_view<Char>;
+
+    Parser(View text, std::pmr::memory_resource* memory) : text_(text), memory_(memory) {}
 
     // Reads the content of `node` up to its end tag (for the root: up to the end of input).
     // `depth` is the number of elements open around the content.
@@ -45,7 +111,7 @@ private:
 
     // Reading at the end sets the end flag, gives 0 and does not move; stepping back after
     // such a read undoes nothing.
-    char16_t Read()
+    Char Read()
     {
         if (pos_ < text_.size())
             return text_[pos_++];
@@ -67,14 +133,14 @@ private:
         if (pos_ == text_.size())
             atEnd_ = true;
     }
-    bool Expect(char16_t c)
+    bool Expect(char c)
     {
         SkipBlanks();
-        return Read() == c;
+        return Read() == static_cast<Char>(c);
     }
     // The characters before the next one that `ends`, which is left unread.
     template <typename Ends>
-    std::u16string_view ReadUntil(Ends ends)
+    View ReadUntil(Ends ends)
     {
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !ends(text_[pos_]))
@@ -84,37 +150,40 @@ private:
         return text_.substr(start, pos_ - start);
     }
     // The characters before `terminator`, which is consumed; empty when the input ends first.
-    std::u16string_view ReadUpTo(std::u16string_view terminator)
+    View ReadUpTo(View terminator)
     {
         const std::size_t found = text_.find(terminator, pos_);
-        if (found == std::u16string_view::npos) {
+        if (found == View::npos) {
             pos_ = text_.size();
             atEnd_ = true;
             return {};
         }
-        const std::u16string_view before = text_.substr(pos_, found - pos_);
+        const View before = text_.substr(pos_, found - pos_);
         pos_ = found + terminator.size();
         return before;
     }
 
-    std::u16string_view text_;
+    View text_;
+    std::pmr::memory_resource* memory_;
+    std::u16string name_;  // scratch for widening names
     std::size_t pos_ = 0;
     std::size_t overrun_ = 0;
     bool atEnd_ = false;
 };
 
-bool Parser::ParseChildren(TpkXMLNode& node, int depth)
+template <typename Char>
+bool Parser<Char>::ParseChildren(TpkXMLNode& node, int depth)
 {
     while (!atEnd_) {
-        if (!Expect(u'<'))
+        if (!Expect('<'))
             return false;
-        if (Read() == u'/') {
-            const std::u16string_view name = ReadUntil(EndsEndTagName);
+        if (Read() == '/') {
+            const View name = ReadUntil(EndsEndTagName<Char>);
             SkipBlanks();
-            return Read() == u'>' && SameAnsiUpper16(name, node.Name());
+            return Read() == '>' && SameAnsiUpper(name, node.Name());
         }
         StepBack();
-        auto child = std::make_unique<TpkXMLNode>();
+        TpkXMLNodePtr child = MakeXMLNode({}, memory_);
         const Tag tag = ParseTag(*child, node);
         if (tag == Tag::Failed)
             return false;
@@ -130,92 +199,103 @@ bool Parser::ParseChildren(TpkXMLNode& node, int depth)
     return true;
 }
 
-Parser::Tag Parser::ParseTag(TpkXMLNode& node, TpkXMLNode& parent)
+template <typename Char>
+typename Parser<Char>::Tag Parser<Char>::ParseTag(TpkXMLNode& node, TpkXMLNode& parent)
 {
     bool closedItself = false;
-    const char16_t first = Read();
-    if (first == u'!') {
+    const Char first = Read();
+    if (first == '!') {
         if (text_.size() - pos_ < 7) {
             pos_ = text_.size();
             atEnd_ = true;
             return Tag::Failed;
         }
-        if (SameIgnoringAsciiCase(text_.substr(pos_, 7), u"[CDATA[")) {
+        if (IsCDataMark(text_.substr(pos_, 7))) {
             pos_ += 7;
-            parent.CData = std::u16string(ReadUpTo(u"]]>"));
+            static constexpr Literal<Char, 4> cdataEnd("]]>");
+            WidenInto(ReadUpTo(cdataEnd.view()), parent.CData);
             return Tag::CData;
         }
         return ParseComment(node);
     }
-    if (first == u'?') {
+    if (first == '?') {
         node.Kind = DeclarationNode;
         closedItself = true;
     } else {
         StepBack();
     }
 
-    const std::u16string_view name = ReadUntil(EndsElementName);
+    const View name = ReadUntil(EndsElementName<Char>);
     SkipBlanks();
-    char16_t ch = Read();
-    if (ch == u'/') {
+    Char ch = Read();
+    if (ch == '/') {
         closedItself = true;
-        if (Read() != u'>')
+        if (Read() != '>')
             return Tag::Failed;
-        ch = u'>';
-    } else if (ch != u'>') {
+        ch = '>';
+    } else if (ch != '>') {
         StepBack();
     }
     if (name.empty())
         return Tag::Failed;
-    node.SetName(std::u16string(name));
-    if (ch != u'>' && !ParseAttributes(node, closedItself))
+    WidenInto(name, name_);
+    node.SetName(name_);
+    if (ch != '>' && !ParseAttributes(node, closedItself))
         return Tag::Failed;
 
     // The text after the tag belongs to this node, also when the tag closed itself.
     SkipBlanks();
-    node.Text = DecodeXmlEntities(TrimXmlText(ReadUntil(EndsText)));
+    SetElementText(ReadUntil(EndsText<Char>), node.Text);
     return closedItself ? Tag::ClosedItself : Tag::Open;
 }
 
-Parser::Tag Parser::ParseComment(TpkXMLNode& node)
+template <typename Char>
+typename Parser<Char>::Tag Parser<Char>::ParseComment(TpkXMLNode& node)
 {
     // Anything after "<!" that is not CDATA is read as a comment; its first two characters
     // (normally "--") are not checked.
     node.Kind = CommentNode;
     Read();
     Read();
-    node.Text = TrimXmlText(ReadUpTo(u"-->"));
+    static constexpr Literal<Char, 4> commentEnd("-->");
+    WidenInto(TrimXmlText(ReadUpTo(commentEnd.view())), node.Text);
     return Tag::ClosedItself;
 }
 
-bool Parser::ParseAttributes(TpkXMLNode& node, bool& closedItself)
+template <typename Char>
+bool Parser<Char>::ParseAttributes(TpkXMLNode& node, bool& closedItself)
 {
     while (!atEnd_) {
         SkipBlanks();
-        const char16_t c = Read();
-        if (c == u'/') {
+        const Char c = Read();
+        if (c == '/') {
             closedItself = true;
-            return Read() == u'>';
+            return Read() == '>';
         }
-        if (c == u'>')
+        if (c == '>')
             return true;
         StepBack();
-        const std::u16string_view name = ReadUntil(EndsAttrName);
-        if (node.Kind == DeclarationNode && name == u"?")
-            return Read() == u'>';
-        if (!Expect(u'=') || !Expect(u'"'))
+        const View name = ReadUntil(EndsAttrName<Char>);
+        if (node.Kind == DeclarationNode && name.size() == 1 && name[0] == '?')
+            return Read() == '>';
+        if (!Expect('=') || !Expect('"'))
             return false;
-        const std::u16string_view value = ReadUntil(EndsAttrValue);
-        if (!Expect(u'"'))
+        const View value = ReadUntil(EndsAttrValue<Char>);
+        if (!Expect('"'))
             return false;
-        node.Attrs.Add(TpkXMLAttr(TrimXmlText(name), DecodeXmlEntities(value)));
+        node.Attrs.Add(TpkXMLAttr(Widen(TrimXmlText(name)), DecodeXmlEntities(Widen(value))));
     }
     return true;
 }
 
 }  // namespace
 
-bool ParseXmlDocument(std::u16string_view text, TpkXMLNode& root)
+bool ParseXmlDocument(std::u16string_view text, TpkXMLNode& root, std::pmr::memory_resource* memory)
 {
-    return Parser(text).ParseChildren(root, 0);
+    return Parser<char16_t>(text, memory).ParseChildren(root, 0);
+}
+
+bool ParseXmlDocument(std::string_view ansiText, TpkXMLNode& root, std::pmr::memory_resource* memory)
+{
+    return Parser<char>(ansiText, memory).ParseChildren(root, 0);
 }

@@ -1,10 +1,15 @@
 #pragma once
-// The recursive pass that turns UTF-16 text into the children of a node.
+// The recursive pass that turns a document's text into the children of a node.
 
+#include <memory_resource>
 #include <string_view>
 
 class TpkXMLNode;
 
-// Appends the top-level nodes of `text` to `root`. False when the text is malformed or
-// nests elements deeper than MaxXmlNesting; the nodes read up to that point stay.
-bool ParseXmlDocument(std::u16string_view text, TpkXMLNode& root);
+// Append the top-level nodes of the text to `root`, made from `memory`. False when the
+// text is malformed or nests elements deeper than MaxXmlNesting; the nodes read up to that
+// point stay.
+bool ParseXmlDocument(std::u16string_view text, TpkXMLNode& root, std::pmr::memory_resource* memory);
+// The same for code page 1250 text, read as its UTF-16 equivalent without converting the
+// whole document first.
+bool ParseXmlDocument(std::string_view ansiText, TpkXMLNode& root, std::pmr::memory_resource* memory);

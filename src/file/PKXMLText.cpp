@@ -36,20 +36,10 @@ std::u16string ReplaceAllIgnoringCase(std::u16string_view text, std::u16string_v
 
 }  // namespace
 
-std::u16string TrimXmlText(std::u16string_view text)
+std::u16string DecodeXmlEntities(std::u16string text)
 {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && text[begin] <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1] <= u' ')
-        --end;
-    return std::u16string(text.substr(begin, end - begin));
-}
-
-std::u16string DecodeXmlEntities(std::u16string_view text)
-{
-    if (text.find(u'&') == std::u16string_view::npos)
-        return std::u16string(text);
+    if (text.find(u'&') == std::u16string::npos)
+        return text;
     std::u16string out = ReplaceAllIgnoringCase(text, u"&quot;", u'"');
     out = ReplaceAllIgnoringCase(out, u"&gt;", u'>');
     out = ReplaceAllIgnoringCase(out, u"&lt;", u'<');

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <iterator>
 #include <exception>
 
 #include "file/AnsiText.h"
@@ -11,20 +12,50 @@ namespace {
 // A row that starts with one of these letters stands for ten empty cells.
 constexpr std::string_view EmptyRowMarks = "mnpsu";
 
-std::u16string NumberedName(std::u16string_view prefix, int number)
+// "Plan" + i without going through narrow text.
+std::u16string PlanName(int index)
 {
-    return std::u16string(prefix) + AnsiToUtf16(std::to_string(number));
+    char16_t digits[12];
+    char16_t* end = digits + std::size(digits);
+    char16_t* p = end;
+    auto value = static_cast<unsigned>(index);
+    do {
+        *--p = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    std::u16string name = u"Plan";
+    name.append(p, end);
+    return name;
 }
 
-// The deciphered value of `parent`'s child `name`; "" when it is missing or cannot be
-// deciphered. A stored value is Base64 text: characters outside code page 1250 make it
-// undecipherable rather than being replaced by something that might decode.
-std::string ReadValue(TpkXMLNode& parent, std::u16string_view name, const FieldDecipher& decipher)
-{
-    const TpkXMLNode* leaf = parent.FindChild(name, true);
-    const std::optional<std::string> stored = TryUtf16ToAnsi(leaf->Text);
-    return stored ? decipher(*stored) : std::string();
-}
+constexpr std::u16string_view RowNames[BoardSide] = {u"W1", u"W2", u"W3", u"W4", u"W5", u"W6", u"W7", u"W8", u"W9", u"W10"};
+
+// Reads the values of one document; `stored` is reused for every value so that reading
+// thousands of them allocates little.
+class ValueReader {
+public:
+    explicit ValueReader(const FieldDecipher& decipher) : decipher_(decipher) {}
+
+    // The deciphered value of `parent`'s child `name`; "" when it is missing or cannot be
+    // deciphered. A stored value is Base64 text: characters outside code page 1250 make it
+    // undecipherable rather than being replaced by something that might decode.
+    std::string operator()(TpkXMLNode& parent, std::u16string_view name)
+    {
+        const TpkXMLNode* leaf = parent.FindChild(name, true);
+        stored_.resize(leaf->Text.size());
+        for (std::size_t i = 0; i < stored_.size(); ++i) {
+            const std::optional<char> c = Utf16CharToAnsi(leaf->Text[i]);
+            if (!c)
+                return {};
+            stored_[i] = *c;
+        }
+        return decipher_(stored_);
+    }
+
+private:
+    const FieldDecipher& decipher_;
+    std::string stored_;
+};
 
 std::optional<int> ParseCount(const std::string& text)
 {
@@ -36,9 +67,9 @@ std::optional<int> ParseCount(const std::string& text)
     return value;
 }
 
-bool ReadRow(TpkXMLNode& plan, int y, const FieldDecipher& decipher, Plansza& board)
+bool ReadRow(TpkXMLNode& plan, int y, ValueReader& readValue, Plansza& board)
 {
-    std::string row = ReadValue(plan, NumberedName(u"W", y), decipher);
+    std::string row = readValue(plan, RowNames[y - 1]);
     if (row.empty())
         return false;
     if (EmptyRowMarks.find(row.front()) != std::string_view::npos)
@@ -66,10 +97,11 @@ bool LoadDocument(TpkXML& document, PackageStore& store)
 std::optional<Zestaw> ReadPackage(TpkXML& document, const FieldDecipher& decipher)
 {
     TpkXMLNode& zestaw = *document.Root.FindChild(u"Zestaw", true);
+    ValueReader readValue(decipher);
     Zestaw package;
-    package.name = ReadValue(zestaw, u"NameZ", decipher);
-    package.author = ReadValue(zestaw, u"Autor", decipher);
-    const std::optional<int> count = ParseCount(ReadValue(zestaw, u"Il", decipher));
+    package.name = readValue(zestaw, u"NameZ");
+    package.author = readValue(zestaw, u"Autor");
+    const std::optional<int> count = ParseCount(readValue(zestaw, u"Il"));
     // Every board needs an element of its own, so a count above the number of elements
     // is refused before anything is allocated for it.
     if (!count || *count < 0 || *count > zestaw.ChildCount())
@@ -78,10 +110,10 @@ std::optional<Zestaw> ReadPackage(TpkXML& document, const FieldDecipher& deciphe
     package.boards.resize(static_cast<std::size_t>(*count));
     for (int i = 0; i < *count; ++i) {
         Plansza& board = package.boards[static_cast<std::size_t>(i)];
-        TpkXMLNode& plan = *zestaw.FindChild(NumberedName(u"Plan", i), true);
-        board.name = ReadValue(plan, u"Nm", decipher);
+        TpkXMLNode& plan = *zestaw.FindChild(PlanName(i), true);
+        board.name = readValue(plan, u"Nm");
         for (int y = 1; y <= BoardSide; ++y)
-            if (!ReadRow(plan, y, decipher, board))
+            if (!ReadRow(plan, y, readValue, board))
                 return std::nullopt;
     }
     return package;

@@ -1,15 +1,136 @@
-// The field cipher front: known answers from files the format has always produced.
+// The field cipher front as the package file uses it.
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "file/LbString.h"
 #include "file/UKodowanie.h"
 
 namespace {
+
+std::string ByteRange(std::size_t length, unsigned first)
+{
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i)
+        text += static_cast<char>((first + i * 37) & 255);
+    return text;
+}
+
+// A stored value whose single block deciphers to `block` under the field keys.
+std::string StoredBlock(Block8 block)
+{
+    SharedFieldKeys().cipher.EncipherBlock(block);
+    return EncodeBase64(std::string(block.begin(), block.end()));
+}
 
 TEST(FieldCipher, KnownAnswers)
 {
     EXPECT_EQ(EncipherField(""), "vZWLKUH3JnA=");
     EXPECT_EQ(EncipherField("2"), "j5WLKUH3JnE=");
+}
+
+TEST(FieldCipher, EncipheredLengthGrowsByOneBlockPerEightBytes)
+{
+    // 8, 16 and 24 bytes of blocks: one "=", "==", no padding.
+    const struct { std::size_t plain; std::size_t base64; std::size_t padding; } cases[] = {
+        {0, 12, 1}, {7, 12, 1}, {8, 24, 2}, {15, 24, 2}, {16, 32, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string text = EncipherField(ByteRange(c.plain, 'a'));
+        EXPECT_EQ(text.size(), c.base64) << c.plain;
+        EXPECT_EQ(text.size() - text.find_last_not_of('=') - 1, c.padding) << c.plain;
+    }
+}
+
+TEST(FieldCipher, IsDeterministicAndTheSharedScheduleMatchesAFreshOne)
+{
+    const FieldKeys fresh = DeriveFieldKeys();
+    EXPECT_EQ(SharedFieldKeys(), fresh);
+    EXPECT_EQ(&SharedFieldKeys(), &SharedFieldKeys());
+
+    EXPECT_EQ(fresh.key16, KeyDigest(FieldPassphrase, 16));
+    EXPECT_EQ(fresh.key32, KeyDigest(FieldPassphrase, 32));
+    EXPECT_EQ(Bytes(fresh.key32.begin(), fresh.key32.begin() + 24), fresh.key24);
+    EXPECT_EQ(Bytes(fresh.key16.begin(), fresh.key16.begin() + 8), fresh.key8);
+
+    const std::string value = "Plansza \xB9\xE6";
+    EXPECT_EQ(EncipherField(value), EncipherField(value));
+    EXPECT_EQ(EncipherField(value), EncipherFieldWith(value, fresh));
+    // The per-value path the format describes: derive the key and set the cipher up by type.
+    EXPECT_EQ(EncipherField(value), EncipherString(value, fresh.key16, FieldCipherType));
+    EXPECT_EQ(DecipherFieldWith(EncipherField(value), fresh), value);
+}
+
+TEST(FieldCipher, RoundTripsEveryByteValueAndEveryLengthUpTo40)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string value(1, static_cast<char>(byte));
+        EXPECT_EQ(DecipherField(EncipherField(value)), value) << byte;
+    }
+    for (std::size_t length = 0; length <= 40; ++length) {
+        const std::string value = ByteRange(length, 0xF0);
+        const std::optional<std::string> back = TryDecipherField(EncipherField(value));
+        ASSERT_TRUE(back.has_value()) << length;
+        EXPECT_EQ(*back, value) << length;
+    }
+}
+
+TEST(FieldCipher, InvalidValuesDecipherToNothing)
+{
+    const std::string two = EncipherField("2");
+    Block8 countEight{'1', '2', '3', '4', '5', '6', '7', 8};
+    Block8 countMax{'1', '2', '3', '4', '5', '6', '7', 255};
+    const struct { const char* why; std::string stored; } cases[] = {
+        {"empty text", ""},
+        {"line break inside", two.substr(0, 4) + "\n" + two.substr(4)},
+        {"CR LF at the end", two + "\r\n"},
+        {"blank inside", two.substr(0, 4) + " " + two.substr(4)},
+        {"decoded length below one block", "j5WLKUH3"},
+        {"cut group", two.substr(0, 10)},
+        {"count byte 8", StoredBlock(countEight)},
+        {"count byte 255", StoredBlock(countMax)},
+        {"non-ASCII", "j5WLKUH3JnE\xC4"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TryDecipherField(c.stored), std::nullopt) << c.why;
+        EXPECT_EQ(DecipherField(c.stored), "") << c.why;
+    }
+
+    // An empty value is valid, and a count byte of 7 fills the block.
+    EXPECT_EQ(TryDecipherField(EncipherField("")), std::optional<std::string>(""));
+    EXPECT_EQ(DecipherField(StoredBlock(Block8{'1', '2', '3', '4', '5', '6', '7', 7})), "1234567");
+}
+
+TEST(FieldCipher, ArbitraryTextNeverThrows)
+{
+    std::mt19937 random(20240531);
+    std::uniform_int_distribution<int> character('+' - 2, 'z' + 1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(static_cast<std::size_t>(round % 41), ' ');
+        for (char& c : text)
+            c = static_cast<char>(character(random));
+        EXPECT_NO_THROW(DecipherField(text));
+    }
+}
+
+TEST(CipherTypes, TypesThatAreNotProvidedFailLikeAnyCipherError)
+{
+    const Bytes key = KeyDigest(FieldPassphrase, 16);
+    for (int type : {2, 3, 4, 5, 6, 7, 8, 255}) {
+        const auto code = static_cast<std::uint8_t>(type);
+        EXPECT_THROW(EncipherString("value", key, code), ECipherException) << type;
+        EXPECT_THROW(DecipherString(EncipherField("value"), key, code), ECipherException) << type;
+    }
+}
+
+TEST(CipherTypes, TypeOneChainsBlocksAfterAStartBlock)
+{
+    const Bytes key = KeyDigest(FieldPassphrase, 16);
+    const std::string value = "sixteen bytes!!!";
+    const std::string stored = EncipherString(value, key, 1);
+    EXPECT_EQ(stored.size(), 44u); // start block + two data blocks + the final block
+    EXPECT_EQ(DecipherString(stored, key, 1), value);
 }
 
 } // namespace

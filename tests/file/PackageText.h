@@ -36,10 +36,12 @@ inline std::string Plan(int index, const std::string& name, std::vector<std::str
     return Element("Plan" + std::to_string(index), Leaf("Nm", name) + Rows(std::move(rows)));
 }
 
-// A board from its ten rows of letters (missing rows empty).
+// A board from its rows of letters; missing rows and letters are empty cells.
 inline Plansza BoardFromRows(const std::string& name, std::vector<std::string> rows = {})
 {
-    rows.resize(10, "kkkkkkkkkk");
+    rows.resize(10);
+    for (std::string& row : rows)
+        row.resize(10, 'k');
     Plansza board;
     board.name = name;
     for (int y = 1; y <= 10; ++y)

@@ -156,7 +156,7 @@ TEST(TpkXMLNode, FindChildAmongManyChildrenKeepsItsMeaning)
 {
     TpkXMLNode parent;
     for (int i = 0; i < 100; ++i)
-        parent.AddChild(std::make_unique<TpkXMLNode>(u"Plan" + AnsiToUtf16(std::to_string(i % 50))));
+        parent.AddChild(MakeXMLNode(u"Plan" + AnsiToUtf16(std::to_string(i % 50))));
     parent.ChildAt(10)->Text = u"first";
     EXPECT_EQ(parent.FindChild(u"pLAN10", false), parent.ChildAt(10));
 
@@ -164,7 +164,7 @@ TEST(TpkXMLNode, FindChildAmongManyChildrenKeepsItsMeaning)
     parent.ChildAt(3)->SetName(u"Renamed");
     EXPECT_EQ(parent.FindChild(u"renamed", false), parent.ChildAt(3));
     EXPECT_EQ(parent.FindChild(u"Plan3", false), parent.ChildAt(53));
-    TpkXMLNode& added = parent.AddChild(std::make_unique<TpkXMLNode>(u"Late"));
+    TpkXMLNode& added = parent.AddChild(MakeXMLNode(u"Late"));
     EXPECT_EQ(parent.FindChild(u"LATE", true), &added);
     TpkXMLNode* created = parent.FindChild(u"Plan77", true);
     EXPECT_EQ(parent.FindChild(u"plan77", false), created);

@@ -1,0 +1,137 @@
+// Loading and saving generated packages of 100, 1,000 and 10,000 boards.
+//
+// Compare, at each size:
+//   BM_LoadPackage          our whole load: parse, decipher every value, fill the model
+//   BM_PugixmlParse         pugixml parsing the same bytes, nothing else (the peer)
+//   BM_LoadDerivingKeys     the load with the cipher keys derived afresh for every value,
+//                           as the format describes it, instead of once per run
+//   BM_ParseOnly            our XML reader alone
+//   BM_WritePackage         the file text in memory; BM_SavePackageFile adds the safe save
+// The "per_board" counter is the time per board, so equal values across sizes mean linear.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <pugixml.hpp>
+#include <unistd.h>
+
+#include "file/PKXML.h"
+#include "file/PackageFile.h"
+#include "file/UKodowanie.h"
+#include "model/PackageStore.h"
+
+namespace {
+
+Zestaw GeneratedPackage(int boards)
+{
+    Zestaw package{"Autor pakietu", "Pakiet testowy", {}};
+    package.boards.resize(static_cast<std::size_t>(boards));
+    for (int i = 0; i < boards; ++i) {
+        Plansza& board = package.boards[static_cast<std::size_t>(i)];
+        board.name = "Plansza " + std::to_string(i);
+        for (int c = 0; c < CellCount; ++c)
+            board.cells[static_cast<std::size_t>(c)] = static_cast<CellCode>((c * 7 + i * 3) % 11 + 1);
+    }
+    return package;
+}
+
+const std::string& FileBytes(int boards)
+{
+    static std::map<int, std::string> files;
+    auto found = files.find(boards);
+    if (found == files.end())
+        found = files.emplace(boards, PackageFileText(GeneratedPackage(boards))).first;
+    return found->second;
+}
+
+void PerBoard(benchmark::State& state)
+{
+    const auto boards = static_cast<double>(state.range(0));
+    state.counters["per_board"] = benchmark::Counter(boards, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(FileBytes(static_cast<int>(state.range(0))).size()));
+}
+
+void BM_LoadPackage(benchmark::State& state)
+{
+    const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        PackageStore store;
+        if (!LoadPackageFromBytes(bytes, store))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(store.BoardCount());
+    }
+    PerBoard(state);
+}
+
+void BM_PugixmlParse(benchmark::State& state)
+{
+    const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        pugi::xml_document document;
+        if (!document.load_buffer(bytes.data(), bytes.size()))
+            state.SkipWithError("pugixml failed");
+        benchmark::DoNotOptimize(document.first_child());
+    }
+    PerBoard(state);
+}
+
+void BM_ParseOnly(benchmark::State& state)
+{
+    const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TpkXML document;
+        document.LoadFromBuffer(bytes);
+        benchmark::DoNotOptimize(document.Root.ChildCount());
+    }
+    PerBoard(state);
+}
+
+void BM_LoadDerivingKeys(benchmark::State& state)
+{
+    const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TpkXML document;
+        document.LoadFromBuffer(bytes);
+        PackageStore store;
+        std::optional<Zestaw> package =
+            ReadPackage(document, [](const std::string& value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
+        if (!package)
+            state.SkipWithError("load failed");
+        else
+            store.ReplacePackage(std::move(*package));
+        benchmark::DoNotOptimize(store.BoardCount());
+    }
+    PerBoard(state);
+}
+
+void BM_WritePackage(benchmark::State& state)
+{
+    const Zestaw package = GeneratedPackage(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PackageFileText(package));
+    PerBoard(state);
+}
+
+void BM_SavePackageFile(benchmark::State& state)
+{
+    const Zestaw package = GeneratedPackage(static_cast<int>(state.range(0)));
+    const auto path = std::filesystem::temp_directory_path() / ("bench_package_" + std::to_string(::getpid()) + ".dat");
+    for (auto _ : state)
+        if (!SavePackageFile(path, package))
+            state.SkipWithError("save failed");
+    std::filesystem::remove(path);
+    PerBoard(state);
+}
+
+#define PACKAGE_SIZES ->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_LoadPackage) PACKAGE_SIZES;
+BENCHMARK(BM_PugixmlParse) PACKAGE_SIZES;
+BENCHMARK(BM_ParseOnly) PACKAGE_SIZES;
+BENCHMARK(BM_LoadDerivingKeys) PACKAGE_SIZES;
+BENCHMARK(BM_WritePackage) PACKAGE_SIZES;
+BENCHMARK(BM_SavePackageFile) PACKAGE_SIZES;
+
+}  // namespace
