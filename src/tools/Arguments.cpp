@@ -4,9 +4,9 @@
 
 namespace {
 
-const OptionSpec* FindOption(const CommandSpec& spec, const std::string& name)
+const OptionSyntax* FindOption(const CommandSyntax& syntax, const std::string& name)
 {
-    for (const OptionSpec& option : spec.options)
+    for (const OptionSyntax& option : syntax.options)
         if (name == option.longName || (!option.shortName.empty() && name == option.shortName))
             return &option;
     return nullptr;
@@ -16,7 +16,7 @@ bool IsHelp(const std::string& arg) { return arg == "-h" || arg == "--help"; }
 
 bool LooksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
 
-std::string OptionUsage(const OptionSpec& option)
+std::string OptionUsage(const OptionSyntax& option)
 {
     const std::string& name = option.shortName.empty() ? option.longName : option.shortName;
     return option.valueName.empty() ? name : name + " " + option.valueName;
@@ -42,7 +42,7 @@ void ParsedArguments::set(const std::string& longName, std::string value)
     options_.emplace_back(longName, std::move(value));
 }
 
-ParseResult ParseArguments(const CommandSpec& spec, const std::vector<std::string>& args)
+ParseResult ParseArguments(const CommandSyntax& syntax, const std::vector<std::string>& args)
 {
     ParseResult result;
     ParsedArguments& parsed = result.arguments;
@@ -64,7 +64,7 @@ ParseResult ParseArguments(const CommandSpec& spec, const std::vector<std::strin
         }
         const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
         const std::string name = arg.substr(0, equals);
-        const OptionSpec* option = FindOption(spec, name);
+        const OptionSyntax* option = FindOption(syntax, name);
         if (!option) {
             result.error = "unknown option " + name;
             return result;
@@ -89,35 +89,35 @@ ParseResult ParseArguments(const CommandSpec& spec, const std::vector<std::strin
         }
     }
 
-    for (const OptionSpec& option : spec.options)
+    for (const OptionSyntax& option : syntax.options)
         if (option.required && !parsed.has(option.longName)) {
             result.error = "missing " + OptionUsage(option);
             return result;
         }
-    if (parsed.operands.size() < spec.operands.size())
-        result.error = "missing " + spec.operands[parsed.operands.size()];
-    else if (parsed.operands.size() > spec.operands.size())
-        result.error = "unexpected argument " + parsed.operands[spec.operands.size()];
+    if (parsed.operands.size() < syntax.operands.size())
+        result.error = "missing " + syntax.operands[parsed.operands.size()];
+    else if (parsed.operands.size() > syntax.operands.size())
+        result.error = "unexpected argument " + parsed.operands[syntax.operands.size()];
     return result;
 }
 
-std::string UsageLine(const CommandSpec& spec)
+std::string UsageLine(const CommandSyntax& syntax)
 {
-    std::string line = "brikko-pack " + spec.name;
-    for (const std::string& operand : spec.operands)
+    std::string line = "brikko-pack " + syntax.name;
+    for (const std::string& operand : syntax.operands)
         line += " " + operand;
-    for (const OptionSpec& option : spec.options)
+    for (const OptionSyntax& option : syntax.options)
         line += option.required ? " " + OptionUsage(option) : " [" + OptionUsage(option) + "]";
     return line;
 }
 
-std::string CommandHelp(const CommandSpec& spec)
+std::string CommandHelp(const CommandSyntax& syntax)
 {
-    std::string help = "Usage: " + UsageLine(spec) + "\n\n" + spec.description;
+    std::string help = "Usage: " + UsageLine(syntax) + "\n\n" + syntax.description;
     if (!help.empty() && help.back() != '\n')
         help += '\n';
     help += "\nOptions:\n";
-    for (const OptionSpec& option : spec.options) {
+    for (const OptionSyntax& option : syntax.options) {
         std::string names = option.shortName.empty() ? option.longName : option.shortName + ", " + option.longName;
         if (!option.valueName.empty())
             names += " " + option.valueName;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct OptionSpec {
+struct OptionSyntax {
     std::string shortName;  // "-o", or empty
     std::string longName;   // "--output"; the name the command asks for
     std::string valueName;  // "FILE"; empty for a flag without a value
@@ -14,10 +14,10 @@ struct OptionSpec {
     bool required = false;
 };
 
-struct CommandSpec {
+struct CommandSyntax {
     std::string name;                   // "show"
     std::vector<std::string> operands;  // each one required, in this order: "FILE.dat"
-    std::vector<OptionSpec> options;
+    std::vector<OptionSyntax> options;
     std::string summary;                // one line for the tool's own help
     std::string description;            // the command's help after its usage line
 };
@@ -46,9 +46,9 @@ struct ParseResult {
 // "--name value", "--" to end the options, and -h / --help anywhere (then nothing else is
 // checked). Unknown options, a missing value, an option given twice, a missing required
 // option and a wrong number of operands are errors.
-ParseResult ParseArguments(const CommandSpec& spec, const std::vector<std::string>& args);
+ParseResult ParseArguments(const CommandSyntax& syntax, const std::vector<std::string>& args);
 
 // "brikko-pack show FILE.dat [-o OUT.json]"
-std::string UsageLine(const CommandSpec& spec);
+std::string UsageLine(const CommandSyntax& syntax);
 // The usage line, the description and the list of options.
-std::string CommandHelp(const CommandSpec& spec);
+std::string CommandHelp(const CommandSyntax& syntax);

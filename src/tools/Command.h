@@ -22,10 +22,10 @@ struct ToolStreams {
 };
 
 struct Command {
-    CommandSpec spec;
+    CommandSyntax syntax;
     // Runs the command once its command line has been accepted.
     std::function<int(const ParsedArguments&, ToolStreams&)> run;
 };
 
 // Reports bad usage of a command on err (with a pointer to its help); returns ExitFailure.
-int UsageError(const CommandSpec& spec, const std::string& message, ToolStreams& streams);
+int UsageError(const CommandSyntax& syntax, const std::string& message, ToolStreams& streams);

@@ -38,7 +38,7 @@ int RunField(const ParsedArguments& args, ToolStreams& streams)
         streams.out << *value;
         return ExitOk;
     }
-    return UsageError(FieldCommand().spec, "unknown action " + action + " (encipher or decipher)", streams);
+    return UsageError(FieldCommand().syntax, "unknown action " + action + " (encipher or decipher)", streams);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ const std::vector<Command>& AllCommands()
 const Command* FindCommand(const std::string& name)
 {
     for (const Command& command : AllCommands())
-        if (command.spec.name == name)
+        if (command.syntax.name == name)
             return &command;
     return nullptr;
 }
@@ -34,10 +34,10 @@ int ToolUsageError(const std::string& message, ToolStreams& streams)
 
 }  // namespace
 
-int UsageError(const CommandSpec& spec, const std::string& message, ToolStreams& streams)
+int UsageError(const CommandSyntax& syntax, const std::string& message, ToolStreams& streams)
 {
-    streams.err << "brikko-pack " << spec.name << ": " << message << "\nUsage: " << UsageLine(spec)
-                << "\nTry 'brikko-pack " << spec.name << " --help'.\n";
+    streams.err << "brikko-pack " << syntax.name << ": " << message << "\nUsage: " << UsageLine(syntax)
+                << "\nTry 'brikko-pack " << syntax.name << " --help'.\n";
     return ExitFailure;
 }
 
@@ -52,7 +52,7 @@ std::string PackToolHelp()
         "\n"
         "Commands:\n";
     for (const Command& command : AllCommands())
-        help += "  " + command.spec.name + std::string(10 - command.spec.name.size(), ' ') + command.spec.summary + "\n";
+        help += "  " + command.syntax.name + std::string(10 - command.syntax.name.size(), ' ') + command.syntax.summary + "\n";
     help +=
         "\n"
         "Exit status: 0 success; 1 check found a board that is not ok, or field decipher got\n"
@@ -78,12 +78,12 @@ int RunPackTool(const std::vector<std::string>& args, ToolStreams& streams)
     if (!command)
         return ToolUsageError("unknown command " + first, streams);
 
-    const ParseResult parsed = ParseArguments(command->spec, {args.begin() + 1, args.end()});
+    const ParseResult parsed = ParseArguments(command->syntax, {args.begin() + 1, args.end()});
     if (parsed.arguments.helpRequested) {
-        streams.out << CommandHelp(command->spec);
+        streams.out << CommandHelp(command->syntax);
         return ExitOk;
     }
     if (!parsed.ok())
-        return UsageError(command->spec, parsed.error, streams);
+        return UsageError(command->syntax, parsed.error, streams);
     return command->run(parsed.arguments, streams);
 }

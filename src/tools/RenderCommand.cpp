@@ -77,7 +77,7 @@ int RunRender(const ParsedArguments& args, ToolStreams& streams)
 {
     const std::optional<int> columns = ParseColumns(args.value("--columns"));
     if (!columns)
-        return UsageError(RenderCommand().spec, "--columns needs a whole number from 1 to " + std::to_string(MaxColumns),
+        return UsageError(RenderCommand().syntax, "--columns needs a whole number from 1 to " + std::to_string(MaxColumns),
                           streams);
     const std::optional<Zestaw> package = ReadPackageFile(args.operands[0], streams.err);
     if (!package)

@@ -4,7 +4,7 @@
 
 namespace {
 
-const CommandSpec Spec{"render",
+const CommandSyntax RenderSyntax{"render",
                        {"FILE.dat"},
                        {{"-o", "--output", "SHEET.png", "", true}, {"", "--columns", "N", ""}, {"", "--json", "", ""}},
                        "",
@@ -25,7 +25,7 @@ class ArgumentsCases : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ArgumentsCases, AcceptOrNameTheFault)
 {
-    const ParseResult result = ParseArguments(Spec, GetParam().args);
+    const ParseResult result = ParseArguments(RenderSyntax, GetParam().args);
     EXPECT_EQ(result.error, GetParam().error);
 }
 
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Arguments, GivesValuesByLongNameAndOperandsInOrder)
 {
-    const ParseResult result = ParseArguments(Spec, {"-o", "s.png", "--columns=3", "--", "-a.dat"});
+    const ParseResult result = ParseArguments(RenderSyntax, {"-o", "s.png", "--columns=3", "--", "-a.dat"});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.arguments.value("--output"), "s.png");
     EXPECT_EQ(result.arguments.value("--columns"), "3");
@@ -55,7 +55,7 @@ TEST(Arguments, GivesValuesByLongNameAndOperandsInOrder)
 TEST(Arguments, HelpAnywhereWinsOverEveryFault)
 {
     for (const auto& args : {std::vector<std::string>{"--help"}, {"x", "y", "--bogus", "-h"}}) {
-        const ParseResult result = ParseArguments(Spec, args);
+        const ParseResult result = ParseArguments(RenderSyntax, args);
         EXPECT_TRUE(result.ok());
         EXPECT_TRUE(result.arguments.helpRequested);
     }
@@ -63,7 +63,7 @@ TEST(Arguments, HelpAnywhereWinsOverEveryFault)
 
 TEST(Arguments, UsageLineShowsRequiredAndOptionalOptions)
 {
-    EXPECT_EQ(UsageLine(Spec), "brikko-pack render FILE.dat -o SHEET.png [--columns N] [--json]");
+    EXPECT_EQ(UsageLine(RenderSyntax), "brikko-pack render FILE.dat -o SHEET.png [--columns N] [--json]");
 }
 
 }  // namespace
