@@ -6,6 +6,7 @@
 //   BM_LoadDerivingKeys     the load with the cipher keys derived afresh for every value,
 //                           as the format describes it, instead of once per run
 //   BM_ParseOnly            our XML reader alone
+//   BM_DecipherOnly         DecipherField over the same file's 3 + 11 n values alone
 //   BM_WritePackage         the file text in memory; BM_SavePackageFile adds the safe save
 // The "per_board" counter is the time per board, so equal values across sizes mean linear.
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 #include <unistd.h>
@@ -89,6 +91,28 @@ void BM_ParseOnly(benchmark::State& state)
     PerBoard(state);
 }
 
+// The stored values of a file, in document order.
+std::vector<std::string> StoredValues(const std::string& file)
+{
+    std::vector<std::string> values;
+    for (std::size_t open = file.find("=<"); open != std::string::npos; open = file.find("=<", open + 1)) {
+        const std::size_t start = file.rfind('>', open) + 1;
+        values.push_back(file.substr(start, open + 1 - start));
+    }
+    return values;
+}
+
+void BM_DecipherOnly(benchmark::State& state)
+{
+    const std::vector<std::string> values = StoredValues(FileBytes(static_cast<int>(state.range(0))));
+    if (values.size() != static_cast<std::size_t>(3 + 11 * state.range(0)))
+        state.SkipWithError("unexpected number of values");
+    for (auto _ : state)
+        for (const std::string& value : values)
+            benchmark::DoNotOptimize(DecipherField(value));
+    PerBoard(state);
+}
+
 void BM_LoadDerivingKeys(benchmark::State& state)
 {
     const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
@@ -130,6 +154,7 @@ void BM_SavePackageFile(benchmark::State& state)
 BENCHMARK(BM_LoadPackage) PACKAGE_SIZES;
 BENCHMARK(BM_PugixmlParse) PACKAGE_SIZES;
 BENCHMARK(BM_ParseOnly) PACKAGE_SIZES;
+BENCHMARK(BM_DecipherOnly) PACKAGE_SIZES;
 BENCHMARK(BM_LoadDerivingKeys) PACKAGE_SIZES;
 BENCHMARK(BM_WritePackage) PACKAGE_SIZES;
 BENCHMARK(BM_SavePackageFile) PACKAGE_SIZES;

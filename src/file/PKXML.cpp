@@ -165,7 +165,8 @@ bool TpkXML::LoadFromBuffer(std::span<const std::uint8_t> bytes)
     nodeMemory_.reset();
     if (bytes.size() < 2)
         return false;
-    nodeMemory_ = std::make_unique<std::pmr::monotonic_buffer_resource>(std::max<std::size_t>(4096, bytes.size() * 4));
+    // The tree takes a few times the size of its text; later blocks grow geometrically.
+    nodeMemory_ = std::make_unique<std::pmr::monotonic_buffer_resource>(std::clamp<std::size_t>(bytes.size() * 4, 4096, 16 << 20));
     if (bytes[0] == 0xFF && bytes[1] == 0xFE) {
         Unicode = true;
         return ParseXmlDocument(Utf16FromLittleEndian(bytes.subspan(2)), Root, nodeMemory_.get());

@@ -39,10 +39,7 @@ template <typename Char>
 constexpr bool EndsAttrName(Char c) { return IsBlank(c) || c == '=' || c == '>'; }
 template <typename Char>
 constexpr bool EndsEndTagName(Char c) { return IsBlank(c) || c == '>'; }
-template <typename Char>
-constexpr bool EndsAttrValue(Char c) { return c == '"'; }
-template <typename Char>
-constexpr bool EndsText(Char c) { return c == '<'; }
+// An attribute value ends before the double quote, element text before "<".
 
 template <typename Char>
 bool SameAnsiUpper(std::basic_string_view<Char> a, std::u16string_view b)
@@ -126,11 +123,15 @@ private:
         else if (pos_ > 0)
             --pos_;
     }
+    // The scanning loops work on locals: with 8-bit text the compiler must otherwise assume
+    // that each character read may alias pos_ and store it on every step.
     void SkipBlanks()
     {
-        while (pos_ < text_.size() && IsBlank(text_[pos_]))
-            ++pos_;
-        if (pos_ == text_.size())
+        std::size_t pos = pos_;
+        while (pos < text_.size() && IsBlank(text_[pos]))
+            ++pos;
+        pos_ = pos;
+        if (pos == text_.size())
             atEnd_ = true;
     }
     bool Expect(char c)
@@ -143,8 +144,20 @@ private:
     View ReadUntil(Ends ends)
     {
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !ends(text_[pos_]))
-            ++pos_;
+        std::size_t pos = start;
+        while (pos < text_.size() && !ends(text_[pos]))
+            ++pos;
+        pos_ = pos;
+        if (pos == text_.size())
+            atEnd_ = true;
+        return text_.substr(start, pos - start);
+    }
+    // The characters before the next `stop`, which is left unread.
+    View ReadUntilChar(char stop)
+    {
+        const std::size_t start = pos_;
+        const std::size_t found = text_.find(static_cast<Char>(stop), start);
+        pos_ = found == View::npos ? text_.size() : found;
         if (pos_ == text_.size())
             atEnd_ = true;
         return text_.substr(start, pos_ - start);
@@ -245,7 +258,7 @@ typename Parser<Char>::Tag Parser<Char>::ParseTag(TpkXMLNode& node, TpkXMLNode& 
 
     // The text after the tag belongs to this node, also when the tag closed itself.
     SkipBlanks();
-    SetElementText(ReadUntil(EndsText<Char>), node.Text);
+    SetElementText(ReadUntilChar('<'), node.Text);
     return closedItself ? Tag::ClosedItself : Tag::Open;
 }
 
@@ -280,7 +293,7 @@ bool Parser<Char>::ParseAttributes(TpkXMLNode& node, bool& closedItself)
             return Read() == '>';
         if (!Expect('=') || !Expect('"'))
             return false;
-        const View value = ReadUntil(EndsAttrValue<Char>);
+        const View value = ReadUntilChar('"');
         if (!Expect('"'))
             return false;
         node.Attrs.Add(TpkXMLAttr(Widen(TrimXmlText(name)), DecodeXmlEntities(Widen(value))));
