@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "file/PackageFile.h"
@@ -83,16 +84,36 @@ TEST_F(SafeSaveTest, AFailedSaveLeavesEverythingAsItWas)
     EXPECT_EQ(ReadAll(dir_ / "folder.dat" / "inside"), "kept");
 }
 
+// Saves into `target` as an unprivileged user: root writes into read-only folders, so under
+// root the save runs in a child process that gives up root first. 0: refused with a reason.
+int SaveAsUnprivilegedUser(const fs::path& target)
+{
+    auto save = [&] {
+        const SaveResult result = SavePackageFile(target, Zestaw{});
+        return result ? 1 : result.error.empty() ? 2 : 0;
+    };
+    if (::geteuid() != 0)
+        return save();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(3);
+        ::_exit(save());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 4;
+    return WEXITSTATUS(status);
+}
+
 TEST_F(SafeSaveTest, ARefusedFolderLeavesTheEarlierFileByteIdentical)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root, which writes into read-only folders; the other failures are covered above";
     const fs::path target = dir_ / "a.dat";
     std::ofstream(target, std::ios::binary) << "earlier\r\ncontents";
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    const SaveResult result = SavePackageFile(target, Zestaw{});
-    EXPECT_FALSE(result);
-    EXPECT_FALSE(result.error.empty());
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(SaveAsUnprivilegedUser(target), 0) << "1: saved anyway, 2: no reason given, 3-4: could not drop root";
     EXPECT_EQ(ReadAll(target), "earlier\r\ncontents");
     EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat"}));
 }
