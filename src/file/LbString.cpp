@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -9,20 +10,43 @@ constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghi
 constexpr char FirstBase64Character = '+';
 constexpr char LastBase64Character = 'z';
 
-// Six-bit values of "+" .. "z"; characters of that range outside the alphabet count as zero.
-constexpr std::array<std::uint8_t, LastBase64Character - FirstBase64Character + 1> Base64Values = [] {
-    std::array<std::uint8_t, LastBase64Character - FirstBase64Character + 1> values{};
+// The six-bit value of every byte. Characters of "+" .. "z" outside the alphabet count as
+// zero; those outside that range are invalid.
+constexpr std::uint8_t InvalidBase64 = 0xFF;
+constexpr std::array<std::uint8_t, 256> Base64Values = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (std::size_t c = 0; c < values.size(); ++c)
+        values[c] = c >= FirstBase64Character && c <= LastBase64Character ? 0 : InvalidBase64;
     for (std::size_t i = 0; i < Base64Alphabet.size(); ++i)
-        values[static_cast<std::size_t>(Base64Alphabet[i] - FirstBase64Character)] = static_cast<std::uint8_t>(i);
+        values[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<std::uint8_t>(i);
     return values;
 }();
 
 std::uint32_t Base64Value(char c)
 {
-    if (c < FirstBase64Character || c > LastBase64Character)
+    const std::uint8_t value = Base64Values[static_cast<unsigned char>(c)];
+    if (value == InvalidBase64)
         throw std::runtime_error(InvalidBase64CharacterMessage);
-    return Base64Values[static_cast<std::size_t>(c - FirstBase64Character)];
+    return value;
 }
+
+// The bytes of one stored value while it is deciphered: on the stack for the short values a
+// package holds, so that deciphering thousands of them allocates only their results; on the
+// heap for longer ones.
+class ValueBytes {
+public:
+    explicit ValueBytes(std::size_t size) : size_(size)
+    {
+        if (size > inline_.size())
+            heap_.resize(size);
+    }
+    std::span<std::uint8_t> bytes() { return {heap_.empty() ? inline_.data() : heap_.data(), size_}; }
+
+private:
+    std::array<std::uint8_t, 96> inline_;
+    std::vector<std::uint8_t> heap_;
+    std::size_t size_;
+};
 
 std::uint8_t Byte(std::string_view bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
 
@@ -62,8 +86,16 @@ std::string EncodeBase64(std::string_view bytes)
 
 std::string DecodeBase64(std::string_view text)
 {
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    std::string bytes(Base64DecodedCapacity(text.size()), '\0');
+    bytes.resize(DecodeBase64(text, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}));
+    return bytes;
+}
+
+std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out)
+{
+    if (out.size() < Base64DecodedCapacity(text.size()))
+        throw std::length_error("Base64 output buffer too small");
+    std::size_t written = 0;
     for (std::size_t i = 0; i < text.size(); i += 4) {
         if (text.size() - i < 4) {
             // Only the characters present decide between the two failures.
@@ -75,14 +107,14 @@ std::string DecodeBase64(std::string_view text)
         const std::uint32_t d2 = Base64Value(text[i + 1]);
         const std::uint32_t d3 = Base64Value(text[i + 2]);
         const std::uint32_t d4 = Base64Value(text[i + 3]);
-        bytes += static_cast<char>((d1 << 2 | d2 >> 4) & 255);
+        out[written++] = static_cast<std::uint8_t>(d1 << 2 | d2 >> 4);
         if (text[i + 2] != '=') {
-            bytes += static_cast<char>((d2 << 4 | d3 >> 2) & 255);
+            out[written++] = static_cast<std::uint8_t>(d2 << 4 | d3 >> 2);
             if (text[i + 3] != '=')
-                bytes += static_cast<char>((d3 << 6 | d4) & 255);
+                out[written++] = static_cast<std::uint8_t>(d3 << 6 | d4);
         }
     }
-    return bytes;
+    return written;
 }
 
 std::string EncipherString(std::string_view text, const Block8Cipher& cipher, BlockMode mode, const MillisecondClock& clock)
@@ -93,8 +125,11 @@ std::string EncipherString(std::string_view text, const Block8Cipher& cipher, Bl
 
 std::string DecipherString(std::string_view base64, const Block8Cipher& cipher, BlockMode mode)
 {
-    const std::string stream = DecodeBase64(base64);
-    return mode == BlockMode::Ecb ? DecipherStreamEcb(cipher, stream) : DecipherStreamCbc(cipher, stream);
+    ValueBytes stream(Base64DecodedCapacity(base64.size()));
+    const std::span<std::uint8_t> decoded = stream.bytes().first(DecodeBase64(base64, stream.bytes()));
+    const std::span<const std::uint8_t> plain =
+        mode == BlockMode::Ecb ? DecipherStreamEcbInPlace(cipher, decoded) : DecipherStreamCbcInPlace(cipher, decoded);
+    return std::string(reinterpret_cast<const char*>(plain.data()), plain.size());
 }
 
 std::string EncipherString(std::string_view text, std::span<const std::uint8_t> key, std::uint8_t type)

@@ -24,6 +24,10 @@ std::string EncodeBase64(std::string_view bytes);
 // byte, with "=" fourth two bytes, wherever it stands. Characters in range but outside the
 // alphabet (and "=" in the first two places) count as zero.
 std::string DecodeBase64(std::string_view text);
+// The same into a buffer of the caller's: `out` must hold Base64DecodedCapacity(text.size())
+// bytes. Returns how many it wrote.
+constexpr std::size_t Base64DecodedCapacity(std::size_t textSize) { return textSize / 4 * 3; }
+std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out);
 
 // ---- Cipher types -----------------------------------------------------------------------
 
