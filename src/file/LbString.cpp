@@ -103,10 +103,13 @@ std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out)
                 Base64Value(text[j]);
             throw std::runtime_error(IncompleteBase64GroupMessage);
         }
-        const std::uint32_t d1 = Base64Value(text[i]);
-        const std::uint32_t d2 = Base64Value(text[i + 1]);
-        const std::uint32_t d3 = Base64Value(text[i + 2]);
-        const std::uint32_t d4 = Base64Value(text[i + 3]);
+        const std::uint32_t d1 = Base64Values[static_cast<unsigned char>(text[i])];
+        const std::uint32_t d2 = Base64Values[static_cast<unsigned char>(text[i + 1])];
+        const std::uint32_t d3 = Base64Values[static_cast<unsigned char>(text[i + 2])];
+        const std::uint32_t d4 = Base64Values[static_cast<unsigned char>(text[i + 3])];
+        // Valid values are six bits, so one test finds an invalid character in the group.
+        if ((d1 | d2 | d3 | d4) > 63)
+            throw std::runtime_error(InvalidBase64CharacterMessage);
         out[written++] = static_cast<std::uint8_t>(d1 << 2 | d2 >> 4);
         if (text[i + 2] != '=') {
             out[written++] = static_cast<std::uint8_t>(d2 << 4 | d3 >> 2);
