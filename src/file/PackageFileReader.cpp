@@ -12,21 +12,29 @@ namespace {
 // A row that starts with one of these letters stands for ten empty cells.
 constexpr std::string_view EmptyRowMarks = "mnpsu";
 
-// "Plan" + i without going through narrow text.
-std::u16string PlanName(int index)
-{
-    char16_t digits[12];
-    char16_t* end = digits + std::size(digits);
-    char16_t* p = end;
-    auto value = static_cast<unsigned>(index);
-    do {
-        *--p = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    std::u16string name = u"Plan";
-    name.append(p, end);
-    return name;
-}
+// "Plan" + i, written into one buffer that is reused for every board: the names of
+// thousands of boards would otherwise each be a new heap string.
+class PlanName {
+public:
+    std::u16string_view operator()(int index)
+    {
+        char16_t digits[12];
+        char16_t* const end = digits + std::size(digits);
+        char16_t* p = end;
+        auto value = static_cast<unsigned>(index);
+        do {
+            *--p = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        name_.resize(Prefix.size());
+        name_.append(p, end);
+        return name_;
+    }
+
+private:
+    static constexpr std::u16string_view Prefix = u"Plan";
+    std::u16string name_{Prefix};
+};
 
 constexpr std::u16string_view RowNames[BoardSide] = {u"W1", u"W2", u"W3", u"W4", u"W5", u"W6", u"W7", u"W8", u"W9", u"W10"};
 
@@ -42,17 +50,34 @@ public:
     std::string operator()(TpkXMLNode& parent, std::u16string_view name)
     {
         const TpkXMLNode* leaf = parent.FindChild(name, true);
-        stored_.resize(leaf->Text.size());
-        for (std::size_t i = 0; i < stored_.size(); ++i) {
-            const std::optional<char> c = Utf16CharToAnsi(leaf->Text[i]);
-            if (!c)
-                return {};
-            stored_[i] = *c;
-        }
+        if (!StoreAnsi(leaf->Text))
+            return {};
         return decipher_(stored_);
     }
 
 private:
+    // `text` in code page 1250 into stored_; false when a character has no byte there.
+    bool StoreAnsi(std::u16string_view text)
+    {
+        stored_.resize(text.size());
+        // Through a local pointer: a store through the string itself could, as far as the
+        // compiler knows, change its own or the text's pointer, which it would then reload
+        // for every character.
+        char* const out = stored_.data();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            // Base64 is ASCII; other characters take the table.
+            if (text[i] < 0x80) {
+                out[i] = static_cast<char>(text[i]);
+                continue;
+            }
+            const std::optional<char> c = Utf16CharAboveAsciiToAnsi(text[i]);
+            if (!c)
+                return false;
+            out[i] = *c;
+        }
+        return true;
+    }
+
     const FieldDecipher& decipher_;
     std::string stored_;
 };
@@ -108,9 +133,10 @@ std::optional<Zestaw> ReadPackage(TpkXML& document, const FieldDecipher& deciphe
         return std::nullopt;
 
     package.boards.resize(static_cast<std::size_t>(*count));
+    PlanName planName;
     for (int i = 0; i < *count; ++i) {
         Plansza& board = package.boards[static_cast<std::size_t>(i)];
-        TpkXMLNode& plan = *zestaw.FindChild(PlanName(i), true);
+        TpkXMLNode& plan = *zestaw.FindChild(planName(i), true);
         board.name = readValue(plan, u"Nm");
         for (int y = 1; y <= BoardSide; ++y)
             if (!ReadRow(plan, y, readValue, board))
