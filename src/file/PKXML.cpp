@@ -44,7 +44,7 @@ TpkXMLNode::TpkXMLNode(std::pmr::memory_resource* memory)
 }
 
 TpkXMLNode::TpkXMLNode(std::u16string_view name, std::pmr::memory_resource* memory)
-    : Text(memory), CData(memory), children_(memory), name_(name, memory)
+    : Text(memory), CData(memory), children_(memory), name_(name, memory), upperNameHash_(UpperHash{}(name))
 {
 }
 
@@ -68,6 +68,7 @@ void TpkXMLNode::SetName(std::u16string_view name)
     if (parent_)
         parent_->ForgetNameIndex();
     name_.assign(name);
+    upperNameHash_ = UpperHash{}(name);
 }
 
 TpkXMLNode* TpkXMLNode::ChildAt(int index) const
@@ -99,9 +100,12 @@ void TpkXMLNode::Clear()
 std::size_t TpkXMLNode::FindChildIndex(std::u16string_view name) const
 {
     if (children_.size() < NameIndexThreshold) {
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            if (SameAnsiUpper16(children_[i]->Name(), name))
+        const std::size_t hash = UpperHash{}(name);
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            const TpkXMLNode& child = *children_[i];
+            if (child.upperNameHash_ == hash && SameAnsiUpper16(child.Name(), name))
                 return i;
+        }
         return NotFound;
     }
     if (!nameIndex_) {
