@@ -134,7 +134,7 @@ void BM_LoadDerivingKeys(benchmark::State& state)
         document.LoadFromBuffer(bytes);
         PackageStore store;
         std::optional<Zestaw> package =
-            ReadPackage(document, [](const std::string& value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
+            ReadPackage(document, [](std::u16string_view value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
         if (!package)
             state.SkipWithError("load failed");
         else

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -22,12 +23,52 @@ constexpr std::array<std::uint8_t, 256> Base64Values = [] {
     return values;
 }();
 
-std::uint32_t Base64Value(char c)
+// The six-bit value of a byte or of a UTF-16 code unit; InvalidBase64 for anything outside
+// "+" .. "z".
+template <typename Char>
+std::uint32_t Base64ValueOf(Char c)
 {
-    const std::uint8_t value = Base64Values[static_cast<unsigned char>(c)];
+    const auto unit = static_cast<std::make_unsigned_t<Char>>(c);
+    return unit < Base64Values.size() ? Base64Values[unit] : InvalidBase64;
+}
+
+template <typename Char>
+std::uint32_t Base64Value(Char c)
+{
+    const std::uint32_t value = Base64ValueOf(c);
     if (value == InvalidBase64)
         throw std::runtime_error(InvalidBase64CharacterMessage);
     return value;
+}
+
+template <typename Char>
+std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::uint8_t> out)
+{
+    if (out.size() < Base64DecodedCapacity(text.size()))
+        throw std::length_error("Base64 output buffer too small");
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        if (text.size() - i < 4) {
+            // Only the characters present decide between the two failures.
+            for (std::size_t j = i; j < text.size(); ++j)
+                Base64Value(text[j]);
+            throw std::runtime_error(IncompleteBase64GroupMessage);
+        }
+        const std::uint32_t d1 = Base64ValueOf(text[i]);
+        const std::uint32_t d2 = Base64ValueOf(text[i + 1]);
+        const std::uint32_t d3 = Base64ValueOf(text[i + 2]);
+        const std::uint32_t d4 = Base64ValueOf(text[i + 3]);
+        // Valid values are six bits, so one test finds an invalid character in the group.
+        if ((d1 | d2 | d3 | d4) > 63)
+            throw std::runtime_error(InvalidBase64CharacterMessage);
+        out[written++] = static_cast<std::uint8_t>(d1 << 2 | d2 >> 4);
+        if (text[i + 2] != '=') {
+            out[written++] = static_cast<std::uint8_t>(d2 << 4 | d3 >> 2);
+            if (text[i + 3] != '=')
+                out[written++] = static_cast<std::uint8_t>(d3 << 6 | d4);
+        }
+    }
+    return written;
 }
 
 // The bytes of one stored value while it is deciphered: on the stack for the short values a
@@ -47,6 +88,16 @@ private:
     std::vector<std::uint8_t> heap_;
     std::size_t size_;
 };
+
+template <typename Char>
+std::string DecipherUnits(std::basic_string_view<Char> base64, const Block8Cipher& cipher, BlockMode mode)
+{
+    ValueBytes stream(Base64DecodedCapacity(base64.size()));
+    const std::span<std::uint8_t> decoded = stream.bytes().first(DecodeBase64Units(base64, stream.bytes()));
+    const std::span<const std::uint8_t> plain =
+        mode == BlockMode::Ecb ? DecipherStreamEcbInPlace(cipher, decoded) : DecipherStreamCbcInPlace(cipher, decoded);
+    return std::string(reinterpret_cast<const char*>(plain.data()), plain.size());
+}
 
 std::uint8_t Byte(std::string_view bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
 
@@ -93,31 +144,12 @@ std::string DecodeBase64(std::string_view text)
 
 std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out)
 {
-    if (out.size() < Base64DecodedCapacity(text.size()))
-        throw std::length_error("Base64 output buffer too small");
-    std::size_t written = 0;
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        if (text.size() - i < 4) {
-            // Only the characters present decide between the two failures.
-            for (std::size_t j = i; j < text.size(); ++j)
-                Base64Value(text[j]);
-            throw std::runtime_error(IncompleteBase64GroupMessage);
-        }
-        const std::uint32_t d1 = Base64Values[static_cast<unsigned char>(text[i])];
-        const std::uint32_t d2 = Base64Values[static_cast<unsigned char>(text[i + 1])];
-        const std::uint32_t d3 = Base64Values[static_cast<unsigned char>(text[i + 2])];
-        const std::uint32_t d4 = Base64Values[static_cast<unsigned char>(text[i + 3])];
-        // Valid values are six bits, so one test finds an invalid character in the group.
-        if ((d1 | d2 | d3 | d4) > 63)
-            throw std::runtime_error(InvalidBase64CharacterMessage);
-        out[written++] = static_cast<std::uint8_t>(d1 << 2 | d2 >> 4);
-        if (text[i + 2] != '=') {
-            out[written++] = static_cast<std::uint8_t>(d2 << 4 | d3 >> 2);
-            if (text[i + 3] != '=')
-                out[written++] = static_cast<std::uint8_t>(d3 << 6 | d4);
-        }
-    }
-    return written;
+    return DecodeBase64Units(text, out);
+}
+
+std::size_t DecodeBase64(std::u16string_view text, std::span<std::uint8_t> out)
+{
+    return DecodeBase64Units(text, out);
 }
 
 std::string EncipherString(std::string_view text, const Block8Cipher& cipher, BlockMode mode, const MillisecondClock& clock)
@@ -128,11 +160,12 @@ std::string EncipherString(std::string_view text, const Block8Cipher& cipher, Bl
 
 std::string DecipherString(std::string_view base64, const Block8Cipher& cipher, BlockMode mode)
 {
-    ValueBytes stream(Base64DecodedCapacity(base64.size()));
-    const std::span<std::uint8_t> decoded = stream.bytes().first(DecodeBase64(base64, stream.bytes()));
-    const std::span<const std::uint8_t> plain =
-        mode == BlockMode::Ecb ? DecipherStreamEcbInPlace(cipher, decoded) : DecipherStreamCbcInPlace(cipher, decoded);
-    return std::string(reinterpret_cast<const char*>(plain.data()), plain.size());
+    return DecipherUnits(base64, cipher, mode);
+}
+
+std::string DecipherString(std::u16string_view base64, const Block8Cipher& cipher, BlockMode mode)
+{
+    return DecipherUnits(base64, cipher, mode);
 }
 
 std::string EncipherString(std::string_view text, std::span<const std::uint8_t> key, std::uint8_t type)

@@ -28,6 +28,9 @@ std::string DecodeBase64(std::string_view text);
 // bytes. Returns how many it wrote.
 constexpr std::size_t Base64DecodedCapacity(std::size_t textSize) { return textSize / 4 * 3; }
 std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out);
+// UTF-16 text as an XML document holds it: whole code units are tested, so a unit above
+// "z" is an invalid character like any other outside "+" .. "z".
+std::size_t DecodeBase64(std::u16string_view text, std::span<std::uint8_t> out);
 
 // ---- Cipher types -----------------------------------------------------------------------
 
@@ -41,6 +44,7 @@ enum class BlockMode { Ecb, Cbc };
 std::string EncipherString(std::string_view text, const Block8Cipher& cipher, BlockMode mode,
                            const MillisecondClock& clock = SystemMilliseconds);
 std::string DecipherString(std::string_view base64, const Block8Cipher& cipher, BlockMode mode);
+std::string DecipherString(std::u16string_view base64, const Block8Cipher& cipher, BlockMode mode);
 
 // By type code: sets the type's cipher up from `key` first. Types that are not provided, and
 // codes above 7, throw ECipherException.

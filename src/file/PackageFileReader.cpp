@@ -2,7 +2,6 @@
 #include <iterator>
 #include <exception>
 
-#include "file/AnsiText.h"
 #include "file/PKXML.h"
 #include "file/PackageFile.h"
 #include "file/UKodowanie.h"
@@ -38,48 +37,20 @@ private:
 
 constexpr std::u16string_view RowNames[BoardSide] = {u"W1", u"W2", u"W3", u"W4", u"W5", u"W6", u"W7", u"W8", u"W9", u"W10"};
 
-// Reads the values of one document; `stored` is reused for every value so that reading
-// thousands of them allocates little.
+// Reads the values of one document.
 class ValueReader {
 public:
     explicit ValueReader(const FieldDecipher& decipher) : decipher_(decipher) {}
 
     // The deciphered value of `parent`'s child `name`; "" when it is missing or cannot be
-    // deciphered. A stored value is Base64 text: characters outside code page 1250 make it
-    // undecipherable rather than being replaced by something that might decode.
+    // deciphered.
     std::string operator()(TpkXMLNode& parent, std::u16string_view name)
     {
-        const TpkXMLNode* leaf = parent.FindChild(name, true);
-        if (!StoreAnsi(leaf->Text))
-            return {};
-        return decipher_(stored_);
+        return decipher_(parent.FindChild(name, true)->Text);
     }
 
 private:
-    // `text` in code page 1250 into stored_; false when a character has no byte there.
-    bool StoreAnsi(std::u16string_view text)
-    {
-        stored_.resize(text.size());
-        // Through a local pointer: a store through the string itself could, as far as the
-        // compiler knows, change its own or the text's pointer, which it would then reload
-        // for every character.
-        char* const out = stored_.data();
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            // Base64 is ASCII; other characters take the table.
-            if (text[i] < 0x80) {
-                out[i] = static_cast<char>(text[i]);
-                continue;
-            }
-            const std::optional<char> c = Utf16CharAboveAsciiToAnsi(text[i]);
-            if (!c)
-                return false;
-            out[i] = *c;
-        }
-        return true;
-    }
-
     const FieldDecipher& decipher_;
-    std::string stored_;
 };
 
 std::optional<int> ParseCount(const std::string& text)
@@ -108,7 +79,7 @@ bool ReadRow(TpkXMLNode& plan, int y, ValueReader& readValue, Plansza& board)
 
 bool LoadDocument(TpkXML& document, PackageStore& store)
 {
-    std::optional<Zestaw> package = ReadPackage(document, DecipherField);
+    std::optional<Zestaw> package = ReadPackage(document, DecipherFieldUtf16);
     if (!package)
         return false;
     const int boards = static_cast<int>(package->boards.size());
