@@ -1,6 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <iterator>
 #include <exception>
+#include <iterator>
 
 #include "file/PKXML.h"
 #include "file/PackageFile.h"
@@ -63,16 +65,30 @@ std::optional<int> ParseCount(const std::string& text)
     return value;
 }
 
-bool ReadRow(TpkXMLNode& plan, int y, ValueReader& readValue, Plansza& board)
+// LetterToCellCode of every byte, so that the hundred letters of a board are read without a
+// call each.
+const std::array<CellCode, 256>& CellCodeOfLetter()
 {
-    std::string row = readValue(plan, RowNames[y - 1]);
+    static const auto codes = [] {
+        std::array<CellCode, 256> table{};
+        for (std::size_t b = 0; b < table.size(); ++b)
+            table[b] = LetterToCellCode(static_cast<char>(b));
+        return table;
+    }();
+    return codes;
+}
+
+bool ReadRow(TpkXMLNode& plan, int y, ValueReader& readValue, const std::array<CellCode, 256>& codes, Plansza& board)
+{
+    const std::string row = readValue(plan, RowNames[y - 1]);
     if (row.empty())
         return false;
-    if (EmptyRowMarks.find(row.front()) != std::string_view::npos)
-        row = "kkkkkkkkkk";
+    const bool marked = std::ranges::find(EmptyRowMarks, row.front()) != EmptyRowMarks.end();
+    const std::string_view letters = marked ? std::string_view("kkkkkkkkkk") : std::string_view(row);
     for (int x = 1; x <= BoardSide; ++x) {
         const auto i = static_cast<std::size_t>(x - 1);
-        board.cells[static_cast<std::size_t>(CellIndex(x, y))] = i < row.size() ? LetterToCellCode(row[i]) : EmptyCell;
+        board.cells[static_cast<std::size_t>(CellIndex(x, y))] =
+            i < letters.size() ? codes[static_cast<unsigned char>(letters[i])] : EmptyCell;
     }
     return true;
 }
@@ -105,12 +121,13 @@ std::optional<Zestaw> ReadPackage(TpkXML& document, const FieldDecipher& deciphe
 
     package.boards.resize(static_cast<std::size_t>(*count));
     PlanName planName;
+    const std::array<CellCode, 256>& codes = CellCodeOfLetter();
     for (int i = 0; i < *count; ++i) {
         Plansza& board = package.boards[static_cast<std::size_t>(i)];
         TpkXMLNode& plan = *zestaw.FindChild(planName(i), true);
         board.name = readValue(plan, u"Nm");
         for (int y = 1; y <= BoardSide; ++y)
-            if (!ReadRow(plan, y, readValue, board))
+            if (!ReadRow(plan, y, readValue, codes, board))
                 return std::nullopt;
     }
     return package;
