@@ -1,5 +1,6 @@
 #include "file/LbString.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <type_traits>
@@ -28,8 +29,10 @@ constexpr std::array<std::uint8_t, 256> Base64Values = [] {
 template <typename Char>
 std::uint32_t Base64ValueOf(Char c)
 {
-    const auto unit = static_cast<std::make_unsigned_t<Char>>(c);
-    return unit < Base64Values.size() ? Base64Values[unit] : InvalidBase64;
+    // Code units past the table read its last entry, invalid like every byte above "z".
+    static_assert(Base64Values.back() == InvalidBase64);
+    const std::size_t unit = static_cast<std::make_unsigned_t<Char>>(c);
+    return Base64Values[std::min(unit, Base64Values.size() - 1)];
 }
 
 template <typename Char>
@@ -46,27 +49,31 @@ std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::
 {
     if (out.size() < Base64DecodedCapacity(text.size()))
         throw std::length_error("Base64 output buffer too small");
+    const std::size_t whole = text.size() / 4 * 4;
     std::size_t written = 0;
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        if (text.size() - i < 4) {
-            // Only the characters present decide between the two failures.
-            for (std::size_t j = i; j < text.size(); ++j)
-                Base64Value(text[j]);
-            throw std::runtime_error(IncompleteBase64GroupMessage);
-        }
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const Char third = text[i + 2];
+        const Char fourth = text[i + 3];
         const std::uint32_t d1 = Base64ValueOf(text[i]);
         const std::uint32_t d2 = Base64ValueOf(text[i + 1]);
-        const std::uint32_t d3 = Base64ValueOf(text[i + 2]);
-        const std::uint32_t d4 = Base64ValueOf(text[i + 3]);
+        const std::uint32_t d3 = Base64ValueOf(third);
+        const std::uint32_t d4 = Base64ValueOf(fourth);
         // Valid values are six bits, so one test finds an invalid character in the group.
         if ((d1 | d2 | d3 | d4) > 63)
             throw std::runtime_error(InvalidBase64CharacterMessage);
-        out[written++] = static_cast<std::uint8_t>(d1 << 2 | d2 >> 4);
-        if (text[i + 2] != '=') {
-            out[written++] = static_cast<std::uint8_t>(d2 << 4 | d3 >> 2);
-            if (text[i + 3] != '=')
-                out[written++] = static_cast<std::uint8_t>(d3 << 6 | d4);
-        }
+        // All three bytes are written, there is room for them; a group with "=" third keeps
+        // one of them, with "=" fourth two.
+        const std::uint32_t bits = d1 << 18 | d2 << 12 | d3 << 6 | d4;
+        out[written] = static_cast<std::uint8_t>(bits >> 16);
+        out[written + 1] = static_cast<std::uint8_t>(bits >> 8);
+        out[written + 2] = static_cast<std::uint8_t>(bits);
+        written += third == '=' ? 1 : fourth == '=' ? 2 : 3;
+    }
+    if (whole < text.size()) {
+        // A cut last group: only the characters present decide between the two failures.
+        for (std::size_t j = whole; j < text.size(); ++j)
+            Base64Value(text[j]);
+        throw std::runtime_error(IncompleteBase64GroupMessage);
     }
     return written;
 }
