@@ -81,9 +81,10 @@ TpkXMLNode* TpkXMLNode::ChildAt(int index) const
 TpkXMLNode& TpkXMLNode::AddChild(TpkXMLNodePtr node)
 {
     node->parent_ = this;
-    // Elements that hold children mostly hold several (a board holds eleven).
+    // Elements that hold children mostly hold several: room for a board's eleven at once
+    // spares growing, which in block memory would leave the first array unused.
     if (children_.capacity() == 0)
-        children_.reserve(8);
+        children_.reserve(16);
     if (nameIndex_)
         nameIndex_->try_emplace(node->Name(), children_.size());
     children_.push_back(std::move(node));
