@@ -81,7 +81,6 @@ const std::array<std::uint8_t, 256>& UpperOfByte()
 
 }  // namespace
 
-
 std::optional<char> Utf16CharAboveAsciiToAnsi(char16_t u)
 {
     const std::uint16_t entry = ByteOfCodeUnit()[u];
