@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <pugixml.hpp>
 #include <unistd.h>
 
@@ -26,6 +27,18 @@
 #include "model/PackageStore.h"
 
 namespace {
+
+// Every benchmark here allocates megabytes per iteration. Left to itself, the C library hands
+// such blocks back to the system on every free and faults fresh pages in on the next
+// allocation, or stops doing so once an earlier benchmark has freed a large enough block, so
+// a benchmark's figure would depend on which ones ran before it (pugixml alone runs three
+// times slower than after our load). Keeping freed memory in the process puts every
+// benchmark, ours and the peer, in the same steady state whatever the order or filter.
+const bool SteadyAllocator = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest the C library accepts
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    return true;
+}();
 
 Zestaw GeneratedPackage(int boards)
 {
@@ -121,7 +134,7 @@ void BM_LoadDerivingKeys(benchmark::State& state)
         document.LoadFromBuffer(bytes);
         PackageStore store;
         std::optional<Zestaw> package =
-            ReadPackage(document, [](const std::string& value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
+            ReadPackage(document, [](std::u16string_view value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
         if (!package)
             state.SkipWithError("load failed");
         else

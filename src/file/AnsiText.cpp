@@ -25,6 +25,19 @@ constexpr std::array<char16_t, 128> UpperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
+}  // namespace
+
+constinit const std::array<char16_t, 256> AnsiCodeUnits = [] {
+    std::array<char16_t, 256> units{};
+    for (unsigned b = 0; b < 0x80; ++b)
+        units[b] = static_cast<char16_t>(b);
+    for (unsigned b = 0x80; b < 0x100; ++b)
+        units[b] = UpperHalf[b - 0x80];
+    return units;
+}();
+
+namespace {
+
 // Byte + 1 for every code unit that has a byte (0 = none), built once from UpperHalf.
 const std::array<std::uint16_t, 0x10000>& ByteOfCodeUnit()
 {
@@ -67,12 +80,6 @@ const std::array<std::uint8_t, 256>& UpperOfByte()
 }
 
 }  // namespace
-
-char16_t AnsiCharToUtf16(char c)
-{
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x80 ? static_cast<char16_t>(b) : UpperHalf[b - 0x80];
-}
 
 std::optional<char> Utf16CharAboveAsciiToAnsi(char16_t u)
 {

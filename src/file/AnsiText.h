@@ -6,12 +6,16 @@
 // 0x90, 0x98) map to the code points of the same number, so any byte string survives a
 // round trip through UTF-16.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// One code page 1250 byte as its UTF-16 code unit.
-char16_t AnsiCharToUtf16(char c);
+// The UTF-16 code unit of each code page 1250 byte.
+extern const std::array<char16_t, 256> AnsiCodeUnits;
+// One code page 1250 byte as its UTF-16 code unit. A plain table look-up, so that readers
+// widening whole documents need no branch per character.
+inline char16_t AnsiCharToUtf16(char c) { return AnsiCodeUnits[static_cast<unsigned char>(c)]; }
 // The code page 1250 byte for a UTF-16 code unit, or nothing when the code page has none.
 std::optional<char> Utf16CharAboveAsciiToAnsi(char16_t u);
 inline std::optional<char> Utf16CharToAnsi(char16_t u)

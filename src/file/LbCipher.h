@@ -83,9 +83,13 @@ public:
 
 private:
     std::uint32_t F(std::uint32_t x) const;
+    // The block function round by round, as the key set-up needs it while the tables change.
     void EncipherWords(std::uint32_t& left, std::uint32_t& right) const;
-    void DecipherWords(std::uint32_t& left, std::uint32_t& right) const;
+    void XorWithMasks(Block8& block) const;
 
     std::array<std::uint32_t, 18> p_{};
     std::array<std::array<std::uint32_t, 256>, 4> s_{};
+    // What the block function xors into each half under the final tables.
+    std::uint32_t leftMask_ = 0;
+    std::uint32_t rightMask_ = 0;
 };

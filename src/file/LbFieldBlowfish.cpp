@@ -42,6 +42,12 @@ FieldBlowfish::FieldBlowfish(std::span<const std::uint8_t> key)
     for (auto& box : s_)
         for (std::size_t i = 0; i < box.size(); i += 2)
             fill(box[i], box[i + 1]);
+
+    // With the tables final, a block is only xored with two fixed words, the ones the block
+    // function gives for a block of zeros; every block operation uses them directly.
+    leftMask_ = 0;
+    rightMask_ = 0;
+    EncipherWords(leftMask_, rightMask_);
 }
 
 std::uint32_t FieldBlowfish::F(std::uint32_t x) const
@@ -49,44 +55,26 @@ std::uint32_t FieldBlowfish::F(std::uint32_t x) const
     return ((s_[0][x >> 24] + s_[1][(x >> 16) & 255]) ^ s_[2][(x >> 8) & 255]) + s_[3][x & 255];
 }
 
+// Every round's F reads a half as it was on entry, so each half's F is worked out once and
+// the rounds only xor.
 void FieldBlowfish::EncipherWords(std::uint32_t& left, std::uint32_t& right) const
 {
-    const std::uint32_t entryLeft = left;
-    const std::uint32_t entryRight = right;
+    const std::uint32_t fOfLeft = F(left);
+    const std::uint32_t fOfRight = F(right);
     left ^= p_[0];
     for (std::size_t i = 1; i <= 15; i += 2) {
-        right ^= p_[i] ^ F(entryLeft);
-        left ^= p_[i + 1] ^ F(entryRight);
+        right ^= p_[i] ^ fOfLeft;
+        left ^= p_[i + 1] ^ fOfRight;
     }
     right ^= p_[17];
 }
 
-void FieldBlowfish::DecipherWords(std::uint32_t& left, std::uint32_t& right) const
+void FieldBlowfish::XorWithMasks(Block8& block) const
 {
-    const std::uint32_t entryLeft = left;
-    const std::uint32_t entryRight = right;
-    right ^= p_[17];
-    for (std::size_t i = 16; i >= 2; i -= 2) {
-        left ^= p_[i] ^ F(entryRight);
-        right ^= p_[i - 1] ^ F(entryLeft);
-    }
-    left ^= p_[0];
+    StoreLittleEndian(LoadLittleEndian(&block[0]) ^ leftMask_, &block[0]);
+    StoreLittleEndian(LoadLittleEndian(&block[4]) ^ rightMask_, &block[4]);
 }
 
-void FieldBlowfish::EncipherBlock(Block8& block) const
-{
-    std::uint32_t left = LoadLittleEndian(&block[0]);
-    std::uint32_t right = LoadLittleEndian(&block[4]);
-    EncipherWords(left, right);
-    StoreLittleEndian(left, &block[0]);
-    StoreLittleEndian(right, &block[4]);
-}
+void FieldBlowfish::EncipherBlock(Block8& block) const { XorWithMasks(block); }
 
-void FieldBlowfish::DecipherBlock(Block8& block) const
-{
-    std::uint32_t left = LoadLittleEndian(&block[0]);
-    std::uint32_t right = LoadLittleEndian(&block[4]);
-    DecipherWords(left, right);
-    StoreLittleEndian(left, &block[0]);
-    StoreLittleEndian(right, &block[4]);
-}
+void FieldBlowfish::DecipherBlock(Block8& block) const { XorWithMasks(block); }

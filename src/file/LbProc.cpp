@@ -1,5 +1,6 @@
 #include "file/LbProc.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "file/LbEndian.h"
@@ -18,8 +19,7 @@ Block8 ReadBlock(std::string_view input, std::size_t index)
 
 void AppendBytes(std::string& output, const Block8& block, std::size_t count)
 {
-    for (std::size_t i = 0; i < count; ++i)
-        output += static_cast<char>(block[i]);
+    output.append(reinterpret_cast<const char*>(block.data()), count);
 }
 
 // The block after the whole ones: the leftover bytes, zeros, and their count in the last byte.
@@ -33,14 +33,43 @@ Block8 FinalBlock(std::string_view input)
     return block;
 }
 
-// Writes the meaningful bytes of a deciphered last block. A count that does not fit the block
-// only comes from a wrong key or damaged data.
-void AppendFinalBlock(std::string& output, const Block8& block)
+// The number of meaningful bytes in a deciphered last block. A count that does not fit the
+// block only comes from a wrong key or damaged data.
+std::size_t FinalBlockCount(std::span<const std::uint8_t> block)
 {
     const std::size_t count = block[BlockSize - 1];
     if (count > BlockSize - 1)
         throw ECipherException(InvalidFileFormatMessage);
-    AppendBytes(output, block, count);
+    return count;
+}
+
+std::span<std::uint8_t> BlockAt(std::span<std::uint8_t> stream, std::size_t index)
+{
+    return stream.subspan(index * BlockSize, BlockSize);
+}
+
+// The cipher works on Block8 values; a stream's blocks go through one in turn.
+Block8 LoadBlock(std::span<const std::uint8_t> bytes)
+{
+    Block8 block;
+    std::copy_n(bytes.begin(), BlockSize, block.begin());
+    return block;
+}
+
+void StoreBlock(const Block8& block, std::span<std::uint8_t> bytes)
+{
+    std::copy(block.begin(), block.end(), bytes.begin());
+}
+
+std::span<std::uint8_t> AsBytes(std::string& text)
+{
+    return {reinterpret_cast<std::uint8_t*>(text.data()), text.size()};
+}
+
+// The output of an in-place decipher as text: `output` lies within `stream`.
+std::string TextOf(std::span<const std::uint8_t> output)
+{
+    return std::string(reinterpret_cast<const char*>(output.data()), output.size());
 }
 
 void XorInto(Block8& block, const Block8& other)
@@ -75,20 +104,21 @@ std::string EncipherStreamEcb(const Block8Cipher& cipher, std::string_view input
 
 std::string DecipherStreamEcb(const Block8Cipher& cipher, std::string_view input)
 {
-    const std::size_t blocks = input.size() / BlockSize;
+    std::string stream(input);
+    return TextOf(DecipherStreamEcbInPlace(cipher, AsBytes(stream)));
+}
+
+std::span<std::uint8_t> DecipherStreamEcbInPlace(const Block8Cipher& cipher, std::span<std::uint8_t> stream)
+{
+    const std::size_t blocks = stream.size() / BlockSize;
     if (blocks == 0)
         throw ECipherException(InvalidFileFormatMessage);
-    std::string output;
-    output.reserve(blocks * BlockSize);
-    for (std::size_t i = 0; i + 1 < blocks; ++i) {
-        Block8 block = ReadBlock(input, i);
+    for (std::size_t i = 0; i < blocks; ++i) {
+        Block8 block = LoadBlock(BlockAt(stream, i));
         cipher.DecipherBlock(block);
-        AppendBytes(output, block, BlockSize);
+        StoreBlock(block, BlockAt(stream, i));
     }
-    Block8 last = ReadBlock(input, blocks - 1);
-    cipher.DecipherBlock(last);
-    AppendFinalBlock(output, last);
-    return output;
+    return stream.first((blocks - 1) * BlockSize + FinalBlockCount(BlockAt(stream, blocks - 1)));
 }
 
 std::string EncipherStreamCbc(const Block8Cipher& cipher, std::string_view input, const MillisecondClock& clock)
@@ -117,24 +147,28 @@ std::string EncipherStreamCbc(const Block8Cipher& cipher, std::string_view input
 
 std::string DecipherStreamCbc(const Block8Cipher& cipher, std::string_view input)
 {
+    std::string stream(input);
+    return TextOf(DecipherStreamCbcInPlace(cipher, AsBytes(stream)));
+}
+
+std::span<std::uint8_t> DecipherStreamCbcInPlace(const Block8Cipher& cipher, std::span<std::uint8_t> stream)
+{
     // The start block and at least the final block.
-    const std::size_t blocks = input.size() / BlockSize;
+    const std::size_t blocks = stream.size() / BlockSize;
     if (blocks < 2)
         throw ECipherException(InvalidFileFormatMessage);
-    std::string output;
-    output.reserve(blocks * BlockSize);
 
-    Block8 chain = ReadBlock(input, 0);
-    auto decipherChained = [&](std::size_t index) {
-        const Block8 ciphertext = ReadBlock(input, index);
+    // Each block is xored with the ciphertext before it, which deciphering in place
+    // overwrites, so the chaining value is kept aside.
+    Block8 chain = LoadBlock(BlockAt(stream, 0));
+    for (std::size_t i = 1; i < blocks; ++i) {
+        const Block8 ciphertext = LoadBlock(BlockAt(stream, i));
         Block8 block = ciphertext;
         cipher.DecipherBlock(block);
         XorInto(block, chain);
+        StoreBlock(block, BlockAt(stream, i));
         chain = ciphertext;
-        return block;
-    };
-    for (std::size_t i = 1; i + 1 < blocks; ++i)
-        AppendBytes(output, decipherChained(i), BlockSize);
-    AppendFinalBlock(output, decipherChained(blocks - 1));
-    return output;
+    }
+    // The output follows the start block.
+    return stream.subspan(BlockSize, (blocks - 2) * BlockSize + FinalBlockCount(BlockAt(stream, blocks - 1)));
 }

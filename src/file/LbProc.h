@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,3 +28,9 @@ std::string DecipherStreamEcb(const Block8Cipher& cipher, std::string_view input
 std::string EncipherStreamCbc(const Block8Cipher& cipher, std::string_view input,
                               const MillisecondClock& clock = SystemMilliseconds);
 std::string DecipherStreamCbc(const Block8Cipher& cipher, std::string_view input);
+
+// The deciphering steps above without copying: they decipher `stream` where it lies and
+// return the part of it that holds the output, so a caller with its own buffer allocates
+// nothing. Same checks and exceptions.
+std::span<std::uint8_t> DecipherStreamEcbInPlace(const Block8Cipher& cipher, std::span<std::uint8_t> stream);
+std::span<std::uint8_t> DecipherStreamCbcInPlace(const Block8Cipher& cipher, std::span<std::uint8_t> stream);

@@ -1,7 +1,10 @@
 #include "file/LbString.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -9,19 +12,98 @@ constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghi
 constexpr char FirstBase64Character = '+';
 constexpr char LastBase64Character = 'z';
 
-// Six-bit values of "+" .. "z"; characters of that range outside the alphabet count as zero.
-constexpr std::array<std::uint8_t, LastBase64Character - FirstBase64Character + 1> Base64Values = [] {
-    std::array<std::uint8_t, LastBase64Character - FirstBase64Character + 1> values{};
+// The six-bit value of every byte. Characters of "+" .. "z" outside the alphabet count as
+// zero; those outside that range are invalid.
+constexpr std::uint8_t InvalidBase64 = 0xFF;
+constexpr std::array<std::uint8_t, 256> Base64Values = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (std::size_t c = 0; c < values.size(); ++c)
+        values[c] = c >= FirstBase64Character && c <= LastBase64Character ? 0 : InvalidBase64;
     for (std::size_t i = 0; i < Base64Alphabet.size(); ++i)
-        values[static_cast<std::size_t>(Base64Alphabet[i] - FirstBase64Character)] = static_cast<std::uint8_t>(i);
+        values[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<std::uint8_t>(i);
     return values;
 }();
 
-std::uint32_t Base64Value(char c)
+// The six-bit value of a byte or of a UTF-16 code unit; InvalidBase64 for anything outside
+// "+" .. "z".
+template <typename Char>
+std::uint32_t Base64ValueOf(Char c)
 {
-    if (c < FirstBase64Character || c > LastBase64Character)
+    // Code units past the table read its last entry, invalid like every byte above "z".
+    static_assert(Base64Values.back() == InvalidBase64);
+    const std::size_t unit = static_cast<std::make_unsigned_t<Char>>(c);
+    return Base64Values[std::min(unit, Base64Values.size() - 1)];
+}
+
+template <typename Char>
+std::uint32_t Base64Value(Char c)
+{
+    const std::uint32_t value = Base64ValueOf(c);
+    if (value == InvalidBase64)
         throw std::runtime_error(InvalidBase64CharacterMessage);
-    return Base64Values[static_cast<std::size_t>(c - FirstBase64Character)];
+    return value;
+}
+
+template <typename Char>
+std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::uint8_t> out)
+{
+    if (out.size() < Base64DecodedCapacity(text.size()))
+        throw std::length_error("Base64 output buffer too small");
+    const std::size_t whole = text.size() / 4 * 4;
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const Char third = text[i + 2];
+        const Char fourth = text[i + 3];
+        const std::uint32_t d1 = Base64ValueOf(text[i]);
+        const std::uint32_t d2 = Base64ValueOf(text[i + 1]);
+        const std::uint32_t d3 = Base64ValueOf(third);
+        const std::uint32_t d4 = Base64ValueOf(fourth);
+        // Valid values are six bits, so one test finds an invalid character in the group.
+        if ((d1 | d2 | d3 | d4) > 63)
+            throw std::runtime_error(InvalidBase64CharacterMessage);
+        // All three bytes are written, there is room for them; a group with "=" third keeps
+        // one of them, with "=" fourth two.
+        const std::uint32_t bits = d1 << 18 | d2 << 12 | d3 << 6 | d4;
+        out[written] = static_cast<std::uint8_t>(bits >> 16);
+        out[written + 1] = static_cast<std::uint8_t>(bits >> 8);
+        out[written + 2] = static_cast<std::uint8_t>(bits);
+        written += third == '=' ? 1 : fourth == '=' ? 2 : 3;
+    }
+    if (whole < text.size()) {
+        // A cut last group: only the characters present decide between the two failures.
+        for (std::size_t j = whole; j < text.size(); ++j)
+            Base64Value(text[j]);
+        throw std::runtime_error(IncompleteBase64GroupMessage);
+    }
+    return written;
+}
+
+// The bytes of one stored value while it is deciphered: on the stack for the short values a
+// package holds, so that deciphering thousands of them allocates only their results; on the
+// heap for longer ones.
+class ValueBytes {
+public:
+    explicit ValueBytes(std::size_t size) : size_(size)
+    {
+        if (size > inline_.size())
+            heap_.resize(size);
+    }
+    std::span<std::uint8_t> bytes() { return {heap_.empty() ? inline_.data() : heap_.data(), size_}; }
+
+private:
+    std::array<std::uint8_t, 96> inline_;
+    std::vector<std::uint8_t> heap_;
+    std::size_t size_;
+};
+
+template <typename Char>
+std::string DecipherUnits(std::basic_string_view<Char> base64, const Block8Cipher& cipher, BlockMode mode)
+{
+    ValueBytes stream(Base64DecodedCapacity(base64.size()));
+    const std::span<std::uint8_t> decoded = stream.bytes().first(DecodeBase64Units(base64, stream.bytes()));
+    const std::span<const std::uint8_t> plain =
+        mode == BlockMode::Ecb ? DecipherStreamEcbInPlace(cipher, decoded) : DecipherStreamCbcInPlace(cipher, decoded);
+    return std::string(reinterpret_cast<const char*>(plain.data()), plain.size());
 }
 
 std::uint8_t Byte(std::string_view bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
@@ -62,27 +144,19 @@ std::string EncodeBase64(std::string_view bytes)
 
 std::string DecodeBase64(std::string_view text)
 {
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        if (text.size() - i < 4) {
-            // Only the characters present decide between the two failures.
-            for (std::size_t j = i; j < text.size(); ++j)
-                Base64Value(text[j]);
-            throw std::runtime_error(IncompleteBase64GroupMessage);
-        }
-        const std::uint32_t d1 = Base64Value(text[i]);
-        const std::uint32_t d2 = Base64Value(text[i + 1]);
-        const std::uint32_t d3 = Base64Value(text[i + 2]);
-        const std::uint32_t d4 = Base64Value(text[i + 3]);
-        bytes += static_cast<char>((d1 << 2 | d2 >> 4) & 255);
-        if (text[i + 2] != '=') {
-            bytes += static_cast<char>((d2 << 4 | d3 >> 2) & 255);
-            if (text[i + 3] != '=')
-                bytes += static_cast<char>((d3 << 6 | d4) & 255);
-        }
-    }
+    std::string bytes(Base64DecodedCapacity(text.size()), '\0');
+    bytes.resize(DecodeBase64(text, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}));
     return bytes;
+}
+
+std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out)
+{
+    return DecodeBase64Units(text, out);
+}
+
+std::size_t DecodeBase64(std::u16string_view text, std::span<std::uint8_t> out)
+{
+    return DecodeBase64Units(text, out);
 }
 
 std::string EncipherString(std::string_view text, const Block8Cipher& cipher, BlockMode mode, const MillisecondClock& clock)
@@ -93,8 +167,12 @@ std::string EncipherString(std::string_view text, const Block8Cipher& cipher, Bl
 
 std::string DecipherString(std::string_view base64, const Block8Cipher& cipher, BlockMode mode)
 {
-    const std::string stream = DecodeBase64(base64);
-    return mode == BlockMode::Ecb ? DecipherStreamEcb(cipher, stream) : DecipherStreamCbc(cipher, stream);
+    return DecipherUnits(base64, cipher, mode);
+}
+
+std::string DecipherString(std::u16string_view base64, const Block8Cipher& cipher, BlockMode mode)
+{
+    return DecipherUnits(base64, cipher, mode);
 }
 
 std::string EncipherString(std::string_view text, std::span<const std::uint8_t> key, std::uint8_t type)

@@ -24,6 +24,13 @@ std::string EncodeBase64(std::string_view bytes);
 // byte, with "=" fourth two bytes, wherever it stands. Characters in range but outside the
 // alphabet (and "=" in the first two places) count as zero.
 std::string DecodeBase64(std::string_view text);
+// The same into a buffer of the caller's: `out` must hold Base64DecodedCapacity(text.size())
+// bytes. Returns how many it wrote.
+constexpr std::size_t Base64DecodedCapacity(std::size_t textSize) { return textSize / 4 * 3; }
+std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out);
+// UTF-16 text as an XML document holds it: whole code units are tested, so a unit above
+// "z" is an invalid character like any other outside "+" .. "z".
+std::size_t DecodeBase64(std::u16string_view text, std::span<std::uint8_t> out);
 
 // ---- Cipher types -----------------------------------------------------------------------
 
@@ -37,6 +44,7 @@ enum class BlockMode { Ecb, Cbc };
 std::string EncipherString(std::string_view text, const Block8Cipher& cipher, BlockMode mode,
                            const MillisecondClock& clock = SystemMilliseconds);
 std::string DecipherString(std::string_view base64, const Block8Cipher& cipher, BlockMode mode);
+std::string DecipherString(std::u16string_view base64, const Block8Cipher& cipher, BlockMode mode);
 
 // By type code: sets the type's cipher up from `key` first. Types that are not provided, and
 // codes above 7, throw ECipherException.

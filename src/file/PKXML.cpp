@@ -44,7 +44,7 @@ TpkXMLNode::TpkXMLNode(std::pmr::memory_resource* memory)
 }
 
 TpkXMLNode::TpkXMLNode(std::u16string_view name, std::pmr::memory_resource* memory)
-    : Text(memory), CData(memory), children_(memory), name_(name, memory)
+    : Text(memory), CData(memory), children_(memory), name_(name, memory), upperNameHash_(UpperHash{}(name))
 {
 }
 
@@ -68,6 +68,7 @@ void TpkXMLNode::SetName(std::u16string_view name)
     if (parent_)
         parent_->ForgetNameIndex();
     name_.assign(name);
+    upperNameHash_ = UpperHash{}(name);
 }
 
 TpkXMLNode* TpkXMLNode::ChildAt(int index) const
@@ -80,9 +81,10 @@ TpkXMLNode* TpkXMLNode::ChildAt(int index) const
 TpkXMLNode& TpkXMLNode::AddChild(TpkXMLNodePtr node)
 {
     node->parent_ = this;
-    // Elements that hold children mostly hold several (a board holds eleven).
+    // Elements that hold children mostly hold several: room for a board's eleven at once
+    // spares growing, which in block memory would leave the first array unused.
     if (children_.capacity() == 0)
-        children_.reserve(8);
+        children_.reserve(16);
     if (nameIndex_)
         nameIndex_->try_emplace(node->Name(), children_.size());
     children_.push_back(std::move(node));
@@ -99,9 +101,12 @@ void TpkXMLNode::Clear()
 std::size_t TpkXMLNode::FindChildIndex(std::u16string_view name) const
 {
     if (children_.size() < NameIndexThreshold) {
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            if (SameAnsiUpper16(children_[i]->Name(), name))
+        const std::size_t hash = UpperHash{}(name);
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            const TpkXMLNode& child = *children_[i];
+            if (child.upperNameHash_ == hash && SameAnsiUpper16(child.Name(), name))
                 return i;
+        }
         return NotFound;
     }
     if (!nameIndex_) {

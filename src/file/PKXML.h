@@ -110,6 +110,9 @@ private:
 
     std::pmr::vector<TpkXMLNodePtr> children_;
     std::pmr::u16string name_;
+    // UpperHash of name_, kept with it so that a scan through the children compares one
+    // number per child and whole names only when the numbers agree.
+    std::size_t upperNameHash_ = UpperHash{}(u"");
     TpkXMLNode* parent_ = nullptr;
     // Upper-cased name -> position of the first child with it. Built on the first look-up
     // in a node with many children, so that finding each of thousands of children by name

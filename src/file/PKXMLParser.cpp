@@ -14,11 +14,7 @@ namespace {
 // page stands for exactly one code unit, and the bytes above 127 never stand for an ASCII
 // character, so the ASCII delimiters below work the same on both.
 inline char16_t Unit(char16_t c) { return c; }
-inline char16_t Unit(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x80 ? byte : AnsiCharToUtf16(c);
-}
+inline char16_t Unit(char c) { return AnsiCharToUtf16(c); }
 inline std::u16string Widen(std::u16string_view text) { return std::u16string(text); }
 inline std::u16string Widen(std::string_view text) { return AnsiToUtf16(text); }
 
@@ -26,8 +22,11 @@ template <typename Char, typename String>
 void WidenInto(std::basic_string_view<Char> text, String& out)
 {
     out.resize(text.size());
+    // Through a local pointer, so that the string's own fields are not reloaded after every
+    // character written.
+    char16_t* const units = out.data();
     for (std::size_t i = 0; i < text.size(); ++i)
-        out[i] = Unit(text[i]);
+        units[i] = Unit(text[i]);
 }
 
 // Every test compares whole code units, so no character above 255 can pass for a delimiter.
@@ -102,8 +101,9 @@ public:
 private:
     enum class Tag { Failed, Open, ClosedItself, CData };
 
-    Tag ParseTag(TpkXMLNode& node, TpkXMLNode& parent);
-    Tag ParseComment(TpkXMLNode& node);
+    // Makes `node` for anything but a CDATA section, once its name is known.
+    Tag ParseTag(TpkXMLNodePtr& node, TpkXMLNode& parent);
+    Tag ParseComment(TpkXMLNodePtr& node);
     bool ParseAttributes(TpkXMLNode& node, bool& closedItself);
 
     // Reading at the end sets the end flag, gives 0 and does not move; stepping back after
@@ -196,8 +196,8 @@ bool Parser<Char>::ParseChildren(TpkXMLNode& node, int depth)
             return Read() == '>' && SameAnsiUpper(name, node.Name());
         }
         StepBack();
-        TpkXMLNodePtr child = MakeXMLNode({}, memory_);
-        const Tag tag = ParseTag(*child, node);
+        TpkXMLNodePtr child;
+        const Tag tag = ParseTag(child, node);
         if (tag == Tag::Failed)
             return false;
         if (tag != Tag::CData) {
@@ -213,8 +213,9 @@ bool Parser<Char>::ParseChildren(TpkXMLNode& node, int depth)
 }
 
 template <typename Char>
-typename Parser<Char>::Tag Parser<Char>::ParseTag(TpkXMLNode& node, TpkXMLNode& parent)
+typename Parser<Char>::Tag Parser<Char>::ParseTag(TpkXMLNodePtr& node, TpkXMLNode& parent)
 {
+    TpkXMLNodeKind kind = ElementNode;
     bool closedItself = false;
     const Char first = Read();
     if (first == '!') {
@@ -232,7 +233,7 @@ typename Parser<Char>::Tag Parser<Char>::ParseTag(TpkXMLNode& node, TpkXMLNode& 
         return ParseComment(node);
     }
     if (first == '?') {
-        node.Kind = DeclarationNode;
+        kind = DeclarationNode;
         closedItself = true;
     } else {
         StepBack();
@@ -252,26 +253,28 @@ typename Parser<Char>::Tag Parser<Char>::ParseTag(TpkXMLNode& node, TpkXMLNode& 
     if (name.empty())
         return Tag::Failed;
     WidenInto(name, name_);
-    node.SetName(name_);
-    if (ch != '>' && !ParseAttributes(node, closedItself))
+    node = MakeXMLNode(name_, memory_);
+    node->Kind = kind;
+    if (ch != '>' && !ParseAttributes(*node, closedItself))
         return Tag::Failed;
 
     // The text after the tag belongs to this node, also when the tag closed itself.
     SkipBlanks();
-    SetElementText(ReadUntilChar('<'), node.Text);
+    SetElementText(ReadUntilChar('<'), node->Text);
     return closedItself ? Tag::ClosedItself : Tag::Open;
 }
 
 template <typename Char>
-typename Parser<Char>::Tag Parser<Char>::ParseComment(TpkXMLNode& node)
+typename Parser<Char>::Tag Parser<Char>::ParseComment(TpkXMLNodePtr& node)
 {
     // Anything after "<!" that is not CDATA is read as a comment; its first two characters
     // (normally "--") are not checked.
-    node.Kind = CommentNode;
+    node = MakeXMLNode({}, memory_);
+    node->Kind = CommentNode;
     Read();
     Read();
     static constexpr Literal<Char, 4> commentEnd("-->");
-    WidenInto(TrimXmlText(ReadUpTo(commentEnd.view())), node.Text);
+    WidenInto(TrimXmlText(ReadUpTo(commentEnd.view())), node->Text);
     return Tag::ClosedItself;
 }
 

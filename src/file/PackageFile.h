@@ -31,8 +31,9 @@ bool LoadPackageFile(const std::filesystem::path& fileName, PackageStore& store)
 bool LoadPackageFromBytes(std::span<const std::uint8_t> bytes, PackageStore& store);
 bool LoadPackageFromBytes(std::string_view bytes, PackageStore& store);
 
-// Turns one stored value back into its text; "" when it cannot be deciphered.
-using FieldDecipher = std::function<std::string(const std::string&)>;
+// Turns one stored value, an element's text, back into its 8-bit text; "" when it cannot be
+// deciphered.
+using FieldDecipher = std::function<std::string(std::u16string_view)>;
 // The package held by a parsed document, or nothing when it lacks a needed value. Missing
 // elements are added to the document as empty ones on the way (they read as "").
 std::optional<Zestaw> ReadPackage(TpkXML& document, const FieldDecipher& decipher);

@@ -1,8 +1,9 @@
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <iterator>
 #include <exception>
+#include <iterator>
 
-#include "file/AnsiText.h"
 #include "file/PKXML.h"
 #include "file/PackageFile.h"
 #include "file/UKodowanie.h"
@@ -12,49 +13,46 @@ namespace {
 // A row that starts with one of these letters stands for ten empty cells.
 constexpr std::string_view EmptyRowMarks = "mnpsu";
 
-// "Plan" + i without going through narrow text.
-std::u16string PlanName(int index)
-{
-    char16_t digits[12];
-    char16_t* end = digits + std::size(digits);
-    char16_t* p = end;
-    auto value = static_cast<unsigned>(index);
-    do {
-        *--p = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    std::u16string name = u"Plan";
-    name.append(p, end);
-    return name;
-}
+// "Plan" + i, written into one buffer that is reused for every board: the names of
+// thousands of boards would otherwise each be a new heap string.
+class PlanName {
+public:
+    std::u16string_view operator()(int index)
+    {
+        char16_t digits[12];
+        char16_t* const end = digits + std::size(digits);
+        char16_t* p = end;
+        auto value = static_cast<unsigned>(index);
+        do {
+            *--p = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        name_.resize(Prefix.size());
+        name_.append(p, end);
+        return name_;
+    }
+
+private:
+    static constexpr std::u16string_view Prefix = u"Plan";
+    std::u16string name_{Prefix};
+};
 
 constexpr std::u16string_view RowNames[BoardSide] = {u"W1", u"W2", u"W3", u"W4", u"W5", u"W6", u"W7", u"W8", u"W9", u"W10"};
 
-// Reads the values of one document; `stored` is reused for every value so that reading
-// thousands of them allocates little.
+// Reads the values of one document.
 class ValueReader {
 public:
     explicit ValueReader(const FieldDecipher& decipher) : decipher_(decipher) {}
 
     // The deciphered value of `parent`'s child `name`; "" when it is missing or cannot be
-    // deciphered. A stored value is Base64 text: characters outside code page 1250 make it
-    // undecipherable rather than being replaced by something that might decode.
+    // deciphered.
     std::string operator()(TpkXMLNode& parent, std::u16string_view name)
     {
-        const TpkXMLNode* leaf = parent.FindChild(name, true);
-        stored_.resize(leaf->Text.size());
-        for (std::size_t i = 0; i < stored_.size(); ++i) {
-            const std::optional<char> c = Utf16CharToAnsi(leaf->Text[i]);
-            if (!c)
-                return {};
-            stored_[i] = *c;
-        }
-        return decipher_(stored_);
+        return decipher_(parent.FindChild(name, true)->Text);
     }
 
 private:
     const FieldDecipher& decipher_;
-    std::string stored_;
 };
 
 std::optional<int> ParseCount(const std::string& text)
@@ -67,23 +65,37 @@ std::optional<int> ParseCount(const std::string& text)
     return value;
 }
 
-bool ReadRow(TpkXMLNode& plan, int y, ValueReader& readValue, Plansza& board)
+// LetterToCellCode of every byte, so that the hundred letters of a board are read without a
+// call each.
+const std::array<CellCode, 256>& CellCodeOfLetter()
 {
-    std::string row = readValue(plan, RowNames[y - 1]);
+    static const auto codes = [] {
+        std::array<CellCode, 256> table{};
+        for (std::size_t b = 0; b < table.size(); ++b)
+            table[b] = LetterToCellCode(static_cast<char>(b));
+        return table;
+    }();
+    return codes;
+}
+
+bool ReadRow(TpkXMLNode& plan, int y, ValueReader& readValue, const std::array<CellCode, 256>& codes, Plansza& board)
+{
+    const std::string row = readValue(plan, RowNames[y - 1]);
     if (row.empty())
         return false;
-    if (EmptyRowMarks.find(row.front()) != std::string_view::npos)
-        row = "kkkkkkkkkk";
+    const bool marked = std::ranges::find(EmptyRowMarks, row.front()) != EmptyRowMarks.end();
+    const std::string_view letters = marked ? std::string_view("kkkkkkkkkk") : std::string_view(row);
     for (int x = 1; x <= BoardSide; ++x) {
         const auto i = static_cast<std::size_t>(x - 1);
-        board.cells[static_cast<std::size_t>(CellIndex(x, y))] = i < row.size() ? LetterToCellCode(row[i]) : EmptyCell;
+        board.cells[static_cast<std::size_t>(CellIndex(x, y))] =
+            i < letters.size() ? codes[static_cast<unsigned char>(letters[i])] : EmptyCell;
     }
     return true;
 }
 
 bool LoadDocument(TpkXML& document, PackageStore& store)
 {
-    std::optional<Zestaw> package = ReadPackage(document, DecipherField);
+    std::optional<Zestaw> package = ReadPackage(document, DecipherFieldUtf16);
     if (!package)
         return false;
     const int boards = static_cast<int>(package->boards.size());
@@ -108,12 +120,14 @@ std::optional<Zestaw> ReadPackage(TpkXML& document, const FieldDecipher& deciphe
         return std::nullopt;
 
     package.boards.resize(static_cast<std::size_t>(*count));
+    PlanName planName;
+    const std::array<CellCode, 256>& codes = CellCodeOfLetter();
     for (int i = 0; i < *count; ++i) {
         Plansza& board = package.boards[static_cast<std::size_t>(i)];
-        TpkXMLNode& plan = *zestaw.FindChild(PlanName(i), true);
+        TpkXMLNode& plan = *zestaw.FindChild(planName(i), true);
         board.name = readValue(plan, u"Nm");
         for (int y = 1; y <= BoardSide; ++y)
-            if (!ReadRow(plan, y, readValue, board))
+            if (!ReadRow(plan, y, readValue, codes, board))
                 return std::nullopt;
     }
     return package;

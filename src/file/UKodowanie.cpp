@@ -39,6 +39,15 @@ std::optional<std::string> TryDecipherField(const std::string& base64)
     }
 }
 
+std::string DecipherFieldUtf16(std::u16string_view base64)
+{
+    try {
+        return DecipherFieldWith(base64, SharedFieldKeys());
+    } catch (...) {
+        return {}; // only memory exhaustion while deriving the keys gets here
+    }
+}
+
 std::string EncipherFieldWith(const std::string& plain, const FieldKeys& keys)
 {
     return EncipherString(plain, keys.cipher, FieldBlockMode);
@@ -47,6 +56,15 @@ std::string EncipherFieldWith(const std::string& plain, const FieldKeys& keys)
 std::string DecipherFieldWith(const std::string& base64, const FieldKeys& keys)
 {
     return TryDecipherFieldWith(base64, keys).value_or(std::string());
+}
+
+std::string DecipherFieldWith(std::u16string_view base64, const FieldKeys& keys)
+{
+    try {
+        return DecipherString(base64, keys.cipher, FieldBlockMode);
+    } catch (...) {
+        return {};
+    }
 }
 
 std::optional<std::string> TryDecipherFieldWith(const std::string& base64, const FieldKeys& keys)

@@ -102,6 +102,22 @@ TEST(FieldCipher, InvalidValuesDecipherToNothing)
     EXPECT_EQ(DecipherField(StoredBlock(Block8{'1', '2', '3', '4', '5', '6', '7', 7})), "1234567");
 }
 
+// The loader deciphers element texts as the XML reader holds them, in UTF-16.
+TEST(FieldCipher, Utf16TextsDecipherAsTheirCodePageText)
+{
+    const std::string stored = EncipherField("Plansza \xB9");
+    const std::u16string wide(stored.begin(), stored.end());
+    EXPECT_EQ(DecipherFieldUtf16(wide), "Plansza \xB9");
+    EXPECT_EQ(DecipherFieldUtf16(u""), "");
+    // Any character outside Base64 makes the value invalid: also one whose low byte is a
+    // Base64 letter (U+0141 has the low byte "A") and one code page 1250 has (U+0104, 0xA5).
+    for (char16_t unit : {u'\u0141', u'\u0104', u'\u00C4', u'\uFF21'}) {
+        std::u16string damaged = wide;
+        damaged[4] = unit;
+        EXPECT_EQ(DecipherFieldUtf16(damaged), "") << static_cast<int>(unit);
+    }
+}
+
 TEST(FieldCipher, ArbitraryTextNeverThrows)
 {
     std::mt19937 random(20240531);
