@@ -299,7 +299,7 @@ bool Parser<Char>::ParseAttributes(TpkXMLNode& node, bool& closedItself)
         const View value = ReadUntilChar('"');
         if (!Expect('"'))
             return false;
-        node.Attrs.Add(TpkXMLAttr(Widen(TrimXmlText(name)), DecodeXmlEntities(Widen(value))));
+        node.Attrs.Add(Widen(TrimXmlText(name)), DecodeXmlEntities(Widen(value)));
     }
     return true;
 }
