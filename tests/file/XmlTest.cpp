@@ -99,6 +99,17 @@ TEST(TpkXML, ReadsUtf16WithByteOrderMarkLikeTheAnsiDocument)
     EXPECT_EQ(doc.Root.ChildAt(0)->Text, u"Ω");
 }
 
+// Long ASCII runs are widened in blocks; a letter above 127 anywhere in or after them must
+// still go through the code page.
+TEST(TpkXML, WidensLettersAboveAsciiInsideLongTexts)
+{
+    TpkXML doc;
+    ASSERT_TRUE(doc.LoadFromBuffer("<a>abcdefgh\xAFijklmnopqrstuvw\xB3</a><b>\xF3" "bcdefghijk</b><c>0123456789ABCDEFghijklmnop\xB3qrstuvwxyz</c>"));
+    EXPECT_EQ(doc.Root.ChildAt(0)->Text, std::u16string_view(u"abcdefgh\u017Bijklmnopqrstuvw\u0142"));
+    EXPECT_EQ(doc.Root.ChildAt(1)->Text, std::u16string_view(u"\u00F3bcdefghijk"));
+    EXPECT_EQ(doc.Root.ChildAt(2)->Text, std::u16string_view(u"0123456789ABCDEFghijklmnop\u0142qrstuvwxyz"));
+}
+
 TEST(TpkXML, ReloadingClearsTheEarlierTree)
 {
     TpkXML doc;
