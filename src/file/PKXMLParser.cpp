@@ -44,6 +44,15 @@ void WidenInto(std::basic_string_view<Char> text, String& out)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(units + i), _mm_unpacklo_epi8(bytes, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(units + i + 8), _mm_unpackhi_epi8(bytes, zero));
         }
+        // Most values are shorter than two blocks: eight more bytes the same way, when there
+        // are that many.
+        if (text.size() - i >= 8) {
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text.data() + i));
+            if (_mm_movemask_epi8(bytes) == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(units + i), _mm_unpacklo_epi8(bytes, zero));
+                i += 8;
+            }
+        }
     }
 #endif
     for (; i < text.size(); ++i)
