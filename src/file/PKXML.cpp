@@ -39,16 +39,28 @@ TpkXMLNodePtr MakeXMLNode(std::u16string_view name, std::pmr::memory_resource* m
 }
 
 TpkXMLNode::TpkXMLNode(std::pmr::memory_resource* memory)
-    : Text(memory), CData(memory), children_(memory), name_(memory)
+    : Attrs(memory), Text(memory), CData(memory), children_(memory), name_(memory)
 {
 }
 
 TpkXMLNode::TpkXMLNode(std::u16string_view name, std::pmr::memory_resource* memory)
-    : Text(memory), CData(memory), children_(memory), name_(name, memory), upperNameHash_(UpperHash{}(name))
+    : Attrs(memory), Text(memory), CData(memory), children_(memory), name_(name, memory), upperNameHash_(UpperHash{}(name))
 {
 }
 
 TpkXMLNode::~TpkXMLNode() = default;
+
+void TpkXMLNode::NameIndexDeleter::operator()(NameIndex* index) const
+{
+    std::pmr::polymorphic_allocator<NameIndex>(index->get_allocator().resource()).delete_object(index);
+}
+
+void TpkXMLNode::AbandonChildren()
+{
+    for (TpkXMLNodePtr& child : children_)
+        static_cast<void>(child.release());
+    Clear();
+}
 
 std::size_t TpkXMLNode::UpperHash::operator()(std::u16string_view name) const
 {
@@ -81,6 +93,11 @@ TpkXMLNode* TpkXMLNode::ChildAt(int index) const
 TpkXMLNode& TpkXMLNode::AddChild(TpkXMLNodePtr node)
 {
     node->parent_ = this;
+    if (node->memory() != memory()) {
+        // Rare: a node made elsewhere put into a document's tree must be destroyed with it.
+        if (auto* arena = dynamic_cast<TpkXMLArena*>(memory()))
+            arena->HoldsForeignNodes = true;
+    }
     // Elements that hold children mostly hold several: room for a board's eleven at once
     // spares growing, which in block memory would leave the first array unused.
     if (children_.capacity() == 0)
@@ -110,7 +127,8 @@ std::size_t TpkXMLNode::FindChildIndex(std::u16string_view name) const
         return NotFound;
     }
     if (!nameIndex_) {
-        nameIndex_ = std::make_unique<NameIndex>(children_.get_allocator());
+        // The allocator reaches the map through uses-allocator construction.
+        nameIndex_.reset(std::pmr::polymorphic_allocator<NameIndex>(memory()).new_object<NameIndex>());
         nameIndex_->reserve(children_.size());
         for (std::size_t i = 0; i < children_.size(); ++i)
             nameIndex_->try_emplace(children_[i]->Name(), i);
@@ -133,6 +151,26 @@ const TpkXMLNode* TpkXMLNode::FindChild(std::u16string_view name) const
 {
     const std::size_t index = FindChildIndex(name);
     return index == NotFound ? nullptr : children_[index].get();
+}
+
+TpkXML::~TpkXML()
+{
+    DropTree();
+}
+
+void TpkXML::DropTree()
+{
+    // A tree of tens of thousands of nodes read from a large file would otherwise be visited
+    // node by node only to hand memory back to blocks that are freed whole just after.
+    if (nodeMemory_ && !nodeMemory_->HoldsForeignNodes) {
+        bool allInBlocks = true;
+        for (int i = 0; i < Root.ChildCount(); ++i)
+            allInBlocks = allInBlocks && Root.ChildAt(i)->memory() == nodeMemory_.get();
+        if (allInBlocks)
+            Root.AbandonChildren();
+    }
+    Root.Clear();
+    nodeMemory_.reset();
 }
 
 bool TpkXML::LoadFromFile(const std::filesystem::path& fileName)
@@ -165,13 +203,12 @@ bool TpkXML::LoadFromStream(std::istream& stream)
 
 bool TpkXML::LoadFromBuffer(std::span<const std::uint8_t> bytes)
 {
-    Root.Clear();
     // Only the children of Root live in the block memory, so it can go with them.
-    nodeMemory_.reset();
+    DropTree();
     if (bytes.size() < 2)
         return false;
     // The tree takes a few times the size of its text; later blocks grow geometrically.
-    nodeMemory_ = std::make_unique<std::pmr::monotonic_buffer_resource>(std::clamp<std::size_t>(bytes.size() * 4, 4096, 16 << 20));
+    nodeMemory_ = std::make_unique<TpkXMLArena>(std::clamp<std::size_t>(bytes.size() * 4, 4096, 16 << 20));
     if (bytes[0] == 0xFF && bytes[1] == 0xFE) {
         Unicode = true;
         return ParseXmlDocument(Utf16FromLittleEndian(bytes.subspan(2)), Root, nodeMemory_.get());

@@ -24,21 +24,30 @@
 using TpkXMLBuf = std::vector<std::uint8_t>;
 
 struct TpkXMLAttr {
-    TpkXMLAttr(std::u16string name, std::u16string value) : Name(std::move(name)), Value(std::move(value)) {}
+    TpkXMLAttr(std::u16string_view name, std::u16string_view value, std::pmr::memory_resource* memory)
+        : Name(name, memory), Value(value, memory)
+    {
+    }
 
-    std::u16string Name;   // trimmed
-    std::u16string Value;  // entities decoded, not trimmed
+    std::pmr::u16string Name;   // trimmed
+    std::pmr::u16string Value;  // entities decoded, not trimmed
 };
 
+// The attributes of a node, kept in the node's own memory.
 class TpkXMLAttrs {
 public:
+    explicit TpkXMLAttrs(std::pmr::memory_resource* memory) : attrs_(memory) {}
+
     void Clear() { attrs_.clear(); }
-    void Add(TpkXMLAttr attr) { attrs_.push_back(std::move(attr)); }
+    void Add(std::u16string_view name, std::u16string_view value)
+    {
+        attrs_.emplace_back(name, value, attrs_.get_allocator().resource());
+    }
     int Count() const { return static_cast<int>(attrs_.size()); }
     const TpkXMLAttr& At(int index) const { return attrs_[static_cast<std::size_t>(index)]; }
 
 private:
-    std::vector<TpkXMLAttr> attrs_;
+    std::pmr::vector<TpkXMLAttr> attrs_;
 };
 
 enum TpkXMLNodeKind : std::uint8_t {
@@ -48,6 +57,16 @@ enum TpkXMLNodeKind : std::uint8_t {
 };
 
 class TpkXMLNode;
+class TpkXML;
+
+// The block memory of a document. A tree all of whose nodes live in it is let go with the
+// blocks, without visiting its nodes; a node from elsewhere added into it marks the memory,
+// and the tree is then taken down node by node as usual.
+class TpkXMLArena final : public std::pmr::monotonic_buffer_resource {
+public:
+    using std::pmr::monotonic_buffer_resource::monotonic_buffer_resource;
+    bool HoldsForeignNodes = false;
+};
 
 // Nodes live in the memory resource they were made from: the ordinary heap, or the block
 // memory of the document that read them, which makes reading thousands of small nodes cheap.
@@ -105,6 +124,14 @@ private:
     // Keys view the children's own names.
     using NameIndex = std::pmr::unordered_map<std::u16string_view, std::size_t, UpperHash, UpperEqual>;
 
+    struct NameIndexDeleter {
+        void operator()(NameIndex* index) const;
+    };
+
+    friend class TpkXML;
+    // Lets go of the children without destroying them: only for children that, with all they
+    // own, live in block memory about to be released.
+    void AbandonChildren();
     std::size_t FindChildIndex(std::u16string_view name) const;
     void ForgetNameIndex() { nameIndex_.reset(); }
 
@@ -117,7 +144,8 @@ private:
     // Upper-cased name -> position of the first child with it. Built on the first look-up
     // in a node with many children, so that finding each of thousands of children by name
     // stays linear overall; dropped whenever a child is renamed or the children are cleared.
-    mutable std::unique_ptr<NameIndex> nameIndex_;
+    // It lives in the node's memory like everything else the node owns.
+    mutable std::unique_ptr<NameIndex, NameIndexDeleter> nameIndex_;
 };
 
 class TpkXML {
@@ -125,6 +153,7 @@ public:
     TpkXML() = default;
     TpkXML(const TpkXML&) = delete;
     TpkXML& operator=(const TpkXML&) = delete;
+    ~TpkXML();
 
     // False when the file does not exist. A file that exists but cannot be opened or read
     // throws std::system_error.
@@ -138,9 +167,12 @@ public:
     bool LoadFromBuffer(std::string_view bytes);
 
 private:
-    // Block memory for the nodes read from a document; declared before Root so that it
-    // outlives the tree.
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> nodeMemory_;
+    // Frees the tree read from the last document and its block memory.
+    void DropTree();
+
+    // Block memory for the nodes read from a document, with their names, texts, attributes
+    // and child lists; declared before Root so that it outlives the tree.
+    std::unique_ptr<TpkXMLArena> nodeMemory_;
 
 public:
     // Top-level nodes of the document: declaration, comments and the top element.

@@ -4,6 +4,10 @@
 #include <string>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "file/AnsiText.h"
 #include "file/PKXML.h"
 #include "file/PKXMLText.h"
@@ -25,7 +29,33 @@ void WidenInto(std::basic_string_view<Char> text, String& out)
     // Through a local pointer, so that the string's own fields are not reloaded after every
     // character written.
     char16_t* const units = out.data();
-    for (std::size_t i = 0; i < text.size(); ++i)
+    std::size_t i = 0;
+#ifdef __SSE2__
+    if constexpr (std::is_same_v<Char, char>) {
+        // Nearly all of a package's text is ASCII (its values are Base64), and ASCII bytes
+        // are their own code units: sixteen bytes with no high bit set are widened at once by
+        // interleaving them with zero bytes. The first block with a high bit set, and the
+        // tail, go through the table below.
+        const __m128i zero = _mm_setzero_si128();
+        for (; text.size() - i >= 16; i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            if (_mm_movemask_epi8(bytes) != 0)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(units + i), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(units + i + 8), _mm_unpackhi_epi8(bytes, zero));
+        }
+        // Most values are shorter than two blocks: eight more bytes the same way, when there
+        // are that many.
+        if (text.size() - i >= 8) {
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text.data() + i));
+            if (_mm_movemask_epi8(bytes) == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(units + i), _mm_unpacklo_epi8(bytes, zero));
+                i += 8;
+            }
+        }
+    }
+#endif
+    for (; i < text.size(); ++i)
         units[i] = Unit(text[i]);
 }
 
@@ -299,7 +329,7 @@ bool Parser<Char>::ParseAttributes(TpkXMLNode& node, bool& closedItself)
         const View value = ReadUntilChar('"');
         if (!Expect('"'))
             return false;
-        node.Attrs.Add(TpkXMLAttr(Widen(TrimXmlText(name)), DecodeXmlEntities(Widen(value))));
+        node.Attrs.Add(Widen(TrimXmlText(name)), DecodeXmlEntities(Widen(value)));
     }
     return true;
 }

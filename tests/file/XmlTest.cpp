@@ -99,6 +99,17 @@ TEST(TpkXML, ReadsUtf16WithByteOrderMarkLikeTheAnsiDocument)
     EXPECT_EQ(doc.Root.ChildAt(0)->Text, u"Ω");
 }
 
+// Long ASCII runs are widened in blocks; a letter above 127 anywhere in or after them must
+// still go through the code page.
+TEST(TpkXML, WidensLettersAboveAsciiInsideLongTexts)
+{
+    TpkXML doc;
+    ASSERT_TRUE(doc.LoadFromBuffer("<a>abcdefgh\xAFijklmnopqrstuvw\xB3</a><b>\xF3" "bcdefghijk</b><c>0123456789ABCDEFghijklmnop\xB3qrstuvwxyz</c>"));
+    EXPECT_EQ(doc.Root.ChildAt(0)->Text, std::u16string_view(u"abcdefgh\u017Bijklmnopqrstuvw\u0142"));
+    EXPECT_EQ(doc.Root.ChildAt(1)->Text, std::u16string_view(u"\u00F3bcdefghijk"));
+    EXPECT_EQ(doc.Root.ChildAt(2)->Text, std::u16string_view(u"0123456789ABCDEFghijklmnop\u0142qrstuvwxyz"));
+}
+
 TEST(TpkXML, ReloadingClearsTheEarlierTree)
 {
     TpkXML doc;
@@ -127,6 +138,32 @@ TEST(TpkXML, NestingDeeperThanTheLimitFailsCleanly)
         deep += "<e>";
     EXPECT_FALSE(doc.LoadFromBuffer(deep));
     EXPECT_EQ(doc.Root.ChildCount(), 1);
+}
+
+// A document lets its tree go with its block memory; nodes made elsewhere and put into the
+// tree, and the name index and attributes inside it, must still be freed exactly once (the
+// sanitizer build reports a leak or a double free).
+TEST(TpkXML, NodesAddedFromElsewhereAreFreedWithTheDocument)
+{
+    const std::u16string longText(100, u'x');
+    std::string many = "<?xml version=\"1.0\" encoding=\"windows-1250\"?><Zestaw>";
+    for (int i = 0; i < 40; ++i)
+        many += "<Plan" + std::to_string(i) + ">t</Plan" + std::to_string(i) + ">";
+    many += "</Zestaw>";
+    for (const bool intoRoot : {false, true}) {
+        TpkXML doc;
+        ASSERT_TRUE(doc.LoadFromBuffer(many));
+        TpkXMLNode* zestaw = doc.Root.FindChild(u"Zestaw", false);
+        ASSERT_NE(zestaw->FindChild(u"plan39", false), nullptr);  // builds the name index
+        TpkXMLNodePtr outsider = MakeXMLNode(u"Outsider");
+        outsider->Text = longText;
+        outsider->FindChild(u"Inner", true)->Text = longText;
+        TpkXMLNode& added = (intoRoot ? doc.Root : *zestaw).AddChild(std::move(outsider));
+        EXPECT_EQ(std::u16string_view(added.FindChild(u"INNER", false)->Text), longText);
+        ASSERT_TRUE(doc.LoadFromBuffer(many));
+        EXPECT_EQ(doc.Root.ChildCount(), 2);
+        doc.Root.FindChild(u"Zestaw", false)->AddChild(MakeXMLNode(u"Late")).Text = longText;
+    }
 }
 
 TEST(TpkXMLNode, FindChildMatchesUpperCasedNamesInOrder)
