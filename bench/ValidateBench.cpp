@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "model/BoardRules.h"
+#include "core/model/BoardRules.h"
 
 namespace {
 

@@ -11,21 +11,12 @@ function(brikko_core_sources)
   endforeach()
 endfunction()
 
-# brikko_gui_sources(file ...): adds files to the Qt Widgets library (skipped in core-only builds).
-function(brikko_gui_sources)
-  if(NOT BRIKKO_CORE_ONLY)
-    foreach(source IN LISTS ARGN)
-      get_filename_component(path "${source}" ABSOLUTE)
-      target_sources(brikko_gui PRIVATE "${path}")
-    endforeach()
-  endif()
-endfunction()
-
 # brikko_core_test(name source ...): a GoogleTest executable over brikko_core,
 # built in every configuration (also with the sanitizers).
 function(brikko_core_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE brikko_core GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE BRIKKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
 endfunction()

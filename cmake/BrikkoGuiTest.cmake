@@ -1,8 +1,8 @@
-# brikko_gui_test(name source ...): a GoogleTest executable over brikko_gui, run inside a
-# QApplication on the offscreen platform.
-function(brikko_gui_test name)
+# brikko_qt_test(name library source ...): a GoogleTest executable over a Qt library of the
+# program (brikko_skin or brikko_gui), run inside a QApplication on the offscreen platform.
+function(brikko_qt_test name library)
   add_executable(${name} ${ARGN} ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp)
-  target_link_libraries(${name} PRIVATE brikko_gui GTest::gtest Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${library} Qt6::Widgets GTest::gtest Qt6::Test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE BRIKKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -3,8 +3,8 @@
 // Compare, at each size:
 //   BM_LoadPackage          our whole load: parse, decipher every value, fill the model
 //   BM_PugixmlParse         pugixml parsing the same bytes, nothing else (the peer)
-//   BM_LoadDerivingKeys     the load with the cipher keys derived afresh for every value,
-//                           as the format describes it, instead of once per run
+//   BM_LoadDerivingKeys     the load with the cipher keys derived afresh for every value
+//                           (what a reader without a shared schedule does), instead of once per run
 //   BM_ParseOnly            our XML reader alone
 //   BM_DecipherOnly         DecipherField over the same file's 3 + 11 n values alone
 //   BM_WritePackage         the file text in memory; BM_SavePackageFile adds the safe save
@@ -21,10 +21,10 @@
 #include <pugixml.hpp>
 #include <unistd.h>
 
-#include "file/PKXML.h"
-#include "file/PackageFile.h"
-#include "file/UKodowanie.h"
-#include "model/PackageStore.h"
+#include "core/file/XmlDocument.h"
+#include "core/file/PackageFile.h"
+#include "core/file/FieldCipher.h"
+#include "core/model/PackageStore.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ const bool SteadyAllocator = [] {
     return true;
 }();
 
-Zestaw GeneratedPackage(int boards)
+Package GeneratedPackage(int boards)
 {
-    Zestaw package{"Autor pakietu", "Pakiet testowy", {}};
+    Package package{"Autor pakietu", "Pakiet testowy", {}};
     package.boards.resize(static_cast<std::size_t>(boards));
     for (int i = 0; i < boards; ++i) {
-        Plansza& board = package.boards[static_cast<std::size_t>(i)];
+        Board& board = package.boards[static_cast<std::size_t>(i)];
         board.name = "Plansza " + std::to_string(i);
         for (int c = 0; c < CellCount; ++c)
             board.cells[static_cast<std::size_t>(c)] = static_cast<CellCode>((c * 7 + i * 3) % 11 + 1);
@@ -97,7 +97,7 @@ void BM_ParseOnly(benchmark::State& state)
 {
     const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        TpkXML document;
+        XmlDocument document;
         document.LoadFromBuffer(bytes);
         benchmark::DoNotOptimize(document.Root.ChildCount());
     }
@@ -130,10 +130,10 @@ void BM_LoadDerivingKeys(benchmark::State& state)
 {
     const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        TpkXML document;
+        XmlDocument document;
         document.LoadFromBuffer(bytes);
         PackageStore store;
-        std::optional<Zestaw> package =
+        std::optional<Package> package =
             ReadPackage(document, [](std::u16string_view value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
         if (!package)
             state.SkipWithError("load failed");
@@ -146,7 +146,7 @@ void BM_LoadDerivingKeys(benchmark::State& state)
 
 void BM_WritePackage(benchmark::State& state)
 {
-    const Zestaw package = GeneratedPackage(static_cast<int>(state.range(0)));
+    const Package package = GeneratedPackage(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(PackageFileText(package));
     PerBoard(state);
@@ -154,7 +154,7 @@ void BM_WritePackage(benchmark::State& state)
 
 void BM_SavePackageFile(benchmark::State& state)
 {
-    const Zestaw package = GeneratedPackage(static_cast<int>(state.range(0)));
+    const Package package = GeneratedPackage(static_cast<int>(state.range(0)));
     const auto path = std::filesystem::temp_directory_path() / ("bench_package_" + std::to_string(::getpid()) + ".dat");
     for (auto _ : state)
         if (!SavePackageFile(path, package))

@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QFont>
 
-#include "app/UGlowny.h"
-#include "ui/SkinResources.h"
+#include "gui/window/MainWindow.h"
+#include "skin/SkinResources.h"
 
 int main(int argc, char* argv[])
 {
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     // The windows ask for the classic dialog font; map it to an installed sans of the same size.
     QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
 
-    TFGlowny mainWindow;
+    MainWindow mainWindow;
     mainWindow.show();
     return QApplication::exec();
 }

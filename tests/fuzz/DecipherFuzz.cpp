@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "file/UKodowanie.h"
+#include "core/file/FieldCipher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

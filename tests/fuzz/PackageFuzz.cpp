@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "file/PackageFile.h"
+#include "core/file/PackageFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     PackageStore store;
-    const Zestaw before{"author", "name", {Plansza{}}};
+    const Package before{"author", "name", {Board{}}};
     store.ReplacePackage(before);
     if (!LoadPackageFromBytes(std::span<const std::uint8_t>(data, size), store)) {
         if (!(store.package() == before))
             std::abort();
         return 0;
     }
-    const Zestaw loaded = store.package();
+    const Package loaded = store.package();
     PackageStore again;
     if (!LoadPackageFromBytes(PackageFileText(loaded), again) || !(again.package() == loaded))
         std::abort();

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "file/PKXML.h"
+#include "core/file/XmlDocument.h"
 
 namespace {
 
-int CountNodes(const TpkXMLNode& node)
+int CountNodes(const XmlNode& node)
 {
     int count = 1;
     for (int i = 0; i < node.ChildCount(); ++i)
@@ -20,10 +20,10 @@ int CountNodes(const TpkXMLNode& node)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TpkXML document;
+    XmlDocument document;
     document.LoadFromBuffer(std::span<const std::uint8_t>(data, size));
     CountNodes(document.Root);
-    if (TpkXMLNode* top = document.Root.ChildAt(0))
+    if (XmlNode* top = document.Root.ChildAt(0))
         top->FindChild(u"Plan0", true);
     return 0;
 }

@@ -6,7 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/UGlowny.h"
+#include "gui/window/MainWindow.h"
+#include "skin/LayoutRect.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ QWidget* Child(QWidget& window, const char* name)
 
 TEST(MainWindow, IsABorderless850By600WindowCentredOnScreen)
 {
-    TFGlowny window;
+    MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.size(), QSize(850, 600));
@@ -31,7 +32,7 @@ TEST(MainWindow, IsABorderless850By600WindowCentredOnScreen)
 
 TEST(MainWindow, StartsWithNoViewAndNothingModified)
 {
-    TFGlowny window;
+    MainWindow window;
     window.state().boardModified = window.state().packageModified = window.state().boardIsNew = true;
     window.state().currentBoardName = "stale";
     window.show();
@@ -51,18 +52,21 @@ TEST(MainWindow, StartsWithNoViewAndNothingModified)
 
 TEST(MainWindow, HotspotsLieWhereTheSkinDrawsThem)
 {
-    TFGlowny window;
+    MainWindow window;
+    // Each widget must lie over the part of the background picture that the skin draws for it.
+    namespace L = skin_layout;
     const struct {
         const char* name;
-        QRect geometry;
+        L::Rect drawn;
     } hotspots[] = {
-        {"LListwa", {8, 2, 745, 19}},   {"LHelp", {764, 3, 18, 17}},     {"LMinime", {796, 2, 18, 17}},
-        {"LClose", {818, 2, 18, 17}},   {"LMenuPlik", {41, 32, 49, 16}}, {"LMenuPomoc", {103, 34, 49, 16}},
-        {"PEdycjaBrikka", {23, 62, 800, 513}}, {"PWyborBrikka", {23, 62, 800, 513}},
+        {"LListwa", L::TitleStrip},      {"LHelp", L::HelpMark},           {"LMinime", L::MinimiseMark},
+        {"LClose", L::CloseMark},        {"LMenuPlik", L::MenuPlikTitle},  {"LMenuPomoc", L::MenuPomocTitle},
+        {"PEdycjaBrikka", L::ViewArea},  {"PWyborBrikka", L::ViewArea},
     };
     for (const auto& h : hotspots)
         if (QWidget* w = Child(window, h.name)) {
-            EXPECT_EQ(w->geometry(), h.geometry) << h.name;
+            EXPECT_EQ(w->geometry(), ToQRect(h.drawn)) << h.name;
+            EXPECT_TRUE(w->isVisibleTo(&window) || w->objectName().startsWith('P')) << h.name;
         }
     EXPECT_EQ(Child(window, "LListwa")->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(Child(window, "LClose")->cursor().shape(), Qt::PointingHandCursor);
@@ -70,7 +74,7 @@ TEST(MainWindow, HotspotsLieWhereTheSkinDrawsThem)
 
 TEST(MainWindow, DraggingTheTitleStripMovesTheWindowByTheCursorDelta)
 {
-    TFGlowny window;
+    MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.move(100, 80);
@@ -96,7 +100,7 @@ TEST(MainWindow, DraggingTheTitleStripMovesTheWindowByTheCursorDelta)
 
 TEST(MainWindow, MinimiseMarkMinimisesAndCloseMarkQuits)
 {
-    TFGlowny window;
+    MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(Child(window, "LMinime"), Qt::LeftButton);

@@ -7,11 +7,11 @@
 
 #include <gif_lib.h>
 
-#include "ui/GifDecoder.h"
-#include "ui/ImageDecodeError.h"
-#include "ui/JpegDecoder.h"
-#include "ui/SkinResources.h"
-#include "ui/SkinResourcesCatalog.h"
+#include "skin/GifDecoder.h"
+#include "skin/ImageDecodeError.h"
+#include "skin/JpegDecoder.h"
+#include "skin/SkinResources.h"
+#include "skin/SkinResourcesCatalog.h"
 
 namespace {
 

@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/SkinResourcesLayout.h"
+#include "skin/LayoutRect.h"
 
-inline QRect ToQRect(skin_layout::Rect r) { return {r.x, r.y, r.w, r.h}; }
 
 inline int ColourDistance(QRgb a, QRgb b)
 {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PictureProbe.h"
-#include "ui/SkinResources.h"
+#include "skin/SkinResources.h"
 
 namespace L = skin_layout;
 

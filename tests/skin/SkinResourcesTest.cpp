@@ -5,8 +5,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include "ui/SkinResources.h"
-#include "ui/SkinResourcesCatalog.h"
+#include "skin/SkinResources.h"
+#include "skin/SkinResourcesCatalog.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(SkinResources, UnknownNamesRaiseResourceNotFound)
 
 TEST(SkinResources, DrawResourceImageKeepsWhatThePictureDoesNotCover)
 {
-    // The list view draws the 144 x 12 strip into a 216 x 18 bitmap.
+    // A strip drawn into a bitmap larger than itself: 144 x 12 into 216 x 18.
     QImage bitmap(216, 18, QImage::Format_RGB32);
     bitmap.fill(Qt::magenta);
     DrawResourceImage(u"but12", bitmap);

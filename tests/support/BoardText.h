@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "model/CellCode.h"
+#include "core/model/CellCode.h"
 
 inline BoardCells CellsFromList(std::initializer_list<std::pair<int, int>> cells, CellCode colour = 1)
 {

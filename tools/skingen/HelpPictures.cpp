@@ -7,7 +7,7 @@
 
 #include "SkinGroups.h"
 #include "Tiles.h"
-#include "model/BoardRules.h"
+#include "core/model/BoardRules.h"
 
 using namespace style;
 namespace L = skin_layout;

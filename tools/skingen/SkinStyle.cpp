@@ -11,8 +11,6 @@ namespace style {
 
 QColor ToQColor(skin_layout::Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 
-QRect ToQRect(skin_layout::Rect rect) { return {rect.x, rect.y, rect.w, rect.h}; }
-
 QFont Font(int pixelSize, bool bold)
 {
     QFont font(QStringLiteral("DejaVu Sans"));

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QString>
 
-#include "ui/SkinResourcesLayout.h"
+#include "skin/LayoutRect.h"
 
 enum class Lang { Polish, English };
 
@@ -41,7 +41,6 @@ inline const QColor ArrowFill{0x4a, 0x5c, 0x77};
 inline const QColor FieldBorder{0xa9, 0xb4, 0xc2};
 
 QColor ToQColor(skin_layout::Rgb rgb);
-QRect ToQRect(skin_layout::Rect rect);
 
 // Type: DejaVu Sans throughout, sizes in pixels.
 QFont Font(int pixelSize, bool bold = false);

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "model/CellCode.h"
+#include "core/model/CellCode.h"
 
 // The exact tile look of cell code `code` (1 .. 12) in a square: one-pixel grey frame, a
 // diagonal gradient from the tile colour at the top-left to nearly white at the bottom-right.

@@ -1,0 +1,53 @@
+#pragma once
+// The settings file: the interface language kept between runs.
+//
+// The file is <config>/Korvel/BrikkoEd/BrikkoEd.ini, two lines ended by CR LF: the check
+// value "BrikkoEd" and the language, each scrambled so that the file is not plain text.
+// A scrambled line is a marker byte, a run of random filler bytes whose length the marker
+// tells, and the value passed through a fixed byte substitution.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/settings/RandomSource.h"
+#include "core/text/Texts.h"
+
+inline constexpr std::string_view ProgramShortName = "BrikkoEd";
+
+// Longest value UnscrambleValue returns; longer values are cut when read.
+inline constexpr std::size_t MaxSettingsValueLength = 500;
+
+// <configFolder>/Korvel/BrikkoEd/BrikkoEd.ini
+std::filesystem::path SettingsPath(const std::filesystem::path& configFolder);
+
+// One line (without its line end). `text` must hold no CR or LF; every other byte survives
+// UnscrambleValue. Marker and filler are drawn from `random`.
+std::string ScrambleValue(std::string_view text, RandomSource& random);
+// Reads a line written by ScrambleValue or by another writer of the same format; at most
+// MaxSettingsValueLength characters of the value are kept.
+std::string UnscrambleValue(std::string_view line);
+
+// The outcome of writing the settings file: written, or why it was not.
+struct SettingsWriteStatus {
+    bool ok = true;
+    std::string error;  // what failed, naming the path; empty when ok
+};
+
+struct LoadedSettings {
+    LanguageCode language;        // "pl" whenever the file is missing, foreign or unreadable
+    bool fileWasMissing = false;  // a new file was then written at once...
+    SettingsWriteStatus written;  // ...with this outcome
+};
+
+// Reads the language from the settings file below `configFolder` (the per-user config
+// folder), making the folders first. A missing file is written at once with "pl", using
+// `random`; the caller seeds `random` from the clock only after this call, so the first
+// file is the same on every machine. Never throws.
+LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSource& random);
+
+// Makes the folders and writes the file anew with `language`. A failure is reported, never
+// thrown: nothing else depends on the settings being written. A language holding a line
+// break or longer than MaxSettingsValueLength could not be read back and is refused.
+SettingsWriteStatus SaveSettings(const std::filesystem::path& configFolder, const LanguageCode& language,
+                                 RandomSource& random);

@@ -1,0 +1,67 @@
+#pragma once
+// The interface language, the numbered messages and the caption table of both languages.
+//
+// Every text here is UTF-16: messages carry Polish letters and use a single carriage return
+// (U+000D) as line break; captions are kept in the same form so the GUI converts nothing
+// but the type. The widgets themselves are set by the GUI, which walks CaptionTable().
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view PolishLanguage = "pl";
+inline constexpr std::string_view EnglishLanguage = "ang";
+
+// The language of the run. Any text may be stored (the settings file may hold anything);
+// only "pl" and "ang" have a meaning, and the two tests below treat other values differently.
+struct LanguageCode {
+    std::string value{PolishLanguage};
+
+    bool operator==(const LanguageCode&) const = default;
+};
+
+// Messages, dialog and message-box pictures, menu colouring: Polish for "pl", English otherwise.
+bool UsesPolishTexts(const LanguageCode& language);
+
+// ---- Messages ----
+
+// Message `number` in the given language, or nothing for a number the table does not hold.
+// Message 13, the default name of a new board, is "Plansza nr " / "Board nr " followed by
+// boardCount + 1; the other messages ignore boardCount.
+std::optional<std::u16string> MessageText(int number, const LanguageCode& language, int boardCount);
+
+// The same, written into `text`; a number the table does not hold leaves `text` as it was.
+void MessageText(int number, const LanguageCode& language, int boardCount, std::u16string& text);
+
+// ---- Captions ----
+
+enum class CaptionForm { MainWindow, DropDownMenu };
+enum class CaptionProperty { Caption, Hint, Title, Visible };
+// Which column of the caption table to apply: the two languages, or the state the forms are
+// created in (Polish captions without accelerator marks, no hints, overlay panels shown).
+enum class CaptionColumn { Polish, English, DesignTime };
+
+// One value of a caption-table cell: `text` for Caption, Hint and Title ("&" marks the
+// accelerator letter of a caption), `shown` for Visible.
+struct CaptionValue {
+    std::u16string_view text;
+    bool shown = false;
+};
+
+struct CaptionEntry {
+    CaptionForm form;
+    std::string_view control;  // the component's name, e.g. "LNowaPlansza"
+    CaptionProperty property;
+    CaptionValue polish;
+    CaptionValue english;
+    CaptionValue designTime;
+
+    const CaptionValue& value(CaptionColumn column) const;
+};
+
+// Captions only change for "pl" and "ang": any other language leaves the design-time state.
+std::optional<CaptionColumn> CaptionColumnFor(const LanguageCode& language);
+
+// Every labelled control of the main window and the drop-down menu form.
+std::span<const CaptionEntry> CaptionTable();

@@ -1,0 +1,60 @@
+#include "gui/widgets/HotspotLabel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+HotspotLabel::HotspotLabel(QWidget* parent, const QString& objectName, QRect geometry, bool handCursor)
+    : QWidget(parent)
+{
+    setObjectName(objectName);
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+    if (handCursor)
+        setCursor(Qt::PointingHandCursor);
+}
+
+void HotspotLabel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void HotspotLabel::setTextColour(const QColor& colour)
+{
+    if (colour == textColour_)
+        return;
+    textColour_ = colour;
+    update();
+}
+
+void HotspotLabel::paintEvent(QPaintEvent*)
+{
+    if (caption_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(textColour_);
+    painter.setFont(font());
+    // Qt::TextShowMnemonic draws "&x" as an underlined x, as accelerators are shown.
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, caption_);
+}
+
+void HotspotLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressedInside_ = event->button() == Qt::LeftButton;
+    emit pressed(event);
+}
+
+void HotspotLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    emit moved(event);
+}
+
+void HotspotLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released(event);
+    const bool click = pressedInside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressedInside_ = false;
+    if (click)
+        emit clicked();
+}

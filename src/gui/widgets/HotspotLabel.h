@@ -1,0 +1,40 @@
+#pragma once
+// A transparent label lying over a skin picture: a clickable hotspot, or a text command that
+// paints its own caption (the "&" letter underlined) in the colour its owner sets.
+
+#include <QColor>
+#include <QMouseEvent>
+#include <QString>
+#include <QWidget>
+
+class HotspotLabel : public QWidget {
+    Q_OBJECT
+public:
+    // The colours a text command is painted in: at rest, and when its owner highlights it.
+    static QColor CommandTextColour() { return QColor(0x00, 0x00, 0x00); }
+    static QColor CommandHoverColour() { return QColor(0x80, 0x80, 0x80); }
+
+    explicit HotspotLabel(QWidget* parent, const QString& objectName, QRect geometry, bool handCursor = true);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    QColor textColour() const { return textColour_; }
+    void setTextColour(const QColor& colour);
+
+signals:
+    void clicked();
+    void pressed(QMouseEvent* event);
+    void moved(QMouseEvent* event);
+    void released(QMouseEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor textColour_ = CommandTextColour();
+    bool pressedInside_ = false;
+};

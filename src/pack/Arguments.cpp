@@ -1,0 +1,128 @@
+#include "pack/Arguments.h"
+
+#include <algorithm>
+
+namespace {
+
+const OptionSyntax* FindOption(const CommandSyntax& syntax, const std::string& name)
+{
+    for (const OptionSyntax& option : syntax.options)
+        if (name == option.longName || (!option.shortName.empty() && name == option.shortName))
+            return &option;
+    return nullptr;
+}
+
+bool IsHelp(const std::string& arg) { return arg == "-h" || arg == "--help"; }
+
+bool LooksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+std::string OptionUsage(const OptionSyntax& option)
+{
+    const std::string& name = option.shortName.empty() ? option.longName : option.shortName;
+    return option.valueName.empty() ? name : name + " " + option.valueName;
+}
+
+}  // namespace
+
+bool ParsedArguments::has(const std::string& longName) const
+{
+    return std::any_of(options_.begin(), options_.end(), [&](const auto& o) { return o.first == longName; });
+}
+
+std::optional<std::string> ParsedArguments::value(const std::string& longName) const
+{
+    for (const auto& [name, value] : options_)
+        if (name == longName)
+            return value;
+    return std::nullopt;
+}
+
+void ParsedArguments::set(const std::string& longName, std::string value)
+{
+    options_.emplace_back(longName, std::move(value));
+}
+
+ParseResult ParseArguments(const CommandSyntax& syntax, const std::vector<std::string>& args)
+{
+    ParseResult result;
+    ParsedArguments& parsed = result.arguments;
+    if (std::any_of(args.begin(), args.end(), IsHelp)) {
+        parsed.helpRequested = true;
+        return result;
+    }
+
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || !LooksLikeOption(arg)) {
+            parsed.operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+        const std::string name = arg.substr(0, equals);
+        const OptionSyntax* option = FindOption(syntax, name);
+        if (!option) {
+            result.error = "unknown option " + name;
+            return result;
+        }
+        if (parsed.has(option->longName)) {
+            result.error = "option " + name + " given twice";
+            return result;
+        }
+        if (option->valueName.empty()) {
+            if (equals != std::string::npos) {
+                result.error = "option " + name + " takes no value";
+                return result;
+            }
+            parsed.set(option->longName, {});
+        } else if (equals != std::string::npos) {
+            parsed.set(option->longName, arg.substr(equals + 1));
+        } else if (i + 1 < args.size()) {
+            parsed.set(option->longName, args[++i]);
+        } else {
+            result.error = "option " + name + " needs a value (" + option->valueName + ")";
+            return result;
+        }
+    }
+
+    for (const OptionSyntax& option : syntax.options)
+        if (option.required && !parsed.has(option.longName)) {
+            result.error = "missing " + OptionUsage(option);
+            return result;
+        }
+    if (parsed.operands.size() < syntax.operands.size())
+        result.error = "missing " + syntax.operands[parsed.operands.size()];
+    else if (parsed.operands.size() > syntax.operands.size())
+        result.error = "unexpected argument " + parsed.operands[syntax.operands.size()];
+    return result;
+}
+
+std::string UsageLine(const CommandSyntax& syntax)
+{
+    std::string line = "brikko-pack " + syntax.name;
+    for (const std::string& operand : syntax.operands)
+        line += " " + operand;
+    for (const OptionSyntax& option : syntax.options)
+        line += option.required ? " " + OptionUsage(option) : " [" + OptionUsage(option) + "]";
+    return line;
+}
+
+std::string CommandHelp(const CommandSyntax& syntax)
+{
+    std::string help = "Usage: " + UsageLine(syntax) + "\n\n" + syntax.description;
+    if (!help.empty() && help.back() != '\n')
+        help += '\n';
+    help += "\nOptions:\n";
+    for (const OptionSyntax& option : syntax.options) {
+        std::string names = option.shortName.empty() ? option.longName : option.shortName + ", " + option.longName;
+        if (!option.valueName.empty())
+            names += " " + option.valueName;
+        help += "  " + names + std::string(names.size() < 22 ? 22 - names.size() : 1, ' ') + option.help + "\n";
+    }
+    help += "  -h, --help            show this help\n";
+    return help;
+}

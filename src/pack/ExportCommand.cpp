@@ -1,0 +1,37 @@
+// export: the package as JSON.
+
+#include <ostream>
+
+#include "pack/Commands.h"
+#include "pack/PackageFiles.h"
+#include "pack/PackageJson.h"
+
+namespace {
+
+int RunExport(const ParsedArguments& args, ToolStreams& streams)
+{
+    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err);
+    if (!package)
+        return ExitFailure;
+    const std::string json = PackageToJson(*package);
+    if (const auto output = args.value("--output"))
+        return WriteWholeFile(*output, json, streams.err) ? ExitOk : ExitFailure;
+    streams.out << json;
+    return ExitOk;
+}
+
+}  // namespace
+
+Command ExportCommand()
+{
+    return {{"export",
+             {"FILE.dat"},
+             {{"-o", "--output", "OUT.json", "write the JSON into OUT.json instead of standard output"}},
+             "the package as JSON",
+             "Writes the package as JSON (UTF-8, names converted from code page 1250):\n"
+             "  {\"name\": \"...\", \"author\": \"...\",\n"
+             "   \"boards\": [{\"name\": \"...\", \"rows\": [\"abcdefghij\", ... ten rows]}]}\n"
+             "Each row holds one letter per column 1 ... 10, row 1 first: \"a\" ... \"j\" are\n"
+             "colours 1 ... 10, \"k\" is an empty cell. 'import' turns this back into a package.\n"},
+            RunExport};
+}

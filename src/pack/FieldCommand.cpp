@@ -1,0 +1,58 @@
+// field: enciphers or deciphers one package value.
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+#include "core/file/FieldCipher.h"
+#include "pack/Commands.h"
+
+namespace {
+
+std::string ReadAll(std::istream& in)
+{
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Base64 holds no line breaks, so those at the end come from a terminal or `echo`.
+std::string WithoutTrailingLineBreaks(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+int RunField(const ParsedArguments& args, ToolStreams& streams)
+{
+    const std::string& action = args.operands[0];
+    if (action == "encipher") {
+        streams.out << EncipherField(ReadAll(streams.in)) << '\n';
+        return ExitOk;
+    }
+    if (action == "decipher") {
+        const std::optional<std::string> value = TryDecipherField(WithoutTrailingLineBreaks(ReadAll(streams.in)));
+        if (!value) {
+            streams.err << "brikko-pack field: not a valid enciphered value\n";
+            return ExitNotOk;
+        }
+        streams.out << *value;
+        return ExitOk;
+    }
+    return UsageError(FieldCommand().syntax, "unknown action " + action + " (encipher or decipher)", streams);
+}
+
+}  // namespace
+
+Command FieldCommand()
+{
+    return {{"field",
+             {"encipher|decipher"},
+             {},
+             "enciphers or deciphers one value of a package file",
+             "encipher: reads raw bytes from standard input and prints the enciphered value\n"
+             "          (Base64, as a package file holds it) and a line break.\n"
+             "decipher: reads one enciphered value (Base64) from standard input, a trailing line\n"
+             "          break ignored, and writes its raw bytes to standard output; exit status 1\n"
+             "          when the value cannot be deciphered.\n"},
+            RunField};
+}

@@ -1,0 +1,133 @@
+#include "pack/NameText.h"
+
+#include "core/file/AnsiText.h"
+
+namespace {
+
+void AppendUtf8(char32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+void AppendUtf16(char32_t c, std::u16string& out)
+{
+    if (c < 0x10000) {
+        out += static_cast<char16_t>(c);
+    } else {
+        c -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (c >> 10));
+        out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+}
+
+bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c < 0xDC00; }
+bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c < 0xE000; }
+
+// The sequence length announced by a lead byte, 0 for a byte that cannot lead.
+int SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead < 0xE0) return 2;
+    if (lead >= 0xE0 && lead < 0xF0) return 3;
+    if (lead >= 0xF0 && lead < 0xF5) return 4;
+    return 0;
+}
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::u16string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (IsHighSurrogate(c) || IsLowSurrogate(c))
+            c = 0xFFFD;
+        AppendUtf8(c, out);
+    }
+    return out;
+}
+
+std::optional<std::u16string> Utf8ToUtf16(std::string_view text)
+{
+    static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = SequenceLength(lead);
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size())
+            return std::nullopt;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < Smallest[length] || c > 0x10FFFF || IsHighSurrogate(c) || IsLowSurrogate(c))
+            return std::nullopt;
+        AppendUtf16(c, out);
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+std::string NameToUtf8(const std::string& cp1250)
+{
+    return Utf16ToUtf8(AnsiToUtf16(cp1250));
+}
+
+std::string PrintableName(const std::string& cp1250)
+{
+    return PrintableText(NameToUtf8(cp1250));
+}
+
+std::string PrintableText(const std::string& utf8)
+{
+    const std::optional<std::u16string> text = Utf8ToUtf16(utf8);
+    std::u16string shown;
+    auto escape = [&shown](unsigned value) {
+        static constexpr char16_t Hex[] = u"0123456789ABCDEF";
+        shown += u"\\x";
+        shown += Hex[(value >> 4) & 0xF];
+        shown += Hex[value & 0xF];
+    };
+    if (!text) {
+        for (const char c : utf8) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x7F)
+                escape(byte);
+            else
+                shown += static_cast<char16_t>(byte);
+        }
+        return Utf16ToUtf8(shown);
+    }
+    for (const char16_t c : *text) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            escape(c);
+        else
+            shown += c;
+    }
+    return Utf16ToUtf8(shown);
+}
+
+std::optional<std::string> NameFromUtf8(const std::string& utf8)
+{
+    const std::optional<std::u16string> text = Utf8ToUtf16(utf8);
+    return text ? TryUtf16ToAnsi(*text) : std::nullopt;
+}

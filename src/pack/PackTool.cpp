@@ -1,0 +1,89 @@
+#include "pack/PackTool.h"
+
+#include <ostream>
+
+#include "pack/Commands.h"
+
+#ifndef BRIKKO_VERSION
+#define BRIKKO_VERSION "unknown"
+#endif
+
+namespace {
+
+const std::vector<Command>& AllCommands()
+{
+    static const std::vector<Command> commands = {
+        ShowCommand(), ExportCommand(), ImportCommand(), CheckCommand(), RenderCommand(), FieldCommand(),
+    };
+    return commands;
+}
+
+const Command* FindCommand(const std::string& name)
+{
+    for (const Command& command : AllCommands())
+        if (command.syntax.name == name)
+            return &command;
+    return nullptr;
+}
+
+int ToolUsageError(const std::string& message, ToolStreams& streams)
+{
+    streams.err << "brikko-pack: " << message << "\nTry 'brikko-pack --help'.\n";
+    return ExitFailure;
+}
+
+}  // namespace
+
+int UsageError(const CommandSyntax& syntax, const std::string& message, ToolStreams& streams)
+{
+    streams.err << "brikko-pack " << syntax.name << ": " << message << "\nUsage: " << UsageLine(syntax)
+                << "\nTry 'brikko-pack " << syntax.name << " --help'.\n";
+    return ExitFailure;
+}
+
+std::string PackToolHelp()
+{
+    std::string help =
+        "brikko-pack shows, checks and converts board package files (*.dat).\n"
+        "\n"
+        "Usage: brikko-pack COMMAND ARGUMENTS...\n"
+        "       brikko-pack COMMAND --help\n"
+        "       brikko-pack --help | --version\n"
+        "\n"
+        "Commands:\n";
+    for (const Command& command : AllCommands())
+        help += "  " + command.syntax.name + std::string(10 - command.syntax.name.size(), ' ') + command.syntax.summary + "\n";
+    help +=
+        "\n"
+        "Exit status: 0 success; 1 check found a board that is not ok, or field decipher got\n"
+        "an invalid value; 2 the input could not be read, bad JSON, a name that code page 1250\n"
+        "cannot hold, or bad usage. Nothing is written when a command fails.\n";
+    return help;
+}
+
+int RunPackTool(const std::vector<std::string>& args, ToolStreams& streams)
+{
+    if (args.empty())
+        return ToolUsageError("no command given", streams);
+    const std::string& first = args.front();
+    if (first == "-h" || first == "--help" || first == "help") {
+        streams.out << PackToolHelp();
+        return ExitOk;
+    }
+    if (first == "--version") {
+        streams.out << "brikko-pack " << BRIKKO_VERSION << "\n";
+        return ExitOk;
+    }
+    const Command* command = FindCommand(first);
+    if (!command)
+        return ToolUsageError("unknown command " + first, streams);
+
+    const ParseResult parsed = ParseArguments(command->syntax, {args.begin() + 1, args.end()});
+    if (parsed.arguments.helpRequested) {
+        streams.out << CommandHelp(command->syntax);
+        return ExitOk;
+    }
+    if (!parsed.ok())
+        return UsageError(command->syntax, parsed.error, streams);
+    return command->run(parsed.arguments, streams);
+}

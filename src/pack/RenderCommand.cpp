@@ -1,0 +1,117 @@
+// render: a contact sheet of every board as a PNG picture.
+
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <charconv>
+#include <exception>
+#include <memory>
+#include <ostream>
+
+#include "pack/Commands.h"
+#include "pack/ContactSheet.h"
+#include "pack/PackageFiles.h"
+
+namespace {
+
+constexpr int DefaultColumns = 5;
+constexpr int MaxColumns = 100;
+
+// Qt's notes about the platform (a missing runtime folder, say) mean nothing to a user of
+// the tool; only critical messages get through while rendering.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qt_message_output(type, context, message);
+}
+
+// Captions need fonts, and fonts need a QGuiApplication; the offscreen platform gives one
+// without a display. A caller that already runs one (a test, say) keeps its own.
+class GuiForRendering {
+public:
+    GuiForRendering() : previousHandler_(qInstallMessageHandler(QuietQtMessages))
+    {
+        if (!QCoreApplication::instance())
+            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    ~GuiForRendering()
+    {
+        app_.reset();
+        qInstallMessageHandler(previousHandler_);
+    }
+    GuiForRendering(const GuiForRendering&) = delete;
+    GuiForRendering& operator=(const GuiForRendering&) = delete;
+
+private:
+    char name_[12] = "brikko-pack";
+    char platformOption_[10] = "-platform";
+    char platform_[10] = "offscreen";
+    char* argv_[4] = {name_, platformOption_, platform_, nullptr};
+    int argc_ = 3;
+    QtMessageHandler previousHandler_;
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+std::optional<int> ParseColumns(const std::optional<std::string>& text)
+{
+    if (!text)
+        return DefaultColumns;
+    int columns = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, columns);
+    if (error != std::errc() || stop != end || columns < 1 || columns > MaxColumns)
+        return std::nullopt;
+    return columns;
+}
+
+bool SavePng(const QImage& sheet, const std::string& path, std::ostream& err)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (file.open(QIODevice::WriteOnly) && sheet.save(&file, "PNG") && file.commit())
+        return true;
+    err << "brikko-pack render: cannot write " << path << ": " << file.errorString().toStdString() << '\n';
+    return false;
+}
+
+int RunRender(const ParsedArguments& args, ToolStreams& streams)
+{
+    const std::optional<int> columns = ParseColumns(args.value("--columns"));
+    if (!columns)
+        return UsageError(RenderCommand().syntax, "--columns needs a whole number from 1 to " + std::to_string(MaxColumns),
+                          streams);
+    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err);
+    if (!package)
+        return ExitFailure;
+    if (package->boards.empty()) {
+        streams.err << "brikko-pack render: " << args.operands[0] << ": the package holds no boards\n";
+        return ExitFailure;
+    }
+    GuiForRendering gui;
+    QImage sheet;
+    try {
+        sheet = DrawContactSheet(*package, *columns);
+    } catch (const std::exception& e) {
+        streams.err << "brikko-pack render: cannot draw the boards: " << e.what() << '\n';
+        return ExitFailure;
+    }
+    if (sheet.isNull()) {
+        streams.err << "brikko-pack render: the sheet of " << package->boards.size()
+                    << " boards is too large for one picture\n";
+        return ExitFailure;
+    }
+    return SavePng(sheet, *args.value("--output"), streams.err) ? ExitOk : ExitFailure;
+}
+
+}  // namespace
+
+Command RenderCommand()
+{
+    return {{"render",
+             {"FILE.dat"},
+             {{"-o", "--output", "SHEET.png", "the PNG picture to write", true},
+              {"", "--columns", "N", "boards per row, 1 to 100 (default 5)"}},
+             "a contact sheet of every board as a PNG picture",
+             "Draws every board with the program's own tiles, its index and name beneath, in\n"
+             "rows of N boards, and writes the sheet as a PNG picture. No display is needed.\n"},
+            RunRender};
+}

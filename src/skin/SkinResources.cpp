@@ -1,0 +1,52 @@
+#include "skin/SkinResources.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include "skin/JpegDecoder.h"
+#include "skin/SkinResourcesCatalog.h"
+
+ResourceNotFoundError::ResourceNotFoundError(QStringView name)
+    : std::runtime_error("Resource " + name.toString().toStdString() + " not found"), name_(name.toString())
+{
+}
+
+namespace {
+
+QByteArray ReadStored(QStringView name, SkinResourceKind kind)
+{
+    const SkinResourceEntry* entry = FindSkinResource(name, kind);
+    if (!entry)
+        throw ResourceNotFoundError(name);
+    QFile file(SkinResourcePath(*entry));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ResourceNotFoundError(name);
+    return file.readAll();
+}
+
+} // namespace
+
+QImage ReadResourceImage(QStringView name) { return DecodeJpeg(ReadStored(name, SkinResourceKind::Picture)); }
+
+void LoadResourceImage(QStringView name, QImage& picture) { picture = ReadResourceImage(name); }
+
+void DrawResourceImage(QStringView name, QImage& bitmap)
+{
+    const QImage picture = ReadResourceImage(name);
+    QPainter painter(&bitmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, picture);
+}
+
+QImage LoadLayoutImage(QStringView name) { return DecodeJpeg(ReadStored(name, SkinResourceKind::LayoutPicture)); }
+
+AnimatedPicture LoadLayoutAnimation(QStringView name)
+{
+    return DecodeGif(ReadStored(name, SkinResourceKind::LayoutAnimation));
+}
+
+QIcon LoadApplicationIcon()
+{
+    const SkinResourceEntry* entry = FindSkinResource(u"brikko", SkinResourceKind::ApplicationIcon);
+    return QIcon(SkinResourcePath(*entry));
+}

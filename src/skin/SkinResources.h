@@ -1,0 +1,41 @@
+#pragma once
+// Loading the skin pictures compiled into the program. Names are looked up without regard to
+// case, and nothing is cached: every call reads and decodes its picture again.
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <QStringView>
+#include <stdexcept>
+
+#include "skin/GifDecoder.h"
+
+// Raised for a name that is not among the resources; what() is "Resource <name> not found".
+class ResourceNotFoundError : public std::runtime_error {
+public:
+    explicit ResourceNotFoundError(QStringView name);
+    const QString& name() const { return name_; }
+
+private:
+    QString name_;
+};
+
+// The named JPEG picture (message box, dialogs, tiles). Throws ResourceNotFoundError, or
+// ImageDecodeError when the stored picture is damaged.
+QImage ReadResourceImage(QStringView name);
+
+// The picture becomes the named JPEG, replacing what it held (size included).
+void LoadResourceImage(QStringView name, QImage& picture);
+
+// Draws the named JPEG onto the bitmap with its top-left corner at 0, 0; the bitmap keeps its
+// size, and whatever the picture does not cover keeps its content. The bitmap must not be null.
+void DrawResourceImage(QStringView name, QImage& bitmap);
+
+// A picture that goes with a window layout: "tlo", "listaplansz", "edycjabrikka", the English
+// overlays "menu", "package", "edycjaplanszy", "klocki", the drop-downs "menuplik", "menupomoc".
+QImage LoadLayoutImage(QStringView name);
+
+// An animation that goes with a window layout: "zapis", the save indicator.
+AnimatedPicture LoadLayoutAnimation(QStringView name);
+
+QIcon LoadApplicationIcon();

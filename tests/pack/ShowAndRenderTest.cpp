@@ -1,0 +1,98 @@
+// show and render: what a person sees of a package.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <sstream>
+
+#include "ToolTestSupport.h"
+#include "support/BoardText.h"
+#include "pack/ContactSheet.h"
+#include "pack/PackageFiles.h"
+
+namespace {
+
+class ShowAndRender : public ScratchFolderTest {
+protected:
+    void writePackage(const std::string& name, const Package& package)
+    {
+        std::ostringstream err;
+        ASSERT_TRUE(WritePackageFile(path(name), package, err)) << err.str();
+    }
+};
+
+Package OneBoard()
+{
+    Board board{"Pierwsza \xB9", CellsFromList({{1, 1}, {2, 1}}, 3)};
+    return Package{"Autor", "Zestaw \xBF\xF3\xB3w", {board}};
+}
+
+TEST_F(ShowAndRender, ShowPrintsNamesInUtf8AndRowsAsLetters)
+{
+    writePackage("p.dat", OneBoard());
+    const ToolRun run = RunTool({"show", path("p.dat")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string rows;
+    for (int y = 1; y <= 10; ++y)
+        rows += y == 1 ? "   cckkkkkkkk\n" : "   kkkkkkkkkk\n";
+    EXPECT_EQ(run.out, "Package: Zestaw żółw\nAuthor:  Autor\nBoards:  1\n\n0  Pierwsza ą\n" + rows);
+}
+
+TEST_F(ShowAndRender, ShowDrawsCellsInTileColoursOnATerminal)
+{
+    writePackage("p.dat", OneBoard());
+    const ToolRun run = RunTool({"show", path("p.dat")}, "", true);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string red = "\x1b[48;2;138;41;60m  ";
+    const std::string white = "\x1b[48;2;254;254;254m  ";
+    std::string white8;
+    for (int i = 0; i < 8; ++i)
+        white8 += white;
+    EXPECT_NE(run.out.find("\n   " + red + red + white8 + "\x1b[0m\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("cckkkkkkkk"), std::string::npos);
+}
+
+// A name read from a file must not drive the terminal: its control characters are shown.
+TEST_F(ShowAndRender, ShowAndCheckShowControlCharactersOfNamesAsEscapes)
+{
+    Package package = OneBoard();
+    package.name = "Clear\x1B[2J\x81";
+    package.boards[0].name = "Bell\a";
+    writePackage("p.dat", package);
+    const ToolRun show = RunTool({"show", path("p.dat")}, "", true);
+    EXPECT_EQ(show.out.rfind("Package: Clear\\x1B[2J\\x81\n", 0), 0u) << show.out;
+    EXPECT_NE(show.out.find("0  Bell\\x07\n"), std::string::npos) << show.out;
+    EXPECT_EQ(RunTool({"check", path("p.dat")}).out, "0 \"Bell\\x07\": ok\n");
+}
+
+TEST_F(ShowAndRender, RenderLaysOutBoardsInRowsOfTheGivenCount)
+{
+    const std::string sample = SamplePackage("Samples.dat").string();  // 13 boards
+    ASSERT_EQ(RunTool({"render", sample, "-o", path("five.png")}).status, 0);
+    const ToolRun three = RunTool({"render", sample, "-o", path("three.png"), "--columns", "3"});
+    ASSERT_EQ(three.status, 0) << three.err;
+
+    constexpr int slotWidth = ContactSheetLayout::BoardPixels + ContactSheetLayout::Margin;
+    constexpr int slotHeight = ContactSheetLayout::BoardPixels + ContactSheetLayout::CaptionHeight + ContactSheetLayout::Margin;
+    const QImage five(QString::fromStdString(path("five.png")));
+    EXPECT_EQ(five.size(), QSize(5 * slotWidth + ContactSheetLayout::Margin, 3 * slotHeight + ContactSheetLayout::Margin));
+    const QImage threeSheet(QString::fromStdString(path("three.png")));
+    EXPECT_EQ(threeSheet.size(), QSize(3 * slotWidth + ContactSheetLayout::Margin, 5 * slotHeight + ContactSheetLayout::Margin));
+
+    // Board 0 ("Stripes") starts with a row of colour 1: orange near its first tile's corner.
+    const QColor corner = five.pixelColor(ContactSheetLayout::Margin + 4, ContactSheetLayout::Margin + 4);
+    EXPECT_GT(corner.red(), 200);
+    EXPECT_LT(corner.blue(), 120);
+}
+
+TEST_F(ShowAndRender, RenderRefusesAPackageWithoutBoards)
+{
+    writePackage("empty.dat", Package{"A", "N", {}});
+    const ToolRun run = RunTool({"render", path("empty.dat"), "-o", path("s.png")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("holds no boards"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path("s.png")));
+}
+
+}  // namespace
