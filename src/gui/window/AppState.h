@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/text/Texts.h"
+
 enum class ViewMode { NoPackage = 0, BoardEditor = 1, BoardList = 2 };
 
 struct AppState {
@@ -18,4 +20,7 @@ struct AppState {
     std::string packageFileName;
     // Folder of the executable, ending in a path separator.
     std::string programFolder;
+    // The interface language: loaded from the settings file at start-up, changed by the Help
+    // drop-down's language entries, saved when the main window is destroyed.
+    LanguageCode language;
 };
