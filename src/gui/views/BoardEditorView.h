@@ -44,6 +44,11 @@ public:
 
     CellCode currentColour() const { return currentColour_; }
 
+    // The empty grid; the tiles of all working cells over it; the current colour's swatch.
+    void DrawGridBackground();
+    void DrawWorkingCells();
+    void ShowCurrentColour();
+
     // The package and board caption lines.
     void SetCaptions(const QString& packageCaption, const QString& boardCaption);
     // The captions from the open package, the current board name and the language.
@@ -64,10 +69,7 @@ private:
     void BuildChildren();
     void GridPressed(QMouseEvent* event);
     void ShiftClicked(ShiftDirection direction);
-    void DrawGridBackground();
-    void DrawWorkingCells();
     void DrawCell(int x, int y, CellCode code);
-    void ShowCurrentColour();
 
     PackageStore& store_;
     AppState& state_;

@@ -66,13 +66,13 @@ void BoardListCanvas::paintEvent(QPaintEvent* event)
     const int lastRow = std::min(G::RowCount(boards) - 1, (area.bottom() + scrollOffset_) / G::RowHeight);
     painter.setFont(nameFont_);
     for (int row = firstRow; row <= lastRow; ++row)
-        PaintRow(painter, row, RowTop(row), boards, store_.currentIndex());
+        PaintRow(painter, event->region(), row, RowTop(row), boards, store_.currentIndex());
 }
 
 // One row as a full redraw leaves it: each board's slot cleared, its tiles and name drawn, the
 // line drawn after the row's first board. A slot cleared after its left neighbour's long name
 // cuts that name at the slot's edge, as drawing the boards in order does.
-void BoardListCanvas::PaintRow(QPainter& painter, int row, int top, int boards, int current) const
+void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, int top, int boards, int current) const
 {
     const QFontMetrics metrics(nameFont_);
     for (int column = 0; column < G::BoardsPerRow; ++column) {
@@ -83,7 +83,9 @@ void BoardListCanvas::PaintRow(QPainter& painter, int row, int top, int boards, 
         const QPoint origin(left + G::PictureLeft, top);
         painter.fillRect(QRect(origin, QSize(G::SlotWidth, G::SlotHeight)), Qt::white);
         const Board& board = store_.board(index);
-        for (int x = 1; x <= BoardSide; ++x)
+        // A repaint of names only (a selection) leaves the pictures out.
+        const bool pictureInArea = area.intersects(QRect(origin, QSize(BoardSide * G::TileSide, BoardSide * G::TileSide)));
+        for (int x = 1; x <= BoardSide && pictureInArea; ++x)
             for (int y = 1; y <= BoardSide; ++y) {
                 const CellCode code = board.cell(x, y);
                 if (code < FirstColour || code > LastColour)

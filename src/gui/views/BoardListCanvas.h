@@ -64,7 +64,7 @@ signals:
     void wheeled(QWheelEvent* event);
 
 private:
-    void PaintRow(QPainter& painter, int row, int top, int boards, int current) const;
+    void PaintRow(QPainter& painter, const QRegion& area, int row, int top, int boards, int current) const;
     int RowTop(int row) const { return row * list_geometry::RowHeight - scrollOffset_; }
 
     const PackageStore& store_;

@@ -44,6 +44,8 @@ ListScrollBar::ListScrollBar(QWidget* parent, const QString& objectName, QRect g
     setRange(0, 0);
     setSingleStep(1);
     setPageStep(1);
+    // The arrow keys belong to the list's selection, never to the scroll bar.
+    setFocusPolicy(Qt::NoFocus);
     setStyleSheet(SkinStyleSheet);
 }
 
