@@ -225,11 +225,15 @@ TEST_F(ListTest, MovesReorderTheCurrentBoardWithinTheEnds)
         const Board& moved = host.store.board(c.afterwards);
         EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(c.afterwards, 1, 1)), moved.cell(1, 1)));
     }
-    Open(0, -1);
-    host.state.packageModified = false;
-    for (const char* hotspot : {"LPrzesunwprawo", "LPrzesunWLewo", "LPrzesunDoDolu", "LPrzesunDoGory"})
-        QTest::mouseClick(Child(view, hotspot), Qt::LeftButton);
-    EXPECT_FALSE(host.state.packageModified) << "no board, no move";
+    // Without a current board nothing moves: a swap with index -1 would touch no board at all.
+    for (int boards : {0, 5}) {
+        Open(boards, -1);
+        host.state.packageModified = false;
+        for (const char* hotspot : {"LPrzesunwprawo", "LPrzesunWLewo", "LPrzesunDoDolu", "LPrzesunDoGory"})
+            QTest::mouseClick(Child(view, hotspot), Qt::LeftButton);
+        EXPECT_FALSE(host.state.packageModified) << boards << " boards";
+        EXPECT_EQ(host.store.currentIndex(), -1);
+    }
 }
 
 TEST_F(ListTest, ARenameDrawsTheNewNameInRed)
