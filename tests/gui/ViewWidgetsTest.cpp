@@ -23,6 +23,8 @@ int GreyLabels(QWidget& view, const std::vector<const char*>& labels)
 // moving onto the page's picture leaves none.
 void CheckHighlighting(QWidget& view, const std::vector<const char*>& labels, const char* skin)
 {
+    // The pointer enters the window over its skin first, as a user's does.
+    QTest::mouseMove(Child(view, skin), QPoint(400, 480));
     for (int pass = 0; pass < 2; ++pass)
         for (std::size_t k = 0; k < labels.size(); ++k) {
             const char* name = labels[pass == 0 ? k : labels.size() - 1 - k];
@@ -37,13 +39,17 @@ void CheckHighlighting(QWidget& view, const std::vector<const char*>& labels, co
 
 TEST(CommandLabelGroup, OneGreyLabelAtMostPerView)
 {
+    // One window at a time: a move goes to the window under the pointer, and two hosts would
+    // lie on top of each other.
+    {
+        ViewHost<BoardEditorView> editor;
+        CheckHighlighting(*editor.view, {"LDodajDoZestawu", "LZakonczEdycje"}, "ImEdycjaBrikka");
+    }
     ViewHost<BoardListView> list;
     CheckHighlighting(*list.view,
                       {"LEdytujPlansze", "LNowaPlansza", "LUsunPlansze", "LZmienNazwePlanszy", "LzapiszZmiany",
                        "LEdytujNazweZestawu", "LKopiujPlansze", "LWklejPlansze"},
                       "ImListaPlansz");
-    ViewHost<BoardEditorView> editor;
-    CheckHighlighting(*editor.view, {"LDodajDoZestawu", "LZakonczEdycje"}, "ImEdycjaBrikka");
     // The arrows are not highlighted.
     auto* arrow = Child<HotspotLabel>(*list.view, "LPrzesunDoGory");
     QTest::mouseMove(arrow, QPoint(3, 3));
