@@ -10,10 +10,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${BRIKKO_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for packages of boards of a colour-tile game")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Brikko Editor makes and edits packages of boards for the Brikko colour-tile game: named,\n"
-    "authored lists of 10 x 10 boards of ten colours, checked against the game's colour rules.\n"
-    "The command-line companion brikko-pack shows, checks and converts packages (to and from\n"
-    "JSON, or as a contact sheet picture) without the editor.")
+    "Brikko Editor makes and edits packages of boards for the Brikko colour-tile\n"
+    "game: named, authored lists of 10 x 10 boards of ten colours, each checked\n"
+    "against the game's colour rules. The command-line companion brikko-pack\n"
+    "shows, checks and converts packages (to and from JSON, or as a contact sheet\n"
+    "picture) without the editor.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
