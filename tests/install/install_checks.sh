@@ -157,6 +157,7 @@ mime)  # ARG: the Qt MIME lookup tool
 man)  # both pages render without a warning, and brikko-pack's names every command of its --help
   need groff groff-base
   need lexgrog man-db
+  need zcat gzip
   for page in "$prefix"/share/man/man1/brikko-editor.1.gz "$prefix"/share/man/man1/brikko-pack.1.gz; do
     warnings=$(zcat "$page" | groff -man -Tutf8 -ww -z 2>&1)
     [[ -z "$warnings" ]] || fail "$(basename "$page"): $warnings"
