@@ -188,7 +188,7 @@ completion)  # the installed bash completion, with the installed brikko-pack
     "brikko-pack import -o x.dat |b.json folder"
     "brikko-pack render a.dat -o |c.png folder"
     "brikko-pack render a.dat --columns |"
-    "brikko-pack check --|--help --json"
+    "brikko-pack render a.dat --|--columns --help --output"
     "brikko-pack check a.dat |"
     "brikko-pack field |decipher encipher"
     "brikko-pack nosuch |"
