@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(ApplicationTitle);
     QApplication::setWindowIcon(LoadApplicationIcon());
+    // Lets a Wayland desktop match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(BRIKKO_APP_ID);
     MapSkinFont();
 
     MainWindow mainWindow;

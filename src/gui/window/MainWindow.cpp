@@ -12,6 +12,7 @@
 #include "gui/widgets/ImageControl.h"
 #include "gui/window/ApplyLanguage.h"
 #include "gui/window/FileDialogSetup.h"
+#include "gui/window/ProgramFolder.h"
 #include "skin/SkinFont.h"
 #include "skin/LayoutRect.h"
 #include "skin/SkinResources.h"
@@ -140,7 +141,7 @@ void MainWindow::FormShow()
     state_.enteredAuthor.clear();
     state_.packageFileName.clear();
     state_.viewMode = ViewMode::NoPackage;
-    state_.programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/").toStdString();
+    state_.programFolder = ProgramFolderFor(QCoreApplication::applicationDirPath()).toStdString();
     state_.packageModified = false;
     state_.boardModified = false;
     HideSaveIndicators();
