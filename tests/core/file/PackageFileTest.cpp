@@ -101,7 +101,7 @@ TEST(LoadPackage, ReadsTheCaseTableAndLeavesThePackageAloneOnFailure)
         store.SetWorkingCell(3, 2, 2);
         const BoardCells working = store.workingCells();
 
-        const bool loaded = LoadPackageFromBytes(c.document, store);
+        const bool loaded = LoadPackageFromBytes(c.document, store).ok();
         EXPECT_EQ(loaded, c.package.has_value()) << c.what;
         EXPECT_EQ(store.workingCells(), working) << c.what;
         if (c.package && loaded) {
