@@ -216,8 +216,9 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
         return SaveResult::Failure(Describe("Cannot write", file.string(), errno));
     if (::fsync(temp.fd()) != 0)
         return SaveResult::Failure(Describe("Cannot flush", file.string(), errno));
+    // Linking needs /proc (or a privilege); without it the named way still works.
     if (unnamed && !LinkIn(temp, file))
-        return SaveResult::Failure(Describe("Cannot create a file in", FolderName(folder), errno));
+        return SaveFileSafely(target, contents, SaveOptions{false});
     if (!temp.Close())
         return SaveResult::Failure(Describe("Cannot close", file.string(), errno));
     if (::rename(temp.name().c_str(), file.c_str()) != 0)
