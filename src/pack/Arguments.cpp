@@ -16,6 +16,25 @@ bool IsHelp(const std::string& arg) { return arg == "-h" || arg == "--help"; }
 
 bool LooksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
 
+// -h or --help where an option may stand: not after "--", and not as the value of an
+// option ("-o -h" names a file "-h").
+bool AsksForHelp(const CommandSyntax& syntax, const std::vector<std::string>& args)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--")
+            return false;
+        if (IsHelp(arg))
+            return true;
+        if (!LooksLikeOption(arg) || arg.find('=') != std::string::npos)
+            continue;
+        const OptionSyntax* option = FindOption(syntax, arg);
+        if (option && !option->valueName.empty())
+            ++i;
+    }
+    return false;
+}
+
 std::string OptionUsage(const OptionSyntax& option)
 {
     const std::string& name = option.shortName.empty() ? option.longName : option.shortName;
@@ -46,7 +65,7 @@ ParseResult ParseArguments(const CommandSyntax& syntax, const std::vector<std::s
 {
     ParseResult result;
     ParsedArguments& parsed = result.arguments;
-    if (std::any_of(args.begin(), args.end(), IsHelp)) {
+    if (AsksForHelp(syntax, args)) {
         parsed.helpRequested = true;
         return result;
     }

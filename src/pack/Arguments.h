@@ -43,8 +43,9 @@ struct ParseResult {
 };
 
 // Accepts the options in any order among the operands, "--name=value" as well as
-// "--name value", "--" to end the options, and -h / --help anywhere (then nothing else is
-// checked). Unknown options, a missing value, an option given twice, a missing required
+// "--name value", "--" to end the options (also -h), and -h / --help anywhere an option may
+// stand (then nothing else is checked). An option's value is taken as it is, even when it
+// looks like an option ("-o -h"). Unknown options, a missing value, an option given twice, a missing required
 // option and a wrong number of operands are errors.
 ParseResult ParseArguments(const CommandSyntax& syntax, const std::vector<std::string>& args);
 

@@ -6,6 +6,7 @@
 
 #include "pack/BoardCheck.h"
 #include "pack/Commands.h"
+#include "pack/LoadWarningText.h"
 #include "pack/NameText.h"
 #include "pack/PackageFiles.h"
 
@@ -29,24 +30,78 @@ Json VerdictToJson(int index, const Board& board, const BoardVerdict& verdict)
     return entry;
 }
 
-// One board per line, so the array reads (and diffs) well and still parses as JSON.
-void WriteJsonReport(const Package& package, const std::vector<BoardVerdict>& verdicts, std::ostream& out)
+// A warning in the JSON report; a long value is cut, with its whole length beside it.
+Json WarningToJson(const LoadWarning& warning)
 {
-    out << '[';
-    for (std::size_t i = 0; i < verdicts.size(); ++i)
-        out << (i ? ",\n " : "\n ") << VerdictToJson(static_cast<int>(i), package.boards[i], verdicts[i]).dump();
-    out << (verdicts.empty() ? "]\n" : "\n]\n");
+    constexpr std::size_t MaxValueBytes = 64;
+    Json entry{{"element", NameToUtf8(warning.element)}};
+    if (warning.value) {
+        entry["value"] = NameToUtf8(warning.value->substr(0, MaxValueBytes));
+        if (warning.value->size() > MaxValueBytes)
+            entry["valueBytes"] = warning.value->size();
+    }
+    entry["problem"] = warning.problem;
+    return entry;
 }
 
-void WriteTextReport(const Package& package, const std::vector<BoardVerdict>& verdicts, std::ostream& out)
+// The warnings about board `index`.
+std::vector<const LoadWarning*> WarningsOfBoard(const std::vector<LoadWarning>& warnings, int index)
 {
-    for (std::size_t i = 0; i < verdicts.size(); ++i)
-        out << i << " \"" << PrintableName(package.boards[i].name) << "\": " << DescribeVerdict(verdicts[i]) << '\n';
+    std::vector<const LoadWarning*> found;
+    for (const LoadWarning& warning : warnings)
+        if (warning.board == index)
+            found.push_back(&warning);
+    return found;
+}
+
+struct Report {
+    const Package& package;
+    const std::vector<BoardVerdict>& verdicts;
+    const std::vector<LoadWarning>& warnings;
+};
+
+// One board per line, so the array reads (and diffs) well and still parses as JSON. What
+// concerns no board of the package goes to err, as the array holds only boards.
+void WriteJsonReport(const Report& report, ToolStreams& streams)
+{
+    for (const LoadWarning& warning : report.warnings)
+        if (!IsBoardWarning(warning, report.package))
+            streams.err << "brikko-pack check: warning: " << DescribeWarning(warning, report.package) << '\n';
+    std::ostream& out = streams.out;
+    out << '[';
+    for (std::size_t i = 0; i < report.verdicts.size(); ++i) {
+        const int index = static_cast<int>(i);
+        Json entry = VerdictToJson(index, report.package.boards[i], report.verdicts[i]);
+        const std::vector<const LoadWarning*> warnings = WarningsOfBoard(report.warnings, index);
+        if (!warnings.empty()) {
+            Json list = Json::array();
+            for (const LoadWarning* warning : warnings)
+                list.push_back(WarningToJson(*warning));
+            entry["warnings"] = std::move(list);
+        }
+        out << (i ? ",\n " : "\n ") << entry.dump();
+    }
+    out << (report.verdicts.empty() ? "]\n" : "\n]\n");
+}
+
+// The package's own warnings first, then each board with the warnings about it.
+void WriteTextReport(const Report& report, std::ostream& out)
+{
+    for (const LoadWarning& warning : report.warnings)
+        if (!IsBoardWarning(warning, report.package))
+            out << "warning: " << DescribeWarning(warning, report.package) << '\n';
+    for (std::size_t i = 0; i < report.verdicts.size(); ++i) {
+        out << i << " \"" << PrintableName(report.package.boards[i].name) << "\": " << DescribeVerdict(report.verdicts[i])
+            << '\n';
+        for (const LoadWarning* warning : WarningsOfBoard(report.warnings, static_cast<int>(i)))
+            out << "warning: " << DescribeWarning(*warning, report.package) << '\n';
+    }
 }
 
 int RunCheck(const ParsedArguments& args, ToolStreams& streams)
 {
-    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err);
+    std::vector<LoadWarning> warnings;
+    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;
     std::vector<BoardVerdict> verdicts;
@@ -55,10 +110,13 @@ int RunCheck(const ParsedArguments& args, ToolStreams& streams)
         verdicts.push_back(CheckBoard(board.cells));
         allOk = allOk && verdicts.back().ok();
     }
+    const Report report{*package, verdicts, warnings};
     if (args.has("--json"))
-        WriteJsonReport(*package, verdicts, streams.out);
+        WriteJsonReport(report, streams);
     else
-        WriteTextReport(*package, verdicts, streams.out);
+        WriteTextReport(report, streams.out);
+    if (args.has("--strict") && !warnings.empty())
+        allOk = false;
     return allOk ? ExitOk : ExitNotOk;
 }
 
@@ -68,7 +126,8 @@ Command CheckCommand()
 {
     return {{"check",
              {"FILE.dat"},
-             {{"", "--json", "", "print the results as a JSON array"}},
+             {{"", "--json", "", "print the results as a JSON array"},
+              {"", "--strict", "", "fail (status 1) also when the file is not clean"}},
              "every board tested against the colour rules",
              "Tests every board as the editor does before it accepts one and prints, for each,\n"
              "\"ok\" or the reason: an empty board, or the first rule broken with the colour\n"
@@ -82,6 +141,15 @@ Command CheckCommand()
              "\"ok\": false, \"rule\": \"empty\" | \"neighbour\" | \"diagonal\" | \"span-columns\" |\n"
              "\"span-rows\", \"colour\": 2, \"cells\": [[x, y], ...]}] (an empty board has no colour\n"
              "and no cells).\n"
-             "Exit status 0 when every board is ok, 1 when one is not.\n"},
+             "\n"
+             "It also reports, as warnings, what the editor forgives when it reads a file that\n"
+             "another program wrote, naming the board and the value: a row of more or fewer\n"
+             "than ten letters or with letters other than a to k (read as empty cells), a value\n"
+             "that is not plain Base64, a name that is missing or cannot be deciphered (read as\n"
+             "empty), boards past the board count and repeated elements (not read). With --json\n"
+             "a board's warnings are in its entry: \"warnings\": [{\"element\": \"W3\", \"value\":\n"
+             "\"abc\", \"problem\": \"...\"}]; those about the package itself go to standard error.\n"
+             "Exit status 0 when every board is ok, 1 when one is not, or with --strict when\n"
+             "there is any warning.\n"},
             RunCheck};
 }

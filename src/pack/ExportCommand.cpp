@@ -10,14 +10,12 @@ namespace {
 
 int RunExport(const ParsedArguments& args, ToolStreams& streams)
 {
-    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err);
+    std::vector<LoadWarning> warnings;
+    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;
-    const std::string json = PackageToJson(*package);
-    if (const auto output = args.value("--output"))
-        return WriteWholeFile(*output, json, streams.err) ? ExitOk : ExitFailure;
-    streams.out << json;
-    return ExitOk;
+    ReportUncleanPackage("export", args.operands[0], warnings, streams.err);
+    return WriteOutput(args.value("--output").value_or("-"), PackageToJson(*package), streams) ? ExitOk : ExitFailure;
 }
 
 }  // namespace
@@ -26,7 +24,7 @@ Command ExportCommand()
 {
     return {{"export",
              {"FILE.dat"},
-             {{"-o", "--output", "OUT.json", "write the JSON into OUT.json instead of standard output"}},
+             {{"-o", "--output", "OUT.json", "write the JSON into OUT.json (- for standard output, the default)"}},
              "the package as JSON",
              "Writes the package as JSON (UTF-8, names converted from code page 1250):\n"
              "  {\"name\": \"...\", \"author\": \"...\",\n"

@@ -1,17 +1,23 @@
 // field: enciphers or deciphers one package value.
 
 #include <istream>
-#include <iterator>
+#include <optional>
 #include <ostream>
 
 #include "core/file/FieldCipher.h"
+#include "core/file/InputFile.h"
 #include "pack/Commands.h"
 
 namespace {
 
-std::string ReadAll(std::istream& in)
+// Standard input up to the limit of every input, so an endless stream cannot exhaust memory.
+std::optional<std::string> ReadAll(std::istream& in, std::ostream& err)
 {
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    InputBytes input = ReadInputStream(in);
+    if (input.ok())
+        return std::move(input.bytes);
+    err << "brikko-pack field: standard input: " << input.error << '\n';
+    return std::nullopt;
 }
 
 // Base64 holds no line breaks, so those at the end come from a terminal or `echo`.
@@ -25,20 +31,22 @@ std::string WithoutTrailingLineBreaks(std::string text)
 int RunField(const ParsedArguments& args, ToolStreams& streams)
 {
     const std::string& action = args.operands[0];
+    if (action != "encipher" && action != "decipher")
+        return UsageError(FieldCommand().syntax, "unknown action " + action + " (encipher or decipher)", streams);
+    const std::optional<std::string> input = ReadAll(streams.in, streams.err);
+    if (!input)
+        return ExitFailure;
     if (action == "encipher") {
-        streams.out << EncipherField(ReadAll(streams.in)) << '\n';
+        streams.out << EncipherField(*input) << '\n';
         return ExitOk;
     }
-    if (action == "decipher") {
-        const std::optional<std::string> value = TryDecipherField(WithoutTrailingLineBreaks(ReadAll(streams.in)));
-        if (!value) {
-            streams.err << "brikko-pack field: not a valid enciphered value\n";
-            return ExitNotOk;
-        }
-        streams.out << *value;
-        return ExitOk;
+    const std::optional<std::string> value = TryDecipherField(WithoutTrailingLineBreaks(*input));
+    if (!value) {
+        streams.err << "brikko-pack field: not a valid enciphered value\n";
+        return ExitNotOk;
     }
-    return UsageError(FieldCommand().syntax, "unknown action " + action + " (encipher or decipher)", streams);
+    streams.out << *value;
+    return ExitOk;
 }
 
 }  // namespace

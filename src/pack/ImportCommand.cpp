@@ -35,7 +35,7 @@ int RunImport(const ParsedArguments& args, ToolStreams& streams)
         return ExitFailure;
     }
     WarnAboutBoards(*parsed.package, streams.err);
-    return WritePackageFile(*args.value("--output"), *parsed.package, streams.err) ? ExitOk : ExitFailure;
+    return WriteOutput(*args.value("--output"), PackageFileText(*parsed.package), streams) ? ExitOk : ExitFailure;
 }
 
 }  // namespace
@@ -44,11 +44,12 @@ Command ImportCommand()
 {
     return {{"import",
              {"IN.json"},
-             {{"-o", "--output", "OUT.dat", "the package file to write", true}},
+             {{"-o", "--output", "OUT.dat", "the package file to write (- for standard output)", true}},
              "a package file from JSON",
              "Writes the package that IN.json describes (the layout 'export' writes) into\n"
              "OUT.dat, with the same writer as the editor; OUT.dat is replaced only once the\n"
-             "new file is complete. IN.json may be - for standard input.\n"
+             "new file is complete; a link is followed and the file it names replaced. IN.json\n"
+             "may be - for standard input, OUT.dat - for standard output.\n"
              "A board that is empty or breaks the colour rules is written all the same, with a\n"
              "warning on standard error. A row that is not ten letters \"a\" ... \"k\", a name\n"
              "that code page 1250 cannot hold, or bad JSON stops the import: nothing is written.\n"},

@@ -131,3 +131,38 @@ std::optional<std::string> NameFromUtf8(const std::string& utf8)
     const std::optional<std::u16string> text = Utf8ToUtf16(utf8);
     return text ? TryUtf16ToAnsi(*text) : std::nullopt;
 }
+
+namespace {
+
+std::string Quote(const std::string& printable, std::size_t fullSize, bool cut)
+{
+    std::string quoted = "\"" + printable + (cut ? "...\"" : "\"");
+    if (cut)
+        quoted += " (" + std::to_string(fullSize) + " bytes)";
+    return quoted;
+}
+
+}  // namespace
+
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxBytes)
+{
+    if (utf8.size() <= maxBytes)
+        return utf8;
+    std::size_t end = maxBytes;
+    // Back to the start of the character the cut falls in.
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    return utf8.substr(0, end);
+}
+
+std::string QuotedText(std::string_view utf8, std::size_t maxBytes)
+{
+    const std::string_view shown = Utf8Prefix(utf8, maxBytes);
+    return Quote(PrintableText(std::string(shown)), utf8.size(), shown.size() < utf8.size());
+}
+
+std::string QuotedName(std::string_view cp1250, std::size_t maxBytes)
+{
+    const bool cut = cp1250.size() > maxBytes;
+    return Quote(PrintableName(std::string(cp1250.substr(0, maxBytes))), cp1250.size(), cut);
+}

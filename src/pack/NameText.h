@@ -13,6 +13,15 @@ std::string NameToUtf8(const std::string& cp1250);
 std::string PrintableName(const std::string& cp1250);
 // The same for UTF-8 text; when it is not UTF-8, every byte above 127 is escaped too.
 std::string PrintableText(const std::string& utf8);
+// Input quoted in a message: in double quotes and printable, cut to its first `maxBytes`
+// bytes (at a character boundary) with its whole length named when it is longer, so that a
+// 10 MB value gives a short message: "aaaa..." (10485760 bytes).
+inline constexpr std::size_t QuotedPrefixBytes = 32;
+// The first `maxBytes` bytes of UTF-8 text or fewer, never cutting a character in two.
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t maxBytes);
+std::string QuotedText(std::string_view utf8, std::size_t maxBytes = QuotedPrefixBytes);
+std::string QuotedName(std::string_view cp1250, std::size_t maxBytes = QuotedPrefixBytes);
+
 // nullopt when the text is not valid UTF-8 or holds a character code page 1250 cannot hold.
 std::optional<std::string> NameFromUtf8(const std::string& utf8);
 

@@ -51,8 +51,13 @@ std::string PackToolHelp()
         "       brikko-pack --help | --version\n"
         "\n"
         "Commands:\n";
-    for (const Command& command : AllCommands())
-        help += "  " + command.syntax.name + std::string(10 - command.syntax.name.size(), ' ') + command.syntax.summary + "\n";
+    constexpr std::size_t NameColumn = 10;
+    for (const Command& command : AllCommands()) {
+        const std::size_t name = command.syntax.name.size();
+        // A name too long for the column still gets one blank before its summary.
+        help += "  " + command.syntax.name + std::string(name < NameColumn ? NameColumn - name : 1, ' ')
+            + command.syntax.summary + "\n";
+    }
     help +=
         "\n"
         "Exit status: 0 success; 1 check found a board that is not ok, or field decipher got\n"

@@ -1,32 +1,13 @@
 #include "pack/PackageFiles.h"
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
-#include "core/file/PackageFile.h"
+#include "core/file/InputFile.h"
 #include "core/file/SafeSave.h"
 #include "core/model/PackageStore.h"
-#include "pack/NameText.h"
-#include "core/text/Texts.h"
 
 namespace {
-
-// The editor's message for a package it cannot open, in English, its line break a newline.
-std::string CannotOpenPackageText()
-{
-    constexpr int CannotOpenMessage = 4;
-    std::string text =
-        Utf16ToUtf8(MessageText(CannotOpenMessage, LanguageCode{std::string(EnglishLanguage)}, 0).value_or(u""));
-    for (char& c : text)
-        if (c == '\r')
-            c = '\n';
-    return text;
-}
 
 bool ReportSave(const std::string& path, const SaveResult& result, std::ostream& err)
 {
@@ -37,13 +18,24 @@ bool ReportSave(const std::string& path, const SaveResult& result, std::ostream&
 
 }  // namespace
 
-std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err)
+std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err, std::vector<LoadWarning>* warnings)
 {
     PackageStore store;
-    if (LoadPackageFile(path, store))
+    const LoadResult loaded = LoadPackageFile(path, store, warnings);
+    if (loaded)
         return store.package();
-    err << "brikko-pack: " << path << ": " << CannotOpenPackageText() << '\n';
+    err << "brikko-pack: " << path << ": " << loaded.message << '\n';
     return std::nullopt;
+}
+
+void ReportUncleanPackage(const std::string& command, const std::string& path, const std::vector<LoadWarning>& warnings,
+                          std::ostream& err)
+{
+    if (warnings.empty())
+        return;
+    err << "brikko-pack " << command << ": warning: " << path << " is not clean: " << warnings.size()
+        << (warnings.size() == 1 ? " irregularity" : " irregularities")
+        << " forgiven while reading it; 'brikko-pack check' lists them\n";
 }
 
 bool WritePackageFile(const std::string& path, const Package& package, std::ostream& err)
@@ -53,25 +45,26 @@ bool WritePackageFile(const std::string& path, const Package& package, std::ostr
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::istream& in, std::ostream& err)
 {
-    if (path == "-")
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        err << "brikko-pack: cannot read " << path << ": it is a folder\n";
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    try {
-        if (file)
-            return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        // A read error inside the stream buffer (an unreadable device, say); errno tells why.
-    }
-    err << "brikko-pack: cannot read " << path << ": " << std::strerror(errno) << '\n';
+    InputBytes input = path == "-" ? ReadInputStream(in) : ReadInputFile(path);
+    if (input.ok())
+        return std::move(input.bytes);
+    err << "brikko-pack: " << (path == "-" ? "standard input" : path) << ": " << input.error << '\n';
     return std::nullopt;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::ostream& err)
 {
     return ReportSave(path, SaveFileSafely(path, bytes), err);
+}
+
+bool WriteOutput(const std::string& path, const std::string& bytes, ToolStreams& streams)
+{
+    if (path != "-")
+        return WriteWholeFile(path, bytes, streams.err);
+    streams.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    streams.out.flush();
+    if (streams.out)
+        return true;
+    streams.err << "brikko-pack: cannot write to standard output\n";
+    return false;
 }

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <new>
+#include <optional>
+
+#include "core/file/XmlDocument.h"
 #include "pack/NameText.h"
 
 using Json = nlohmann::ordered_json;
@@ -40,7 +44,7 @@ void ExpectKeys(const Json& object, const std::string& path, std::initializer_li
             throw JsonFault{path, std::string("\"") + key + "\" is missing"};
     for (const auto& item : object.items())
         if (std::none_of(keys.begin(), keys.end(), [&](const char* key) { return item.key() == key; }))
-            throw JsonFault{path, "unknown key \"" + item.key() + "\""};
+            throw JsonFault{path, "unknown key " + QuotedText(item.key())};
 }
 
 std::string ReadName(const Json& value, const std::string& path)
@@ -49,7 +53,7 @@ std::string ReadName(const Json& value, const std::string& path)
         throw JsonFault{path, "expected a string"};
     std::optional<std::string> name = NameFromUtf8(value.get<std::string>());
     if (!name)
-        throw JsonFault{path, "code page 1250 cannot hold this text: " + value.get<std::string>()};
+        throw JsonFault{path, "code page 1250 cannot hold this text: " + QuotedText(value.get_ref<const std::string&>())};
     return *name;
 }
 
@@ -60,12 +64,12 @@ void ReadRow(const Json& value, const std::string& path, int y, Board& board)
     const std::string& row = value.get_ref<const std::string&>();
     if (row.size() != BoardSide)
         throw JsonFault{path, "a row needs ten letters \"a\" … \"k\", this one has " + std::to_string(row.size())
-                                  + " characters: \"" + row + "\""};
+                                  + " characters: " + QuotedText(row)};
     for (int x = 1; x <= BoardSide; ++x) {
         const char letter = row[static_cast<std::size_t>(x - 1)];
         if (letter < 'a' || letter > 'k')
-            throw JsonFault{path, "character " + std::to_string(x) + " of \"" + row
-                                      + "\" is not a cell letter \"a\" … \"k\""};
+            throw JsonFault{path, "character " + std::to_string(x) + " of " + QuotedText(row)
+                                      + " is not a cell letter \"a\" … \"k\""};
         board.cells[static_cast<std::size_t>(CellIndex(x, y))] = LetterToCellCode(letter);
     }
 }
@@ -97,12 +101,59 @@ Package ReadPackage(const Json& document)
     return package;
 }
 
-// nlohmann's message after its "[json.exception.parse_error.101] " tag.
-std::string ParseErrorText(const nlohmann::json::parse_error& e)
+// nlohmann's message after its "[json.exception.parse_error.101] " tag, with the input it
+// quotes ("last read: '…'", "number overflow parsing '…'") cut short.
+std::string JsonErrorText(const nlohmann::json::exception& e)
 {
     std::string text = e.what();
     const std::size_t tagEnd = text.find("] ");
-    return tagEnd == std::string::npos ? text : text.substr(tagEnd + 2);
+    if (tagEnd != std::string::npos)
+        text.erase(0, tagEnd + 2);
+    const std::size_t open = text.find('\'');
+    const std::size_t close = text.rfind('\'');
+    if (open == std::string::npos || close <= open + 1 + QuotedPrefixBytes)
+        return text;
+    const std::string_view quoted = std::string_view(text).substr(open + 1, close - open - 1);
+    return text.substr(0, open + 1) + std::string(Utf8Prefix(quoted, QuotedPrefixBytes)) + "...' ("
+        + std::to_string(quoted.size()) + " bytes)" + text.substr(close + 1);
+}
+
+// Where the brackets of the text first nest deeper than MaxXmlNesting, strings skipped;
+// nothing when they never do. Checked before parsing, so that no deep structure is built.
+std::optional<std::size_t> TooDeepAt(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxXmlNesting)
+                return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+// "line 3, column 7", counting bytes like nlohmann's messages.
+std::string PositionOf(std::string_view text, std::size_t offset)
+{
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
 }
 
 }  // namespace
@@ -120,12 +171,21 @@ std::string PackageToJson(const Package& package)
 JsonPackage PackageFromJson(std::string_view text)
 {
     JsonPackage result;
+    if (const std::optional<std::size_t> at = TooDeepAt(text)) {
+        result.error = PositionOf(text, *at) + ": nested deeper than " + std::to_string(MaxXmlNesting) + " levels";
+        return result;
+    }
     try {
         result.package = ReadPackage(Json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
-        result.error = PrintableText(ParseErrorText(e));
+    } catch (const nlohmann::json::exception& e) {
+        // Parse errors, and numbers too large for any type (1e999999).
+        result.error = PrintableText(JsonErrorText(e));
     } catch (const JsonFault& fault) {
         result.error = PrintableText(fault.path + ": " + fault.what);
+    } catch (const std::bad_alloc&) {
+        result.error = "not enough memory to read the JSON";
+    } catch (const std::exception& e) {
+        result.error = PrintableText(e.what());
     }
     return result;
 }

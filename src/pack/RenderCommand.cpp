@@ -1,7 +1,7 @@
 // render: a contact sheet of every board as a PNG picture.
 
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <charconv>
 #include <exception>
@@ -64,13 +64,17 @@ std::optional<int> ParseColumns(const std::optional<std::string>& text)
     return columns;
 }
 
-bool SavePng(const QImage& sheet, const std::string& path, std::ostream& err)
+// Encoded in memory first, so that the file is written like every other output: whole or
+// not at all, through links, never over a special file, with the system's reason on failure.
+bool SavePng(const QImage& sheet, const std::string& path, ToolStreams& streams)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (file.open(QIODevice::WriteOnly) && sheet.save(&file, "PNG") && file.commit())
-        return true;
-    err << "brikko-pack render: cannot write " << path << ": " << file.errorString().toStdString() << '\n';
-    return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG")) {
+        streams.err << "brikko-pack render: cannot encode the sheet as a PNG picture\n";
+        return false;
+    }
+    return WriteOutput(path, png.toStdString(), streams);
 }
 
 int RunRender(const ParsedArguments& args, ToolStreams& streams)
@@ -79,9 +83,11 @@ int RunRender(const ParsedArguments& args, ToolStreams& streams)
     if (!columns)
         return UsageError(RenderCommand().syntax, "--columns needs a whole number from 1 to " + std::to_string(MaxColumns),
                           streams);
-    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err);
+    std::vector<LoadWarning> warnings;
+    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;
+    ReportUncleanPackage("render", args.operands[0], warnings, streams.err);
     if (package->boards.empty()) {
         streams.err << "brikko-pack render: " << args.operands[0] << ": the package holds no boards\n";
         return ExitFailure;
@@ -99,7 +105,7 @@ int RunRender(const ParsedArguments& args, ToolStreams& streams)
                     << " boards is too large for one picture\n";
         return ExitFailure;
     }
-    return SavePng(sheet, *args.value("--output"), streams.err) ? ExitOk : ExitFailure;
+    return SavePng(sheet, *args.value("--output"), streams) ? ExitOk : ExitFailure;
 }
 
 }  // namespace
@@ -108,7 +114,7 @@ Command RenderCommand()
 {
     return {{"render",
              {"FILE.dat"},
-             {{"-o", "--output", "SHEET.png", "the PNG picture to write", true},
+             {{"-o", "--output", "SHEET.png", "the PNG picture to write (- for standard output)", true},
               {"", "--columns", "N", "boards per row, 1 to 100 (default 5)"}},
              "a contact sheet of every board as a PNG picture",
              "Draws every board with the program's own tiles, its index and name beneath, in\n"

@@ -40,9 +40,11 @@ void WriteBoard(int index, const Board& board, bool colour, std::ostream& out)
 
 int RunShow(const ParsedArguments& args, ToolStreams& streams)
 {
-    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err);
+    std::vector<LoadWarning> warnings;
+    const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;
+    ReportUncleanPackage("show", args.operands[0], warnings, streams.err);
     streams.out << "Package: " << PrintableName(package->name) << '\n'
                 << "Author:  " << PrintableName(package->author) << '\n'
                 << "Boards:  " << package->boards.size() << '\n';

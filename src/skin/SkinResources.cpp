@@ -47,6 +47,7 @@ AnimatedPicture LoadLayoutAnimation(QStringView name)
 
 QIcon LoadApplicationIcon()
 {
+    // A catalogue without the icon gives a window without one, not a crash.
     const SkinResourceEntry* entry = FindSkinResource(u"brikko", SkinResourceKind::ApplicationIcon);
-    return QIcon(SkinResourcePath(*entry));
+    return entry ? QIcon(SkinResourcePath(*entry)) : QIcon();
 }

@@ -61,6 +61,20 @@ TEST(Arguments, HelpAnywhereWinsOverEveryFault)
     }
 }
 
+// After "--" and as an option's value, -h is a name like any other.
+TEST(Arguments, HelpIsNotAskedForAfterDoubleDashOrAsAValue)
+{
+    const ParseResult afterDashes = ParseArguments(RenderSyntax, {"-o", "s.png", "--", "-h"});
+    EXPECT_FALSE(afterDashes.arguments.helpRequested);
+    EXPECT_EQ(afterDashes.arguments.operands, std::vector<std::string>{"-h"});
+
+    const ParseResult asValue = ParseArguments(RenderSyntax, {"a.dat", "-o", "-h", "--columns", "--help"});
+    EXPECT_FALSE(asValue.arguments.helpRequested);
+    ASSERT_TRUE(asValue.ok()) << asValue.error;
+    EXPECT_EQ(asValue.arguments.value("--output"), "-h");
+    EXPECT_EQ(asValue.arguments.value("--columns"), "--help");
+}
+
 TEST(Arguments, UsageLineShowsRequiredAndOptionalOptions)
 {
     EXPECT_EQ(UsageLine(RenderSyntax), "brikko-pack render FILE.dat -o SHEET.png [--columns N] [--json]");

@@ -57,8 +57,6 @@ struct BrokenInput {
 
 void PrintTo(const BrokenInput& c, std::ostream* os) { *os << c.what; }
 
-const std::string CannotOpen = "Problem with opening the file occured.\nThe file is broken.";
-
 class BrokenInputs : public ScratchFolderTest, public ::testing::WithParamInterface<BrokenInput> {
 protected:
     // Inputs of every kind, and an output that already exists and must survive.
@@ -108,13 +106,13 @@ TEST_P(BrokenInputs, GiveStatusTwoAClearMessageAndWriteNothing)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BrokenInputs,
     ::testing::Values(
-        BrokenInput{"missing_package", {"check", "@missing.dat"}, "missing.dat: " + CannotOpen},
-        BrokenInput{"truncated_package", {"show", "@truncated.dat"}, "truncated.dat: " + CannotOpen},
-        BrokenInput{"truncated_export", {"export", "@truncated.dat", "-o", "@out.json"}, CannotOpen},
-        BrokenInput{"missing_render", {"render", "@missing.dat", "-o", "@out.png"}, CannotOpen},
-        BrokenInput{"not_a_package", {"check", "@bad.json"}, "bad.json: " + CannotOpen},
-        BrokenInput{"missing_json", {"import", "@missing.json", "-o", "@out.dat"}, "cannot read"},
-        BrokenInput{"folder_as_json", {"import", "@", "-o", "@out.dat"}, "it is a folder"},
+        BrokenInput{"missing_package", {"check", "@missing.dat"}, "missing.dat: cannot open: No such file or directory"},
+        BrokenInput{"truncated_package", {"show", "@truncated.dat"}, "truncated.dat: broken package: "},
+        BrokenInput{"truncated_export", {"export", "@truncated.dat", "-o", "@out.json"}, "broken package: "},
+        BrokenInput{"missing_render", {"render", "@missing.dat", "-o", "@out.png"}, "cannot open: "},
+        BrokenInput{"not_a_package", {"check", "@bad.json"}, "bad.json: not a package file"},
+        BrokenInput{"missing_json", {"import", "@missing.json", "-o", "@out.dat"}, "cannot open: No such file"},
+        BrokenInput{"folder_as_json", {"import", "@", "-o", "@out.dat"}, "not a regular file (a folder)"},
         BrokenInput{"bad_json", {"import", "@bad.json", "-o", "@out.dat"}, "bad.json: parse error at line"},
         BrokenInput{"nine_letters", {"import", "@nine.json", "-o", "@out.dat"},
                     "boards[0].rows[0]: a row needs ten letters"},

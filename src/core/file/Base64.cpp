@@ -119,3 +119,18 @@ std::size_t DecodeBase64(std::u16string_view text, std::span<std::uint8_t> out)
 {
     return DecodeBase64Units(text, out);
 }
+
+bool IsStrictBase64(std::u16string_view text)
+{
+    if (text.size() % 4 != 0)
+        return false;
+    std::size_t padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == u'=')
+        ++padding;
+    for (std::size_t i = 0; i < text.size() - padding; ++i) {
+        const char16_t c = text[i];
+        if (c > 0x7F || Base64Alphabet.find(static_cast<char>(c)) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}

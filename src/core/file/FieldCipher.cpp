@@ -49,6 +49,15 @@ std::string DecipherFieldUtf16(std::u16string_view base64)
     }
 }
 
+std::optional<std::string> TryDecipherFieldUtf16(std::u16string_view base64)
+{
+    try {
+        return TryDecipherFieldWith(base64, SharedFieldKeys());
+    } catch (...) {
+        return std::nullopt; // only memory exhaustion while deriving the keys gets here
+    }
+}
+
 std::string EncipherFieldWith(const std::string& plain, const FieldKeys& keys)
 {
     return EncipherString(plain, keys.cipher, FieldBlockMode);
@@ -69,6 +78,15 @@ std::string DecipherFieldWith(std::u16string_view base64, const FieldKeys& keys)
 }
 
 std::optional<std::string> TryDecipherFieldWith(const std::string& base64, const FieldKeys& keys)
+{
+    try {
+        return DecipherString(base64, keys.cipher, FieldBlockMode);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> TryDecipherFieldWith(std::u16string_view base64, const FieldKeys& keys)
 {
     try {
         return DecipherString(base64, keys.cipher, FieldBlockMode);

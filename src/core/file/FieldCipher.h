@@ -47,6 +47,8 @@ std::optional<std::string> TryDecipherField(const std::string& base64);
 // 8-bit copy. The same as DecipherField of the value's code page 1250 text: Base64 is
 // ASCII, so any other character makes the value invalid either way.
 std::string DecipherFieldUtf16(std::u16string_view base64);
+// The same, std::nullopt when the value cannot be deciphered.
+std::optional<std::string> TryDecipherFieldUtf16(std::u16string_view base64);
 
 // The same with an explicit schedule. Named apart from the functions above so that
 // EncipherField and DecipherField stay single functions that can be passed by name.
@@ -54,3 +56,4 @@ std::string EncipherFieldWith(const std::string& plain, const FieldKeys& keys);
 std::string DecipherFieldWith(const std::string& base64, const FieldKeys& keys);
 std::string DecipherFieldWith(std::u16string_view base64, const FieldKeys& keys);
 std::optional<std::string> TryDecipherFieldWith(const std::string& base64, const FieldKeys& keys);
+std::optional<std::string> TryDecipherFieldWith(std::u16string_view base64, const FieldKeys& keys);

@@ -1,6 +1,7 @@
 #include "core/file/SafeSave.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <random>
 
@@ -10,27 +11,52 @@
 
 namespace {
 
-std::string Describe(const std::string& action, const std::filesystem::path& path, int error)
+// As many links as the system itself follows before it reports a loop.
+constexpr int MaxLinkHops = 40;
+
+std::string FolderName(const std::filesystem::path& folder)
 {
-    return action + " " + path.string() + ": " + std::strerror(error);
+    return folder.empty() ? std::string("the current folder") : folder.string();
 }
 
-// Closes the descriptor and removes the temporary file unless the save went through.
+std::string Describe(const std::string& action, const std::string& what, int error)
+{
+    return action + " " + what + ": " + std::strerror(error);
+}
+
+const char* KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+// Closes the descriptor and, for a named temporary file, removes it unless it was renamed
+// into place.
 class TemporaryFile {
 public:
-    TemporaryFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+    TemporaryFile() = default;
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile()
     {
         if (fd_ >= 0)
             ::close(fd_);
-        if (!kept_)
-            ::unlink(path_.c_str());
+        if (!name_.empty())
+            ::unlink(name_.c_str());
     }
 
     int fd() const { return fd_; }
-    const std::filesystem::path& path() const { return path_; }
+    void Adopt(int fd) { fd_ = fd; }
+    // The name the file has in the folder, once it has one; removed on the way out.
+    void Named(std::filesystem::path name) { name_ = std::move(name); }
+    const std::filesystem::path& name() const { return name_; }
     // Closes the file; errno tells why when it fails.
     bool Close()
     {
@@ -38,27 +64,67 @@ public:
         fd_ = -1;
         return ::close(fd) == 0;
     }
-    void Keep() { kept_ = true; }
+    void Keep() { name_.clear(); }
 
 private:
-    int fd_;
-    std::filesystem::path path_;
-    bool kept_ = false;
+    int fd_ = -1;
+    std::filesystem::path name_;
 };
 
-// A new file beside the target, created exclusively so no other file is ever overwritten.
-// Created with mode 0666 so that the umask applies as for any new file.
-int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& path)
+std::filesystem::path TemporaryName(const std::filesystem::path& target, std::random_device& random)
+{
+    std::filesystem::path path = target;
+    path += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random());
+    return path;
+}
+
+// Calls `make` with fresh names until one is not taken yet; the call's result, or -1.
+template <typename Make>
+int WithFreshName(const std::filesystem::path& target, std::filesystem::path& name, Make make)
 {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = target;
-        path += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random());
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        name = TemporaryName(target, random);
+        const int result = make(name);
+        if (result >= 0 || errno != EEXIST)
+            return result;
     }
     return -1;
+}
+
+// A file in the folder that has no name yet: -1 with errno set when the system or the
+// filesystem cannot make one (EOPNOTSUPP, EISDIR or EINVAL) or the folder refuses.
+int CreateUnnamed(const std::filesystem::path& folder)
+{
+#ifdef O_TMPFILE
+    return ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+    static_cast<void>(folder);
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+bool UnnamedUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// Gives the complete unnamed file a temporary name beside the target.
+bool LinkIn(TemporaryFile& temp, const std::filesystem::path& target)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(temp.fd());
+    std::filesystem::path name;
+    const int linked = WithFreshName(target, name, [&](const std::filesystem::path& candidate) {
+        int result = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
+#ifdef AT_EMPTY_PATH
+        // Without /proc mounted the descriptor itself can be linked, given the privilege.
+        if (result != 0 && errno == ENOENT)
+            result = ::linkat(temp.fd(), "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+#endif
+        return result;
+    });
+    if (linked != 0)
+        return false;
+    temp.Named(name);
+    return true;
 }
 
 bool WriteAll(int fd, std::string_view contents)
@@ -88,28 +154,76 @@ void SyncFolder(const std::filesystem::path& folder)
 
 }  // namespace
 
-SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view contents)
+bool ResolveSaveTarget(const std::filesystem::path& target, std::filesystem::path& resolved)
 {
-    std::filesystem::path tempPath;
-    const int fd = CreateTemporaryBeside(target, tempPath);
-    if (fd < 0)
-        return SaveResult::Failure(Describe("Cannot create a file in", target.parent_path(), errno));
-    TemporaryFile temp(fd, tempPath);
+    resolved = target;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(resolved.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true;  // not there yet, or the file itself
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(resolved.c_str(), buffer, sizeof buffer);
+        if (length < 0 || static_cast<std::size_t>(length) >= sizeof buffer) {
+            if (length >= 0)
+                errno = ENAMETOOLONG;
+            return false;
+        }
+        const std::filesystem::path link(std::string(buffer, static_cast<std::size_t>(length)));
+        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
+    }
+    errno = ELOOP;
+    return false;
+}
 
-    // A file that replaces an earlier one keeps that file's permissions.
+SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view contents, SaveOptions options)
+{
+    std::filesystem::path file;
+    if (!ResolveSaveTarget(target, file))
+        return SaveResult::Failure(Describe("Cannot follow the link", target.string(), errno));
+    const std::filesystem::path folder = file.parent_path();
+
+    // A file that replaces an earlier one keeps that file's permissions; anything but a
+    // regular file is left alone.
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(temp.fd(), existing.st_mode & 07777);
+    const bool exists = ::stat(file.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        return SaveResult::Failure("Cannot replace " + file.string() + ": it is " + KindOf(existing.st_mode)
+                                   + ", not a regular file");
 
+    TemporaryFile temp;
+    bool unnamed = false;
+    if (options.unnamedTemporary) {
+        temp.Adopt(CreateUnnamed(folder));
+        unnamed = temp.fd() >= 0;
+        if (!unnamed && !UnnamedUnsupported(errno))
+            return SaveResult::Failure(Describe("Cannot create a file in", FolderName(folder), errno));
+    }
+    if (!unnamed) {
+        std::filesystem::path name;
+        // Created exclusively so no other file is ever overwritten, with mode 0666 so that
+        // the umask applies as for any new file.
+        temp.Adopt(WithFreshName(file, name, [](const std::filesystem::path& candidate) {
+            return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        }));
+        if (temp.fd() < 0)
+            return SaveResult::Failure(Describe("Cannot create a file in", FolderName(folder), errno));
+        temp.Named(name);
+    }
+
+    if (exists)
+        ::fchmod(temp.fd(), existing.st_mode & 07777);
     if (!WriteAll(temp.fd(), contents))
-        return SaveResult::Failure(Describe("Cannot write", temp.path(), errno));
+        return SaveResult::Failure(Describe("Cannot write", file.string(), errno));
     if (::fsync(temp.fd()) != 0)
-        return SaveResult::Failure(Describe("Cannot flush", temp.path(), errno));
+        return SaveResult::Failure(Describe("Cannot flush", file.string(), errno));
+    // Linking needs /proc (or a privilege); without it the named way still works.
+    if (unnamed && !LinkIn(temp, file))
+        return SaveFileSafely(target, contents, SaveOptions{false});
     if (!temp.Close())
-        return SaveResult::Failure(Describe("Cannot close", temp.path(), errno));
-    if (::rename(temp.path().c_str(), target.c_str()) != 0)
-        return SaveResult::Failure(Describe("Cannot replace", target, errno));
+        return SaveResult::Failure(Describe("Cannot close", file.string(), errno));
+    if (::rename(temp.name().c_str(), file.c_str()) != 0)
+        return SaveResult::Failure(Describe("Cannot replace", file.string(), errno));
     temp.Keep();
-    SyncFolder(target.parent_path());
+    SyncFolder(folder);
     return SaveResult::Success();
 }

@@ -1,10 +1,16 @@
 #pragma once
 // Saving a file so that a failure never damages the file that was there before.
 //
-// The contents go to a temporary file in the target's folder, which is flushed to disk and
-// then renamed over the target. On any failure the temporary file is removed and the
-// earlier file stays as it was. The package writers (the editor's save and brikko-pack's
-// import) save through this.
+// A symbolic link is followed to the file it names (the link stays; a dangling link gets
+// its file created), and that file is replaced: the contents go to a temporary file in its
+// folder, which is flushed to disk and renamed over it. A target that exists but is not a
+// regular file (a folder, FIFO or device) is refused rather than replaced.
+//
+// On Linux the temporary file has no name until it is complete (O_TMPFILE), so a process
+// killed while writing, even by SIGKILL, leaves nothing behind. Where the filesystem lacks
+// that, a named temporary file beside the target is used and removed on any failure. Every
+// writer of the program (package save, brikko-pack's outputs, the settings) saves through
+// this.
 
 #include <filesystem>
 #include <string>
@@ -19,4 +25,13 @@ struct SaveResult {
     static SaveResult Failure(std::string error) { return {false, std::move(error)}; }
 };
 
-SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view contents);
+struct SaveOptions {
+    // Off: always the named temporary file, as on filesystems without O_TMPFILE.
+    bool unnamedTemporary = true;
+};
+
+SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view contents, SaveOptions options = {});
+
+// The file a save to `target` replaces: symbolic links followed, also a dangling last one.
+// Fails (with errno set) for a loop of links.
+bool ResolveSaveTarget(const std::filesystem::path& target, std::filesystem::path& resolved);

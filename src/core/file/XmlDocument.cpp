@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <istream>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
 
 #include "core/file/AnsiText.h"
+#include "core/file/InputFile.h"
 #include "core/file/XmlParser.h"
 
 namespace {
@@ -175,17 +175,24 @@ void XmlDocument::DropTree()
 
 bool XmlDocument::LoadFromFile(const std::filesystem::path& fileName)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(fileName, error))
-        return false;
-    if (std::filesystem::is_directory(fileName, error))
-        throw std::system_error(std::make_error_code(std::errc::is_a_directory), fileName.string());
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) {
-        const int cause = errno != 0 ? errno : EIO;
-        throw std::system_error(cause, std::generic_category(), "Cannot open " + fileName.string());
+    const InputBytes input = ReadInputFile(fileName);
+    switch (input.failure) {
+    case InputFailure::None:
+        return LoadFromBuffer(std::string_view(input.bytes));
+    case InputFailure::CannotOpen:
+        if (input.systemError == ENOENT)
+            return false;
+        break;
+    case InputFailure::NotRegularFile:
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument), fileName.string() + ": " + input.error);
+    case InputFailure::TooLarge:
+        throw std::system_error(std::make_error_code(std::errc::file_too_large), fileName.string() + ": " + input.error);
+    case InputFailure::ReadFailed:
+        break;
     }
-    return LoadFromStream(file);
+    // The reason is the one the failing call gave, never whatever errno held before.
+    throw std::system_error(input.systemError != 0 ? input.systemError : EIO, std::generic_category(),
+                            fileName.string() + ": " + input.error);
 }
 
 bool XmlDocument::LoadFromStream(std::istream& stream)

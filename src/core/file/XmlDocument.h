@@ -155,8 +155,8 @@ public:
     XmlDocument& operator=(const XmlDocument&) = delete;
     ~XmlDocument();
 
-    // False when the file does not exist. A file that exists but cannot be opened or read
-    // throws std::system_error.
+    // False when the file does not exist. A file that exists but cannot be opened or read,
+    // is not a regular file or is larger than MaxInputFileSize throws std::system_error.
     bool LoadFromFile(const std::filesystem::path& fileName);
     // False when the stream holds no bytes; a stream that fails while being read throws
     // std::runtime_error.

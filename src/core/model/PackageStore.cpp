@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+const Board& PackageStore::board(int index) const
+{
+    static const Board none;
+    return IsValidIndex(index) ? package_.boards[static_cast<std::size_t>(index)] : none;
+}
+
 void PackageStore::ClearPackage(const std::string& enteredPackageName, const std::string& enteredAuthor)
 {
     package_.boards.clear();

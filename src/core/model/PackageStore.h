@@ -12,7 +12,8 @@
 class PackageStore {
 public:
     const Package& package() const { return package_; }
-    const Board& board(int index) const { return package_.boards[static_cast<std::size_t>(index)]; }
+    // An empty board for an index outside the package.
+    const Board& board(int index) const;
     int BoardCount() const { return static_cast<int>(package_.boards.size()); }
     bool IsValidIndex(int index) const { return index >= 0 && index < BoardCount(); }
 
@@ -20,7 +21,8 @@ public:
     void setCurrentIndex(int index) { currentIndex_ = index; }
 
     const BoardCells& workingCells() const { return workingCells_; }
-    CellCode WorkingCell(int x, int y) const { return workingCells_[CellIndex(x, y)]; }
+    // EmptyCell for a cell outside the board.
+    CellCode WorkingCell(int x, int y) const { return IsOnBoard(x, y) ? workingCells_[CellIndex(x, y)] : EmptyCell; }
 
     // boards := none, author and name := the texts the package dialog left, no board current.
     void ClearPackage(const std::string& enteredPackageName, const std::string& enteredAuthor);

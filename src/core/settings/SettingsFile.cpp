@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <utility>
+
+#include "core/file/InputFile.h"
+#include "core/file/SafeSave.h"
 
 namespace {
 
@@ -185,14 +186,6 @@ void MakeSettingsFolders(const std::filesystem::path& settingsPath)
     std::filesystem::create_directories(settingsPath.parent_path(), ignored);
 }
 
-std::string ErrorText(std::string_view what, const std::filesystem::path& path, int error)
-{
-    std::string text = std::string(what) + " " + path.string();
-    if (error != 0)
-        text += ": " + std::generic_category().message(error);
-    return text;
-}
-
 SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& path, const LanguageCode& language,
                                       RandomSource& random)
 {
@@ -203,14 +196,10 @@ SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& path, const L
     std::string content = ScrambleValue(ProgramShortName, random);
     content.append(LineEnd).append(ScrambleValue(value, random)).append(LineEnd);
 
-    errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return {false, ErrorText("cannot create", path, errno)};
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.close();
-    if (!file)
-        return {false, ErrorText("cannot write", path, errno)};
+    // Through a temporary file, so that a failed or interrupted save keeps the earlier file.
+    const SaveResult saved = SaveFileSafely(path, content);
+    if (!saved)
+        return {false, "cannot write " + path.string() + ": " + saved.error};
     return {};
 }
 
@@ -235,15 +224,11 @@ std::optional<std::pair<std::string_view, std::string_view>> FirstTwoLines(std::
 // The beginning of the file, as much as can decide it; nothing when it cannot be read.
 std::optional<std::string> ReadSettingsStart(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Only a regular file is read: a FIFO put in its place must not hold up the start.
+    const InputBytes input = ReadInputFileStart(path, MaxBytesRead);
+    if (!input.ok())
         return std::nullopt;
-    std::string content(MaxBytesRead, '\0');
-    file.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (file.bad())
-        return std::nullopt;
-    content.resize(static_cast<std::size_t>(file.gcount()));
-    return content;
+    return input.bytes;
 }
 
 LanguageCode ReadLanguage(const std::filesystem::path& path)

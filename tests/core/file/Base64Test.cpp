@@ -65,4 +65,13 @@ TEST(Base64, DecodingMalformedText)
     }
 }
 
+// Only what EncodeBase64 could have written is strict; what decodes by leniency is not.
+TEST(Base64, StrictTextIsWhatTheEncoderWrites)
+{
+    for (std::u16string_view text : {u"", u"QQ==", u"QUI=", u"QUJD", u"QUJDRA=="})
+        EXPECT_TRUE(IsStrictBase64(text));
+    for (std::u16string_view text : {u":QQ=", u"QUJ@", u"QQ=A", u"Q===", u"QQ", u"QUJD====", u"Q\u00E9=="})
+        EXPECT_FALSE(IsStrictBase64(text));
+}
+
 } // namespace

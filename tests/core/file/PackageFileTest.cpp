@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "PackageText.h"
+#include "core/file/FieldCipher.h"
+#include "core/file/InputFile.h"
 #include "core/file/PackageFile.h"
+#include "core/file/XmlDocument.h"
 
 namespace {
 
@@ -101,7 +105,7 @@ TEST(LoadPackage, ReadsTheCaseTableAndLeavesThePackageAloneOnFailure)
         store.SetWorkingCell(3, 2, 2);
         const BoardCells working = store.workingCells();
 
-        const bool loaded = LoadPackageFromBytes(c.document, store);
+        const bool loaded = LoadPackageFromBytes(c.document, store).ok();
         EXPECT_EQ(loaded, c.package.has_value()) << c.what;
         EXPECT_EQ(store.workingCells(), working) << c.what;
         if (c.package && loaded) {
@@ -112,6 +116,73 @@ TEST(LoadPackage, ReadsTheCaseTableAndLeavesThePackageAloneOnFailure)
             EXPECT_EQ(store.currentIndex(), 1) << c.what;
         }
     }
+}
+
+// Collecting what the reader forgives changes nothing in what it loads, and it fails
+// exactly when the plain load fails.
+TEST(LoadPackage, CollectingWarningsLoadsTheSamePackage)
+{
+    for (const LoadCase& c : LoadCases()) {
+        PackageStore plain;
+        PackageStore watched;
+        std::vector<LoadWarning> warnings;
+        const LoadResult a = LoadPackageFromBytes(c.document, plain);
+        const LoadResult b = LoadPackageFromBytes(c.document, watched, &warnings);
+        EXPECT_EQ(a.error, b.error) << c.what;
+        EXPECT_EQ(a.message, b.message) << c.what;
+        EXPECT_EQ(plain.package(), watched.package()) << c.what;
+        if (!b) {
+            EXPECT_TRUE(warnings.empty()) << c.what;
+        }
+    }
+}
+
+// The reader only looks: missing values are not added to the document as empty elements.
+TEST(LoadPackage, ReadingLeavesTheDocumentAsItWas)
+{
+    XmlDocument document;
+    document.LoadFromBuffer(PackageElement(Leaf("Il", "1") + Element("Plan0", Leaf("W1", "a"))));
+    const XmlNode& package = *document.Root.ChildAt(0);
+    ASSERT_FALSE(ReadPackage(document, TryDecipherFieldUtf16));
+    EXPECT_EQ(package.ChildCount(), 2);
+    EXPECT_EQ(package.ChildAt(1)->ChildCount(), 1);
+}
+
+// Each failure says what kind it is and why.
+TEST(LoadPackage, AFailedLoadSaysWhy)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("package_load_tests_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string good = PackageFileText(Package{"A", "N", {Board{}, Board{}}});
+    std::ofstream(dir / "cut.dat", std::ios::binary) << good.substr(0, good.size() - 400);
+    std::ofstream(dir / "other.txt", std::ios::binary) << "just some text";
+    ASSERT_EQ(::mkfifo((dir / "pipe.dat").c_str(), 0600), 0);
+    // Sparse, so it takes no room on the disk.
+    std::ofstream(dir / "huge.dat").close();
+    std::filesystem::resize_file(dir / "huge.dat", MaxInputFileSize + 1);
+
+    struct Case {
+        std::filesystem::path path;
+        LoadError error;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dir / "missing.dat", LoadError::CannotOpen, "cannot open: No such file or directory"},
+        {dir, LoadError::NotRegularFile, "not a regular file (a folder)"},
+        {dir / "pipe.dat", LoadError::NotRegularFile, "not a regular file (a named pipe)"},
+        {"/dev/zero", LoadError::NotRegularFile, "not a regular file (a device)"},
+        {dir / "huge.dat", LoadError::TooLarge, "too large: 268435457 bytes"},
+        {dir / "other.txt", LoadError::NotAPackage, "not a package file"},
+        {dir / "cut.dat", LoadError::Broken, "broken package: board 1 (Plan1): row W"},
+    };
+    for (const Case& c : cases) {
+        PackageStore store;
+        const LoadResult result = LoadPackageFile(c.path, store);
+        EXPECT_FALSE(result) << c.path;
+        EXPECT_EQ(result.error, c.error) << c.path << ": " << result.message;
+        EXPECT_EQ(result.message.rfind(c.message, 0), 0u) << result.message;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 std::string Utf16LeWithMark(const std::string& ansi)
@@ -160,7 +231,9 @@ TEST(SavePackage, WhatIsWrittenLoadsBackUnchanged)
     const SaveResult saved = SavePackageFile(dir / "sample.dat", package);
     ASSERT_TRUE(saved) << saved.error;
     PackageStore store;
-    ASSERT_TRUE(LoadPackageFile(dir / "sample.dat", store));
+    std::vector<LoadWarning> warnings;
+    ASSERT_TRUE(LoadPackageFile(dir / "sample.dat", store, &warnings));
+    EXPECT_TRUE(warnings.empty()) << "what the writer writes is clean; first: " << warnings.front().problem;
     EXPECT_EQ(store.package(), package);
     EXPECT_FALSE(LoadPackageFile(dir / "missing.dat", store));
     EXPECT_FALSE(LoadPackageFile(dir, store));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/model/PackageStore.h"
 
@@ -139,6 +140,14 @@ TEST(PackageStore, OutOfRangeCallsChangeNothing)
     store.SetWorkingCell(12, 1, 1);
     EXPECT_EQ(store.package(), before);
     EXPECT_EQ(store.currentIndex(), 2);
+
+    // Reads outside the package or the board give an empty board and an empty cell.
+    for (int index : {-1, 3, 1 << 30})
+        EXPECT_EQ(store.board(index), Board{}) << index;
+    store.SetWorkingCell(5, 10, 10);
+    for (auto [x, y] : {std::pair{0, 1}, {1, 0}, {11, 10}, {10, 11}, {-5, 200}})
+        EXPECT_EQ(store.WorkingCell(x, y), EmptyCell) << x << "," << y;
+    EXPECT_EQ(store.WorkingCell(10, 10), 5);
 }
 
 TEST(PackageStore, EmptyBoardIsAllElevensWhateverItsName)
