@@ -22,6 +22,16 @@ inline void WhenModalShows(std::function<void(QWidget&)> act, bool* stayedOpen =
             ADD_FAILURE() << "no modal window is showing";
             return;
         }
+        // A window that opens unexpectedly inside `act` (a warning, say) is closed after a
+        // while, so the test fails instead of waiting for an answer forever.
+        QTimer watchdog;
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* stuck = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "unexpected window " << stuck->objectName().toStdString() << " stayed open";
+                stuck->close();
+            }
+        });
+        watchdog.start(2000);
         act(*modal);
         if (stayedOpen)
             *stayedOpen = modal->isVisible();
