@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QFont>
 
 #include "gui/window/MainWindow.h"
+#include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
 int main(int argc, char* argv[])
@@ -9,8 +9,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(ApplicationTitle);
     QApplication::setWindowIcon(LoadApplicationIcon());
-    // The windows ask for the classic dialog font; map it to an installed sans of the same size.
-    QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+    // Lets a Wayland desktop match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(BRIKKO_APP_ID);
+    MapSkinFont();
 
     MainWindow mainWindow;
     mainWindow.show();

@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/settings/SettingsFile.h"
+#include "gui/window/FileDialogSetup.h"
 #include "gui/window/MainWindow.h"
 #include "skin/LayoutRect.h"
 
@@ -115,6 +118,69 @@ TEST(MainWindow, MinimiseMarkMinimisesAndCloseMarkQuits)
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(quitRequested);
     EXPECT_FALSE(window.state().packageModified);
+}
+
+std::filesystem::path PathOf(const QTemporaryDir& dir) { return dir.path().toStdString(); }
+
+TEST(MainWindow, ReadsTheLanguageAtStartAndWritesItWhenDestroyed)
+{
+    QTemporaryDir config;
+    RandomSource random;
+    ASSERT_TRUE(SaveSettings(PathOf(config), LanguageCode{"ang"}, random).ok);
+    {
+        MainWindow window(PathOf(config));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.state().language.value, "ang");
+        EXPECT_TRUE(Child(window, "PMenu")->isVisible()) << "English menu titles over the Polish ones";
+        EXPECT_EQ(Child(window, "LClose")->toolTip(), "Close");
+        window.state().language.value = "pl";
+    }
+    EXPECT_EQ(LoadSettings(PathOf(config), random).language.value, "pl");
+}
+
+TEST(MainWindow, ApplyingALanguageSetsHintsOverlaysAndDialogTitles)
+{
+    QTemporaryDir config;
+    MainWindow window(PathOf(config));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Expected {
+        const char* language;
+        bool englishOverlay;
+        QString closeHint;
+        QString openTitle;
+        QString saveTitle;
+    };
+    const Expected steps[] = {
+        {"pl", false, "Zamknij", QString::fromUtf8("Wskaż plik"), QString::fromUtf8("Wskaż miejsce zapisu")},
+        {"ang", true, "Close", "Open file", "Save file"},
+        // Any other code leaves the texts of the language before it.
+        {"de", true, "Close", "Open file", "Save file"},
+        {"pl", false, "Zamknij", QString::fromUtf8("Wskaż plik"), QString::fromUtf8("Wskaż miejsce zapisu")},
+    };
+    for (const Expected& step : steps) {
+        window.state().language.value = step.language;
+        window.ApplyLanguage();
+        EXPECT_EQ(Child(window, "PMenu")->isVisible(), step.englishOverlay) << step.language;
+        EXPECT_EQ(Child(window, "LClose")->toolTip(), step.closeHint) << step.language;
+        EXPECT_EQ(window.openDialogSetup().title(), step.openTitle) << step.language;
+        EXPECT_EQ(window.saveDialogSetup().title(), step.saveTitle) << step.language;
+    }
+}
+
+TEST(MainWindow, AnUnknownStoredLanguageKeepsTheDesignTimeState)
+{
+    QTemporaryDir config;
+    RandomSource random;
+    ASSERT_TRUE(SaveSettings(PathOf(config), LanguageCode{"fr"}, random).ok);
+    MainWindow window(PathOf(config));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.state().language.value, "fr");
+    EXPECT_TRUE(Child(window, "PMenu")->isVisible());
+    EXPECT_EQ(Child(window, "LClose")->toolTip(), "");
+    EXPECT_EQ(window.openDialogSetup().title(), QString::fromUtf8("Wskaż plik zestawu"));
 }
 
 }  // namespace

@@ -214,9 +214,26 @@ SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& path, const L
     return {};
 }
 
-// The first two lines of the file; a line ends at CR, LF or CR LF. Nothing when the file
-// cannot be read or has fewer than two lines.
-std::optional<std::pair<std::string, std::string>> ReadFirstTwoLines(const std::filesystem::path& path)
+// The first two lines of a settings text; a line ends at CR, LF or CR LF. Nothing when it
+// has fewer than two lines.
+std::optional<std::pair<std::string_view, std::string_view>> FirstTwoLines(std::string_view content)
+{
+    std::string_view lines[2];
+    std::size_t start = 0;
+    for (std::string_view& line : lines) {
+        if (start >= content.size())
+            return std::nullopt;
+        const std::size_t end = std::min(content.find_first_of("\r\n", start), content.size());
+        line = content.substr(start, end - start);
+        start = end + 1;
+        if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n')
+            ++start;
+    }
+    return std::pair{lines[0], lines[1]};
+}
+
+// The beginning of the file, as much as can decide it; nothing when it cannot be read.
+std::optional<std::string> ReadSettingsStart(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
@@ -226,32 +243,26 @@ std::optional<std::pair<std::string, std::string>> ReadFirstTwoLines(const std::
     if (file.bad())
         return std::nullopt;
     content.resize(static_cast<std::size_t>(file.gcount()));
-
-    std::string lines[2];
-    std::size_t start = 0;
-    for (std::string& line : lines) {
-        if (start >= content.size())
-            return std::nullopt;
-        const std::size_t end = std::min(content.find_first_of("\r\n", start), content.size());
-        line = content.substr(start, end - start);
-        start = end + 1;
-        if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n')
-            ++start;
-    }
-    return std::pair{std::move(lines[0]), std::move(lines[1])};
+    return content;
 }
 
 LanguageCode ReadLanguage(const std::filesystem::path& path)
 {
-    const auto lines = ReadFirstTwoLines(path);
+    const std::optional<std::string> content = ReadSettingsStart(path);
+    return content ? LanguageFromSettingsText(*content) : LanguageCode{};
+}
+
+}  // namespace
+
+LanguageCode LanguageFromSettingsText(std::string_view content)
+{
+    const auto lines = FirstTwoLines(content.substr(0, MaxBytesRead));
     if (!lines || lines->first.empty() || lines->second.empty())
         return {};
     if (UnscrambleValue(lines->first) != ProgramShortName)
         return {};  // someone else's file: left alone until the settings are saved
     return {UnscrambleValue(lines->second)};
 }
-
-}  // namespace
 
 LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSource& random)
 {

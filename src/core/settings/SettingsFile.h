@@ -28,6 +28,10 @@ std::string ScrambleValue(std::string_view text, RandomSource& random);
 // MaxSettingsValueLength characters of the value are kept.
 std::string UnscrambleValue(std::string_view line);
 
+// The language a settings file's text holds: "pl" when the text is not a settings file of
+// ours or is damaged.
+LanguageCode LanguageFromSettingsText(std::string_view content);
+
 // The outcome of writing the settings file: written, or why it was not.
 struct SettingsWriteStatus {
     bool ok = true;

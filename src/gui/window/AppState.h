@@ -18,7 +18,8 @@ struct AppState {
     std::string enteredAuthor;
     std::string currentBoardName;
     std::string packageFileName;
-    // Folder of the executable, ending in a path separator.
+    // The folder holding the help and the sample packages (see ProgramFolderFor), ending in a
+    // path separator.
     std::string programFolder;
     // The interface language: loaded from the settings file at start-up, changed by the Help
     // drop-down's language entries, saved when the main window is destroyed.

@@ -1,0 +1,142 @@
+// The board list view with packages of 10, 1,000 and 10,000 boards.
+//
+//   BM_ResidentMemory   runs first, in a fresh process: the resident memory (VmRSS) of the
+//                       process once it holds a package of 10,000 boards and both views, with
+//                       the list drawn at its last board ("rss_mb")
+//   BM_FullRedraw       DrawBoardList, then painting what the list window shows
+//   BM_ScrolledFrame    the scroll bar moved to another row, then painting the window
+//   BM_SelectBoard      a press selecting another board, then painting the two names
+// Equal times across the sizes mean the view's cost does not grow with the package.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/model/PackageStore.h"
+#include "gui/views/BoardEditorView.h"
+#include "gui/views/BoardListView.h"
+#include "gui/widgets/ListScrollBar.h"
+#include "gui/window/AppState.h"
+
+namespace {
+
+Package GeneratedPackage(int boards)
+{
+    Package package{"Autor pakietu", "Pakiet testowy", {}};
+    package.boards.resize(static_cast<std::size_t>(boards));
+    for (int i = 0; i < boards; ++i) {
+        Board& board = package.boards[static_cast<std::size_t>(i)];
+        board.name = "Plansza " + std::to_string(i);
+        for (int c = 0; c < CellCount; ++c)
+            board.cells[static_cast<std::size_t>(c)] = static_cast<CellCode>((c * 7 + i * 3) % 11 + 1);
+    }
+    return package;
+}
+
+// A package of `boards` boards shown in a list view inside a main-window-sized host.
+struct ListFixture {
+    PackageStore store;
+    AppState state;
+    QWidget window;
+    BoardListView* view;
+    QWidget* list;
+    QImage frame;
+
+    explicit ListFixture(int boards) : view(new BoardListView(&window, store, state))
+    {
+        store.ReplacePackage(GeneratedPackage(boards));
+        store.setCurrentIndex(boards - 1);
+        window.resize(850, 600);
+        view->DrawBoardList();
+        list = view->findChild<QWidget*>("ImLista");
+        frame = QImage(list->size(), QImage::Format_RGB32);
+    }
+    void Paint(const QRegion& region = {})
+    {
+        list->render(&frame, QPoint(), region);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+};
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+void BM_ResidentMemory(benchmark::State& state)
+{
+    auto fixture = std::make_unique<ListFixture>(10000);
+    BoardEditorView editor(&fixture->window, fixture->store, fixture->state);
+    editor.OpenBoardEditor(9999);
+    fixture->Paint();
+    for (auto _ : state)
+        fixture->Paint();
+    state.counters["rss_mb"] = static_cast<double>(ResidentKilobytes()) / 1024.0;
+}
+BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FullRedraw(benchmark::State& state)
+{
+    ListFixture fixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        fixture.view->DrawBoardList();
+        fixture.Paint();
+    }
+}
+BENCHMARK(BM_FullRedraw)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ScrolledFrame(benchmark::State& state)
+{
+    ListFixture fixture(static_cast<int>(state.range(0)));
+    ListScrollBar* bar = fixture.view->scrollBar();
+    int position = 0;
+    for (auto _ : state) {
+        position = position >= bar->maximum() ? 0 : position + 1;
+        bar->setPosition(position);
+        fixture.Paint();
+    }
+}
+BENCHMARK(BM_ScrolledFrame)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_SelectBoard(benchmark::State& state)
+{
+    ListFixture fixture(static_cast<int>(state.range(0)));
+    const int top = -fixture.view->listTop();
+    // Two boards of the rows in view, chosen in turn by a press on each.
+    const QPoint boards[] = {QPoint(30, 20), QPoint(300, 180)};
+    int turn = 0;
+    for (auto _ : state) {
+        const QPoint at = boards[turn ^= 1];
+        fixture.view->SelectBoardAtPoint(at.x(), at.y() + top);
+        fixture.Paint(QRegion(0, 130, 433, 18) + QRegion(0, 290, 433, 18));
+    }
+}
+BENCHMARK(BM_SelectBoard)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,258 @@
+#include "gui/views/BoardListView.h"
+
+#include <QPalette>
+#include <QWheelEvent>
+
+#include "core/model/PackageStore.h"
+#include "core/text/ViewCaptions.h"
+#include "gui/views/BoardListCanvas.h"
+#include "gui/views/ViewParts.h"
+#include "gui/widgets/ListScrollBar.h"
+#include "gui/widgets/SaveIndicator.h"
+#include "gui/window/AppState.h"
+#include "skin/LayoutRect.h"
+#include "skin/SkinResources.h"
+
+namespace L = skin_layout;
+namespace G = list_geometry;
+
+namespace {
+
+// Presses from this X on hit no board: the strip right of the third column.
+constexpr int NoBoardFromX = 420;
+// Moves the border between two rows down onto the line under the upper row.
+constexpr int RowBorderShift = 10;
+// The English title overlay shows the first 100 pixels of its picture.
+constexpr int TitlePanelWidth = 100;
+// The scroll position keeps the current board within the first two rows in view.
+constexpr int RowsInView = 2;
+
+} // namespace
+
+BoardListView::BoardListView(QWidget* parent, PackageStore& store, AppState& state)
+    : QWidget(parent), store_(store), state_(state)
+{
+    setObjectName("PWyborBrikka");
+    setGeometry(ToQRect(L::ViewArea));
+    BuildChildren();
+    BuildList();
+}
+
+void BoardListView::BuildChildren()
+{
+    pagePicture_ = new ImageControl(this, "ImListaPlansz", QRect(0, 0, L::ViewArea.w, L::ViewArea.h));
+    pagePicture_->setPicture(LoadLayoutImage(u"listaplansz"));
+    connect(pagePicture_, &ImageControl::pressed, this, &BoardListView::skinPressed);
+
+    packageCaption_ = new HotspotLabel(this, "LNazwaZestawuLista", ToQRect(L::ListPackageCaption), false);
+
+    commandLabels_ = new CommandLabelGroup(this);
+    commandLabels_->ResetOn(pagePicture_);
+    const struct {
+        const char* name;
+        L::Rect place;
+        void (BoardListView::*signal)();
+    } commands[] = {
+        {"LEdytujPlansze", L::ListCommandLabels[0], &BoardListView::editBoardClicked},
+        {"LNowaPlansza", L::ListCommandLabels[1], &BoardListView::newBoardClicked},
+        {"LUsunPlansze", L::ListCommandLabels[2], &BoardListView::deleteBoardClicked},
+        {"LZmienNazwePlanszy", L::ListCommandLabels[3], &BoardListView::renameBoardClicked},
+        {"LzapiszZmiany", L::ListCommandLabels[4], &BoardListView::savePackageClicked},
+        {"LEdytujNazweZestawu", L::ListCommandLabels[5], &BoardListView::editPackageInfoClicked},
+        {"LKopiujPlansze", L::CopyLabel, &BoardListView::copyBoardClicked},
+        {"LWklejPlansze", L::PasteLabel, &BoardListView::pasteBoardClicked},
+    };
+    for (const auto& command : commands)
+        AddCommand(commandLabels_, new HotspotLabel(this, command.name, ToQRect(command.place)), this, command.signal);
+
+    const struct {
+        const char* name;
+        L::Rect place;
+        bool (BoardListView::*move)();
+    } moves[] = {
+        {"LPrzesunDoGory", L::MoveUp, &BoardListView::MoveBoardUp},
+        {"LPrzesunWLewo", L::MoveLeft, &BoardListView::MoveBoardLeft},
+        {"LPrzesunwprawo", L::MoveRight, &BoardListView::MoveBoardRight},
+        {"LPrzesunDoDolu", L::MoveDown, &BoardListView::MoveBoardDown},
+    };
+    for (const auto& move : moves) {
+        auto* hotspot = new HotspotLabel(this, move.name, ToQRect(move.place));
+        connect(hotspot, &HotspotLabel::clicked, this, [this, m = move.move] { (this->*m)(); });
+    }
+
+    saveIndicator_ = new SaveIndicator(this, "ImZapisGif", ToQRect(L::ListSaveIndicator));
+
+    QRect titlePanel = ToQRect(L::ListTitle);
+    titlePanel.setWidth(TitlePanelWidth);
+    AddPanelImage(this, "PPackage", "ImPackage", titlePanel, QSize(L::ListTitle.w, L::ListTitle.h))
+        ->setPicture(LoadLayoutImage(u"package"));
+}
+
+void BoardListView::BuildList()
+{
+    viewport_ = new QWidget(this);
+    viewport_->setObjectName("PPodkladListy");
+    viewport_->setGeometry(ToQRect(L::ListViewport));
+    QPalette white = viewport_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    viewport_->setPalette(white);
+    viewport_->setAutoFillBackground(true);
+
+    canvas_ = new BoardListCanvas(viewport_, store_, QRect(G::Left, 0, G::Width, L::ListViewport.h));
+    connect(canvas_, &BoardListCanvas::pressed, this, [this](QPoint at) {
+        emit skinPressed();
+        SelectBoardAtPoint(at.x(), at.y());
+    });
+    connect(canvas_, &BoardListCanvas::doubleClicked, this, &BoardListView::boardDoubleClicked);
+
+    // The scroll bar lies over the list's right edge, as in the page's picture.
+    scrollBar_ = new ListScrollBar(viewport_, "Listwa",
+                                   ToQRect(L::ListScrollBar).translated(-L::ListViewport.x, -L::ListViewport.y));
+    scrollBar_->hide();
+    connect(scrollBar_, &QScrollBar::valueChanged, this, &BoardListView::ScrollListTo);
+    connect(canvas_, &BoardListCanvas::wheeled, this, [this](QWheelEvent* event) {
+        if (!scrollBar_->isHidden())
+            scrollBar_->ScrollByWheel(event);
+    });
+}
+
+void BoardListView::DrawBoardList()
+{
+    UpdateListScroll();
+    canvas_->update();
+    if (isHidden())
+        show();
+}
+
+void BoardListView::DrawThumbnail(int index)
+{
+    if (store_.IsValidIndex(index))
+        canvas_->UpdateSlot(index);
+}
+
+void BoardListView::DrawBoardName(int index)
+{
+    if (store_.IsValidIndex(index))
+        canvas_->UpdateName(index);
+}
+
+void BoardListView::RenameListedBoard(int index, const std::string& text)
+{
+    store_.SetBoardName(index, text);
+    DrawBoardName(index);
+}
+
+int BoardListView::BoardAtPoint(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= NoBoardFromX)
+        return -1;
+    const int index = (y + RowBorderShift) / G::RowHeight * G::BoardsPerRow + x / G::ColumnPitch;
+    return std::min(index, store_.BoardCount() - 1);
+}
+
+void BoardListView::SelectBoard(int index)
+{
+    const int old = store_.currentIndex();
+    if (index == old || !store_.IsValidIndex(index))
+        return;
+    store_.setCurrentIndex(index);
+    DrawBoardName(old);
+    DrawBoardName(index);
+    state_.currentBoardName = store_.board(index).name;
+}
+
+void BoardListView::SelectBoardAtPoint(int x, int y)
+{
+    SelectBoard(BoardAtPoint(x, y));
+}
+
+void BoardListView::UpdateListScroll()
+{
+    canvas_->update();
+    const int rows = G::RowCount(store_.BoardCount());
+    // The row that keeps the current board in view, rounded up; no current board counts as 1.
+    const int current = store_.currentIndex();
+    const int row = std::max(RowsInView, current / G::BoardsPerRow + (current % G::BoardsPerRow != 0 ? 1 : 0));
+    if (rows > RowsInView) {
+        scrollBar_->setRange(0, rows - RowsInView);
+        scrollBar_->setPosition(row - RowsInView);
+        scrollBar_->show();
+    } else {
+        scrollBar_->hide();
+    }
+    ScrollListTo();
+}
+
+void BoardListView::ScrollListTo()
+{
+    canvas_->setScrollOffset(scrollBar_->isHidden() ? 0 : scrollBar_->position() * G::RowHeight);
+}
+
+int BoardListView::listTop() const { return -canvas_->scrollOffset(); }
+
+QImage BoardListView::RenderedList()
+{
+    QImage image(canvas_->size(), QImage::Format_RGB32);
+    canvas_->render(&image);
+    return image;
+}
+
+bool BoardListView::MoveBoardRight()
+{
+    const int old = store_.currentIndex();
+    if (old < 0 || old >= store_.BoardCount() - 1)
+        return false;
+    store_.SwapBoards(old, old + 1);
+    store_.setCurrentIndex(old + 1);
+    DrawThumbnail(old);
+    DrawThumbnail(old + 1);
+    state_.packageModified = true;
+    return true;
+}
+
+bool BoardListView::MoveBoardLeft()
+{
+    const int old = store_.currentIndex();
+    if (old <= 0 || old >= store_.BoardCount())
+        return false;
+    store_.SwapBoards(old, old - 1);
+    store_.setCurrentIndex(old - 1);
+    DrawThumbnail(old);
+    DrawThumbnail(old - 1);
+    state_.packageModified = true;
+    return true;
+}
+
+bool BoardListView::MoveBoardDown()
+{
+    const int old = store_.currentIndex();
+    if (old < 0 || old >= store_.BoardCount() - G::BoardsPerRow)
+        return false;
+    store_.MoveBoard(old, old + G::BoardsPerRow);
+    store_.setCurrentIndex(old + G::BoardsPerRow);
+    DrawBoardList();
+    state_.packageModified = true;
+    return true;
+}
+
+bool BoardListView::MoveBoardUp()
+{
+    const int old = store_.currentIndex();
+    if (old < G::BoardsPerRow || old >= store_.BoardCount())
+        return false;
+    store_.MoveBoard(old, old - G::BoardsPerRow);
+    store_.setCurrentIndex(old - G::BoardsPerRow);
+    DrawBoardList();
+    state_.packageModified = true;
+    return true;
+}
+
+void BoardListView::SetCaption(const QString& packageCaption)
+{
+    packageCaption_->setCaption(LiteralCaption(packageCaption));
+}
+
+void BoardListView::RefreshCaptions()
+{
+    SetCaption(QString::fromStdU16String(PackageCaptionText(store_.package(), state_.language)));
+}

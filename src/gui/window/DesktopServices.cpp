@@ -1,0 +1,30 @@
+#include "gui/window/DesktopServices.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+
+#include "gui/window/FileDialogSetup.h"
+
+namespace {
+
+QString RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(request.parent, request.title, request.folder, QString::fromLatin1(PackageFileFilter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(PackageDefaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+DesktopServices SystemDesktopServices()
+{
+    return {
+        [](const FileDialogRequest& request) { return RunFileDialog(request, QFileDialog::AcceptOpen); },
+        [](const FileDialogRequest& request) { return RunFileDialog(request, QFileDialog::AcceptSave); },
+        [](const QUrl& url) { QDesktopServices::openUrl(url); },
+    };
+}

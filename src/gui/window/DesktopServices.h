@@ -1,0 +1,27 @@
+#pragma once
+// What the editor asks of the desktop: a file to open or to save (the file dialogs) and a
+// document or address opened with the desktop's handler. The main window holds one of these;
+// tests replace its functions to answer the dialogs and to record what would be opened.
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+struct FileDialogRequest {
+    QWidget* parent = nullptr;
+    QString title;
+    QString folder;  // where the dialog starts
+};
+
+struct DesktopServices {
+    // The chosen path, or an empty text when the dialog was cancelled.
+    std::function<QString(const FileDialogRequest&)> chooseFileToOpen;
+    std::function<QString(const FileDialogRequest&)> chooseFileToSave;
+    // The result is ignored: a missing handler or document is not reported.
+    std::function<void(const QUrl&)> openUrl;
+};
+
+// The real desktop: QFileDialog with the package filter and suffix, QDesktopServices.
+DesktopServices SystemDesktopServices();

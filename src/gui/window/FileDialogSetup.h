@@ -1,0 +1,26 @@
+#pragma once
+// What the package open and save dialogs are shown with. The dialogs themselves are made
+// when a command needs one; their titles change with the language, so they are kept here,
+// under the object names the caption table uses ("DlOpenZestaw", "DlgZapiszZestaw").
+
+#include <QObject>
+#include <QString>
+
+inline constexpr const char* PackageFileFilter = "Plik zestawu (*.dat)";
+inline constexpr const char* PackageDefaultSuffix = "dat";
+
+class FileDialogSetup : public QObject {
+    Q_OBJECT
+public:
+    FileDialogSetup(QObject* parent, const QString& objectName, const QString& title)
+        : QObject(parent), title_(title)
+    {
+        setObjectName(objectName);
+    }
+
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title) { title_ = title; }
+
+private:
+    QString title_;
+};

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <optional>
+
+#include "ViewTestSupport.h"
+#include "gui/views/BoardEditorView.h"
+#include "gui/widgets/HotspotLabel.h"
+#include "gui/widgets/SaveIndicator.h"
+#include "core/model/BoardRules.h"
+#include "support/BoardText.h"
+
+namespace L = skin_layout;
+
+namespace {
+
+struct EditorTest : testing::Test {
+    ViewHost<BoardEditorView> host;
+    BoardEditorView& view = *host.view;
+    QWidget* grid = Child(view, "Imkratka");
+    QWidget* page = Child(view, "ImEdycjaBrikka");
+
+    void PressGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(grid, button, {}, QPoint(x, y)); }
+    void PressPage(int x, int y) { QTest::mousePress(page, Qt::LeftButton, {}, QPoint(x, y)); }
+    void PickColour(CellCode code)
+    {
+        const L::Rect swatch = L::PaletteArea(code);
+        PressPage(swatch.x + swatch.w / 2, swatch.y + swatch.h / 2);
+        ASSERT_EQ(view.currentColour(), code);
+    }
+    QRgb DrawnCell(int x, int y) const { return view.gridPicture().pixel(L::GridCell(x, y).x + 1, L::GridCell(x, y).y + 1); }
+    QRgb Swatch() const { return Child<ImageControl>(view, "ImAktKolor")->picture().pixel(1, 1); }
+};
+
+TEST_F(EditorTest, PressesPaintTheCellUnderThemOnlyInsideTheOuterFrameAndAlwaysMarkTheBoard)
+{
+    // A cell answers to its square and to the grid line right of and below it.
+    const struct {
+        int x, y;
+        std::optional<CellPos> cell;
+    } cases[] = {
+        {0, 5, std::nullopt},  {18, 5, CellPos{1, 1}},  {19, 5, CellPos{2, 1}},  {189, 5, CellPos{10, 1}},
+        {190, 5, std::nullopt}, {5, 0, std::nullopt},   {5, 18, CellPos{1, 1}},  {5, 19, CellPos{1, 2}},
+        {5, 189, CellPos{1, 10}}, {5, 190, std::nullopt}, {199, 199, std::nullopt}, {100, 100, CellPos{6, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "press at " << c.x << "," << c.y);
+        view.ResetEditor();
+        const QImage emptyGrid = view.gridPicture().copy();
+        host.state.boardModified = false;
+        PressGrid(c.x, c.y);
+        EXPECT_TRUE(host.state.boardModified);
+        BoardCells expected = EmptyBoardCells();
+        if (c.cell) {
+            expected[CellIndex(c.cell->x, c.cell->y)] = 1;
+            EXPECT_TRUE(IsTileColour(DrawnCell(c.cell->x, c.cell->y), 1));
+        } else {
+            EXPECT_EQ(view.gridPicture(), emptyGrid) << "nothing drawn";
+        }
+        EXPECT_EQ(host.store.workingCells(), expected);
+    }
+}
+
+TEST_F(EditorTest, AnyButtonButTheLeftEmptiesTheCellWhateverTheColour)
+{
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        for (CellCode colour : {5, 11}) {
+            SCOPED_TRACE(testing::Message() << "button " << button << " colour " << colour);
+            view.ResetEditor();
+            host.store.SetWorkingCell(3, 4, 4);
+            PickColour(colour);
+            PressGrid(19 * 3 + 5, 19 * 3 + 5, button);
+            EXPECT_EQ(host.store.WorkingCell(4, 4), EmptyCell);
+            EXPECT_TRUE(IsTileColour(DrawnCell(4, 4), EmptyCell));
+        }
+    }
+}
+
+TEST_F(EditorTest, TheEraserSwatchMakesTheLeftButtonEmptyCells)
+{
+    PickColour(5);
+    PressGrid(30, 30);
+    EXPECT_EQ(host.store.WorkingCell(2, 2), 5);
+    EXPECT_TRUE(IsTileColour(Swatch(), 5));
+    PickColour(EmptyCell);
+    EXPECT_TRUE(IsTileColour(Swatch(), EmptyCell));
+    PressGrid(30, 30);
+    EXPECT_EQ(host.store.WorkingCell(2, 2), EmptyCell);
+    EXPECT_TRUE(IsTileColour(DrawnCell(2, 2), EmptyCell));
+}
+
+// The palette rule written out: two blocks of 18-pixel swatches and the eraser apart.
+std::optional<CellCode> PaletteRule(int x, int y)
+{
+    if (98 < x && x < 169 && 397 < y && y < 432)
+        return (x - 98) / 18 + 4 * ((y - 397) / 18) + 1;
+    if (98 < x && x < 132 && 432 < y && y < 449)
+        return (x - 98) / 18 + 4 * ((y - 397) / 18) + 1;
+    if (146 < x && x < 160 && 443 < y && y < 456)
+        return EmptyCell;
+    return std::nullopt;
+}
+
+TEST_F(EditorTest, PalettePressesOnBothSidesOfEverySwatchBorder)
+{
+    QSignalSpy skinPresses(&view, &BoardEditorView::skinPressed);
+    int probes = 0;
+    for (CellCode code = 1; code <= EmptyCell; ++code) {
+        const L::Rect s = L::PaletteArea(code);
+        const int cx = s.x + s.w / 2;
+        const int cy = s.y + s.h / 2;
+        const QPoint probesOfSwatch[] = {{s.x, cy}, {s.x - 1, cy}, {s.right(), cy}, {s.right() + 1, cy},
+                                        {cx, s.y}, {cx, s.y - 1}, {cx, s.bottom()}, {cx, s.bottom() + 1},
+                                        {s.x, s.y}, {s.right(), s.bottom()}};
+        for (QPoint p : probesOfSwatch) {
+            SCOPED_TRACE(testing::Message() << "swatch " << code << " press at " << p.x() << "," << p.y());
+            const std::optional<CellCode> hit = PaletteRule(p.x(), p.y());
+            const CellCode before = hit == 10 ? 1 : 10;
+            PickColour(before);
+            PressPage(p.x(), p.y());
+            EXPECT_EQ(view.currentColour(), hit.value_or(before));
+            EXPECT_TRUE(IsTileColour(Swatch(), view.currentColour()));
+            ++probes;
+        }
+    }
+    for (QPoint p : {QPoint(10, 10), QPoint(400, 300), QPoint(170, 410), QPoint(140, 440)}) {
+        PickColour(7);
+        PressPage(p.x(), p.y());
+        EXPECT_EQ(view.currentColour(), 7) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(skinPresses.count(), 2 * probes + 8) << "every press on the page closes a drop-down menu";
+}
+
+TEST_F(EditorTest, ShiftsMoveEveryCellOneStepUnlessAColourLiesOnThatEdge)
+{
+    const struct {
+        const char* hotspot;
+        int dx, dy;
+        CellPos onEdge;
+    } cases[] = {
+        {"LPlanszaTop", 0, -1, {4, 1}}, {"LPlanszaDown", 0, 1, {7, 10}},
+        {"LPlanszaLeft", -1, 0, {1, 9}}, {"LPlanszaRight", 1, 0, {10, 2}},
+    };
+    // Two colours, one cell next to each edge but not on it.
+    const BoardCells start = [] {
+        BoardCells cells = CellsFromList({{2, 2}, {9, 9}}, 3);
+        PutCells(cells, {{5, 5}, {5, 6}}, 8);
+        return cells;
+    }();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hotspot);
+        host.store.SetWorkingCells(start);
+        host.state.boardModified = false;
+        QTest::mouseClick(Child(view, c.hotspot), Qt::LeftButton);
+        BoardCells moved = EmptyBoardCells();
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y)
+                if (start[CellIndex(x, y)] != EmptyCell)
+                    moved[CellIndex(x + c.dx, y + c.dy)] = start[CellIndex(x, y)];
+        EXPECT_EQ(host.store.workingCells(), moved);
+        EXPECT_TRUE(host.state.boardModified);
+        EXPECT_TRUE(IsTileColour(DrawnCell(2 + c.dx, 2 + c.dy), 3));
+        EXPECT_GT(qGray(DrawnCell(2, 2)), 240) << "the cell left behind is drawn empty";
+
+        BoardCells blocked = start;
+        blocked[CellIndex(c.onEdge.x, c.onEdge.y)] = 6;
+        host.store.SetWorkingCells(blocked);
+        host.state.boardModified = false;
+        QTest::mouseClick(Child(view, c.hotspot), Qt::LeftButton);
+        EXPECT_EQ(host.store.workingCells(), blocked) << "refused";
+        EXPECT_TRUE(host.state.boardModified) << "a refused shift still counts as a change";
+    }
+    // On an empty board the shift hotspots do nothing at all.
+    view.ResetEditor();
+    host.state.boardModified = false;
+    for (const auto& c : cases)
+        QTest::mouseClick(Child(view, c.hotspot), Qt::LeftButton);
+    EXPECT_FALSE(host.state.boardModified);
+    EXPECT_TRUE(host.store.IsBoardEmpty());
+}
+
+TEST_F(EditorTest, EveryOpeningStartsWithColourOneAndTheCaptions)
+{
+    host.store.ReplacePackage(NumberedBoards(3));
+    host.state.language = {"ang"};
+    host.state.currentBoardName = "B2 & co";
+    host.state.boardIsNew = true;
+    view.hide();
+
+    PickColour(8);
+    view.OpenBoardEditor(2);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(host.state.boardIsNew);
+    EXPECT_EQ(view.currentColour(), 1);
+    EXPECT_TRUE(IsTileColour(Swatch(), 1));
+    EXPECT_EQ(host.store.workingCells(), host.store.board(2).cells);
+    EXPECT_TRUE(IsTileColour(DrawnCell(1, 1), 3));
+    EXPECT_TRUE(IsTileColour(DrawnCell(10, 10), 6));
+    EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaZestawu")->caption(), "Package name: Zestaw   Author: Autor");
+    // A name is shown as written: its "&" is not an accelerator mark.
+    EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaPlanszy")->caption(), "Boards name: B2 && co");
+
+    PickColour(8);
+    host.state.boardIsNew = true;
+    host.state.language = {"pl"};
+    host.state.currentBoardName = "Nowa";
+    view.StartNewBoard();
+    EXPECT_EQ(view.currentColour(), 1);
+    EXPECT_TRUE(IsTileColour(Swatch(), 1));
+    EXPECT_TRUE(host.store.IsBoardEmpty());
+    EXPECT_GT(qGray(DrawnCell(1, 1)), 240);
+    EXPECT_TRUE(host.state.boardIsNew) << "a new board stays new";
+    EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaPlanszy")->caption(), "Plansza o nazwie: Nowa");
+}
+
+TEST_F(EditorTest, CommandLabelsReturnToRestBeforeTheirCommandRuns)
+{
+    QSignalSpy saves(&view, &BoardEditorView::saveBoardClicked);
+    QSignalSpy ends(&view, &BoardEditorView::endEditClicked);
+    auto* save = Child<HotspotLabel>(view, "LDodajDoZestawu");
+    auto* end = Child<HotspotLabel>(view, "LZakonczEdycje");
+    QColor colourWhenSaved;
+    QObject::connect(&view, &BoardEditorView::saveBoardClicked, [&] { colourWhenSaved = save->textColour(); });
+
+    QTest::mouseMove(save, QPoint(5, 5));
+    EXPECT_EQ(save->textColour(), HotspotLabel::CommandHoverColour());
+    QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(colourWhenSaved, HotspotLabel::CommandTextColour());
+    QTest::mouseClick(end, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_FALSE(view.saveIndicator()->isVisible()) << "the save indicator starts hidden";
+}
+
+} // namespace

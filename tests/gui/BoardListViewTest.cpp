@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <vector>
+
+#include "ViewTestSupport.h"
+#include "gui/views/BoardListCanvas.h"
+#include "gui/views/BoardListView.h"
+#include "gui/widgets/HotspotLabel.h"
+#include "gui/widgets/ListScrollBar.h"
+
+namespace G = list_geometry;
+namespace L = skin_layout;
+
+namespace {
+
+struct ListTest : testing::Test {
+    ViewHost<BoardListView> host;
+    BoardListView& view = *host.view;
+    QWidget* list = Child(view, "ImLista");
+    ListScrollBar* bar = view.scrollBar();
+
+    void Open(int boards, int current)
+    {
+        host.store.ReplacePackage(NumberedBoards(boards));
+        host.store.setCurrentIndex(current);
+        view.DrawBoardList();
+    }
+    // A press at (X, Y) of the whole list, sent where the list shows that point now.
+    void PressList(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(list, button, {}, QPoint(x, y + view.listTop()));
+    }
+    void Wheel(int angle)
+    {
+        const QPointF at(100, 100);
+        QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &event);
+    }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const Board& b : host.store.package().boards)
+            names.push_back(b.name);
+        return names;
+    }
+    // Where board i's cell (x, y) shows in the rendered window, one pixel inside the tile.
+    QPoint CellOnScreen(int i, int x, int y) const
+    {
+        return {G::Column(i) * 140 + 2 + 12 * (x - 1) + 1, G::Row(i) * 160 + 12 * (y - 1) + 1 + view.listTop()};
+    }
+    QRect NameBand(int i) const
+    {
+        return {G::Column(i) * 140, G::Row(i) * 160 + 130 + view.listTop(), 140, 18};
+    }
+};
+
+TEST_F(ListTest, ScrollBarShowsFromSevenBoardsAndFollowsTheCurrentBoardAtAFullRedraw)
+{
+    const struct {
+        int boards, current;
+        bool shown;
+        int max, position;
+    } cases[] = {
+        {0, -1, false, 0, 0}, {6, 5, false, 0, 0}, {7, 6, true, 1, 0}, {7, 0, true, 1, 0},
+        {9, 8, true, 1, 1},   {9, 6, true, 1, 0},  {13, 9, true, 3, 1}, {13, 10, true, 3, 2},
+        {10000, 9999, true, 3332, 3331},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.boards << " boards, current " << c.current);
+        Open(c.boards, c.current);
+        EXPECT_EQ(bar->isVisible(), c.shown);
+        EXPECT_EQ(view.listTop(), -160 * c.position);
+        if (c.shown) {
+            EXPECT_EQ(bar->minimum(), 0);
+            EXPECT_EQ(bar->maximum(), c.max);
+            EXPECT_EQ(bar->position(), c.position);
+        }
+    }
+}
+
+TEST_F(ListTest, NineBoardsShowTheRowsOfTheirScrollPosition)
+{
+    Open(9, 8);  // position 1: rows 1 and 2 whole
+    QImage shown = view.RenderedList();
+    EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(3, 1, 1)), 4));
+    EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(8, 10, 10)), 2));
+    EXPECT_GT(CountPixels(shown, NameBand(8), true), 0) << "board 8 is current";
+
+    Open(9, 6);  // position 0: board 6 only shows the top 25 pixels of its picture
+    shown = view.RenderedList();
+    EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(0, 1, 1)), 1));
+    EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(6, 1, 1)), 7));
+    EXPECT_EQ(shown.height(), 345);
+}
+
+TEST_F(ListTest, DeletingBackToTwoRowsHidesTheBarAndShowsTheTop)
+{
+    Open(7, 0);
+    bar->setPosition(1);
+    EXPECT_EQ(view.listTop(), -160);
+    host.store.RemoveBoard(6);
+    view.DrawBoardList();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(view.listTop(), 0);
+}
+
+TEST_F(ListTest, DrawnPixelsAreTheTilesOfEachBoardAtItsCells)
+{
+    Package package = NumberedBoards(6);
+    // Board 4 gets every colour across its fifth row and an empty cell between them.
+    for (int x = 1; x <= 10; ++x)
+        package.boards[4].cells[CellIndex(x, 5)] = x == 6 ? EmptyCell : x;
+    host.store.ReplacePackage(package);
+    host.store.setCurrentIndex(4);
+    view.DrawBoardList();
+    const QImage shown = view.RenderedList();
+    for (int i = 0; i < 6; ++i)
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y) {
+                const CellCode code = host.store.board(i).cell(x, y);
+                const QRgb pixel = shown.pixel(CellOnScreen(i, x, y));
+                if (code == EmptyCell)
+                    EXPECT_TRUE(IsWhite(pixel)) << "board " << i << " cell " << x << "," << y << ": not drawn";
+                else
+                    EXPECT_TRUE(IsTileColour(pixel, code)) << "board " << i << " cell " << x << "," << y;
+            }
+    // The lines under the two rows run from x 20 to 389; names: red for the current board only.
+    for (int row : {0, 1}) {
+        EXPECT_EQ(qGray(shown.pixel(20, row * 160 + 150)), 0);
+        EXPECT_EQ(qGray(shown.pixel(389, row * 160 + 150)), 0);
+        EXPECT_TRUE(IsWhite(shown.pixel(19, row * 160 + 150)));
+        EXPECT_TRUE(IsWhite(shown.pixel(390, row * 160 + 150)));
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(CountPixels(shown, NameBand(i), true) > 0, i == 4) << i;
+        EXPECT_EQ(CountPixels(shown, NameBand(i), false) > 0, i != 4) << i;
+    }
+}
+
+TEST_F(ListTest, BoardAtPointPutsTheRowBorderOnTheLineAndClampsToTheLastBoard)
+{
+    Open(7, 0);
+    const struct {
+        int x, y, board;
+    } cases[] = {
+        {10, 149, 0}, {10, 150, 3}, {139, 10, 0}, {140, 10, 1}, {419, 10, 2}, {420, 10, -1}, {425, 10, -1},
+        {150, 330, 6}, {300, 330, 6}, {10, 5000, 6}, {300, 309, 5}, {-1, 10, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(view.BoardAtPoint(c.x, c.y), c.board) << c.x << "," << c.y;
+    Open(0, -1);
+    EXPECT_EQ(view.BoardAtPoint(10, 10), -1);
+}
+
+TEST_F(ListTest, APressSelectsWithoutScrollingAndRecolorsTheTwoNames)
+{
+    Open(8, 0);
+    QSignalSpy skinPresses(&view, &BoardListView::skinPressed);
+    const struct {
+        int x, y, current;
+    } presses[] = {{10, 150, 3}, {425, 10, 3}, {10, 149, 0}, {300, 330, 7}, {150, 10, 1}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(testing::Message() << "press at " << p.x << "," << p.y);
+        PressList(p.x, p.y, Qt::RightButton);  // any button selects
+        EXPECT_EQ(host.store.currentIndex(), p.current);
+        EXPECT_EQ(host.state.currentBoardName, "B" + std::to_string(p.current));
+        EXPECT_EQ(view.listTop(), 0) << "selecting never scrolls";
+    }
+    EXPECT_EQ(skinPresses.count(), 5);
+    const QImage shown = view.RenderedList();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(CountPixels(shown, NameBand(i), true) > 0, i == 1) << i;
+
+    view.SelectBoard(4);
+    EXPECT_EQ(host.store.currentIndex(), 4);
+    view.SelectBoard(8);
+    EXPECT_EQ(host.store.currentIndex(), 4) << "past the end";
+}
+
+TEST_F(ListTest, ADoubleClickSelectsAndAsksForTheBoard)
+{
+    Open(5, 0);
+    QSignalSpy opened(&view, &BoardListView::boardDoubleClicked);
+    QTest::mouseDClick(list, Qt::LeftButton, {}, QPoint(150, 20));
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(host.store.currentIndex(), 1);
+    QTest::mouseDClick(list, Qt::RightButton, {}, QPoint(300, 20));
+    EXPECT_EQ(opened.count(), 1) << "only the left button opens";
+    EXPECT_EQ(host.store.currentIndex(), 2);
+}
+
+TEST_F(ListTest, MovesReorderTheCurrentBoardWithinTheEnds)
+{
+    const struct {
+        const char* hotspot;
+        int current;
+        bool allowed;
+        std::vector<std::string> order;
+        int afterwards;
+    } cases[] = {
+        {"LPrzesunwprawo", 4, false, {"B0", "B1", "B2", "B3", "B4"}, 4},
+        {"LPrzesunwprawo", 1, true, {"B0", "B2", "B1", "B3", "B4"}, 2},
+        {"LPrzesunWLewo", 0, false, {"B0", "B1", "B2", "B3", "B4"}, 0},
+        {"LPrzesunWLewo", 4, true, {"B0", "B1", "B2", "B4", "B3"}, 3},
+        {"LPrzesunDoDolu", 2, false, {"B0", "B1", "B2", "B3", "B4"}, 2},
+        {"LPrzesunDoDolu", 1, true, {"B0", "B2", "B3", "B4", "B1"}, 4},
+        {"LPrzesunDoGory", 2, false, {"B0", "B1", "B2", "B3", "B4"}, 2},
+        {"LPrzesunDoGory", 3, true, {"B3", "B0", "B1", "B2", "B4"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hotspot << " from " << c.current);
+        Open(5, c.current);
+        host.state.packageModified = false;
+        QTest::mouseClick(Child(view, c.hotspot), Qt::LeftButton);
+        EXPECT_EQ(Names(), c.order);
+        EXPECT_EQ(host.store.currentIndex(), c.afterwards);
+        EXPECT_EQ(host.state.packageModified, c.allowed);
+        const QImage shown = view.RenderedList();
+        EXPECT_GT(CountPixels(shown, NameBand(c.afterwards), true), 0) << "the moved board's name stays red";
+        const Board& moved = host.store.board(c.afterwards);
+        EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(c.afterwards, 1, 1)), moved.cell(1, 1)));
+    }
+    // Without a current board nothing moves: a swap with index -1 would touch no board at all.
+    for (int boards : {0, 5}) {
+        Open(boards, -1);
+        host.state.packageModified = false;
+        for (const char* hotspot : {"LPrzesunwprawo", "LPrzesunWLewo", "LPrzesunDoDolu", "LPrzesunDoGory"})
+            QTest::mouseClick(Child(view, hotspot), Qt::LeftButton);
+        EXPECT_FALSE(host.state.packageModified) << boards << " boards";
+        EXPECT_EQ(host.store.currentIndex(), -1);
+    }
+}
+
+TEST_F(ListTest, ARenameDrawsTheNewNameInRed)
+{
+    Open(3, 1);
+    const QImage before = view.RenderedList();
+    view.RenameListedBoard(1, "Wide new name");
+    EXPECT_EQ(host.store.board(1).name, "Wide new name");
+    const QImage after = view.RenderedList();
+    EXPECT_NE(before.copy(NameBand(1)), after.copy(NameBand(1)));
+    EXPECT_GT(CountPixels(after, NameBand(1), true), 0);
+    EXPECT_EQ(CountPixels(after, NameBand(1), false), 0);
+}
+
+TEST_F(ListTest, TheWheelScrollsOneRowPerStep)
+{
+    Open(30, 0);  // ten rows: positions 0 .. 8
+    Wheel(-120);
+    EXPECT_EQ(bar->position(), 1);
+    Wheel(-60);
+    EXPECT_EQ(bar->position(), 1) << "half a step waits for the other half";
+    Wheel(-60);
+    EXPECT_EQ(bar->position(), 2);
+    EXPECT_EQ(view.listTop(), -320);
+    Wheel(-120 * 20);
+    EXPECT_EQ(bar->position(), 8);
+    Wheel(120 * 3);
+    EXPECT_EQ(bar->position(), 5);
+    EXPECT_EQ(host.store.currentIndex(), 0) << "scrolling does not select";
+
+    Open(6, 0);
+    Wheel(-120);
+    EXPECT_EQ(view.listTop(), 0) << "nothing to scroll";
+}
+
+TEST_F(ListTest, TenThousandBoardsScrollToTheirLastBoards)
+{
+    Open(10000, 9999);
+    EXPECT_EQ(bar->position(), 3331);
+    Wheel(-120);  // to the end: rows 3332 and 3333 whole
+    EXPECT_EQ(bar->position(), 3332);
+    const QImage shown = view.RenderedList();
+    for (int i : {9996, 9997, 9998, 9999}) {
+        EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(i, 1, 1)), i % 10 + 1)) << i;
+        EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(i, 10, 10)), (i + 3) % 10 + 1)) << i;
+    }
+    EXPECT_GT(CountPixels(shown, NameBand(9999), true), 0);
+    PressList(200, 3332 * 160 + 20);
+    EXPECT_EQ(host.store.currentIndex(), 9997);
+    EXPECT_EQ(host.state.currentBoardName, "B9997");
+}
+
+TEST_F(ListTest, LabelCommandsReachTheirSignals)
+{
+    const struct {
+        const char* label;
+        void (BoardListView::*signal)();
+    } commands[] = {
+        {"LEdytujPlansze", &BoardListView::editBoardClicked},   {"LNowaPlansza", &BoardListView::newBoardClicked},
+        {"LUsunPlansze", &BoardListView::deleteBoardClicked},   {"LZmienNazwePlanszy", &BoardListView::renameBoardClicked},
+        {"LzapiszZmiany", &BoardListView::savePackageClicked},  {"LEdytujNazweZestawu", &BoardListView::editPackageInfoClicked},
+        {"LKopiujPlansze", &BoardListView::copyBoardClicked},   {"LWklejPlansze", &BoardListView::pasteBoardClicked},
+    };
+    for (const auto& c : commands) {
+        QSignalSpy spy(&view, c.signal);
+        auto* label = Child<HotspotLabel>(view, c.label);
+        QTest::mouseMove(label, QPoint(4, 4));
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(spy.count(), 1) << c.label;
+        EXPECT_EQ(label->textColour(), HotspotLabel::CommandTextColour()) << c.label;
+    }
+}
+
+} // namespace
