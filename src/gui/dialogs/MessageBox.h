@@ -5,6 +5,9 @@
 //
 // Creating the box also makes the Tab key the box's "next button" key for the whole program:
 // Tab never moves the input focus in any window (see TabKeyFilter in the .cpp).
+//
+// Make it without a parent, like the dialogs: the main window's controls are looked up by
+// name, and the box has an "LClose" of its own.
 
 #include <QDialog>
 #include <QPoint>
