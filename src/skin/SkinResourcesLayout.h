@@ -111,14 +111,19 @@ inline constexpr Rect BoardNameCancel{134, 106, 58, 17};
 inline constexpr Rect AboutClose{202, 220, 65, 17};
 
 // ---- drop-down backgrounds "menuplik" / "menupomoc" (152 x 121)
+inline constexpr Rect MenuPanel{0, 0, 152, 121};
 inline constexpr int MenuEntryLeft = 16;
 inline constexpr int MenuEntryWidth = 121;
+inline constexpr int MenuEntryHeight = 13;
+inline constexpr int MenuSeparatorHeight = 16;   // a separator is a caption of underscores
 inline constexpr std::array<int, 5> MenuPlikEntryTops{15, 30, 45, 60, 97};
 inline constexpr int MenuPlikSeparatorTop = 75;
 inline constexpr std::array<int, 3> MenuPomocEntryTops{12, 39, 53};
+inline constexpr std::array<int, 2> MenuPomocSeparatorTops{20, 60};
 inline constexpr int MenuPomocHeadingTop = 76;
 inline constexpr std::array<int, 2> MenuLanguageTops{88, 99};
 inline constexpr int MenuLanguageLeft = 32;
+inline constexpr int MenuLanguageWidth = 94;
 
 // ---- tiles: strips "but18" (12 tiles of 18 x 18) and "but12" (12 tiles of 12 x 12), grid "kratka"
 inline constexpr int TileCount = 12;

@@ -19,7 +19,7 @@ struct MessageEntry {
 
 // Two-line messages hold one carriage return between their lines. Message 13 is the
 // prefix that the board number follows.
-constexpr std::array<MessageEntry, 15> Messages{{
+constexpr std::array<MessageEntry, 16> Messages{{
     {1, u"Plansza została zmieniona.\rCzy zapisać zmiany?", u"The board was changed.\rDo you want to save change?"},
     {2, u"Zestaw został zmieniony.\rCzy zapisać zmiany?", u"The package was changed.\rDo you want to save the package?"},
     {3, u"Czy rzeczywiście usunąć planszę?\rTego nie można cofnąć.",
@@ -40,6 +40,10 @@ constexpr std::array<MessageEntry, 15> Messages{{
         u"Board in memory is incorrect.\rRead help file - about system colors."},
     {15, u"Nazwa zestawu: ", u"Package name: "},
     {16, u"   Autor: ", u"   Author: "},
+    // A name typed into a dialog that code page 1250 cannot hold; the files and the clipboard
+    // carry names in that code page, so such a name is refused instead of being altered.
+    {17, u"Tekst zawiera niedozwolone znaki.\rUsuń je i spróbuj ponownie.",
+        u"The text contains unsupported characters.\rRemove them and try again."},
 }};
 
 constexpr int NewBoardNameMessage = 13;

@@ -20,7 +20,7 @@ std::u16string Message(int number, const LanguageCode& language, int boardCount 
 
 TEST(MessageText, NumbersOutsideTheTableLeaveTheCallersTextAlone)
 {
-    for (int number : {-1, 0, 10, 17, 1000}) {
+    for (int number : {-1, 0, 10, 18, 1000}) {
         std::u16string text = u"unchanged";
         MessageText(number, English, 0, text);
         EXPECT_EQ(text, u"unchanged") << number;
@@ -42,15 +42,21 @@ TEST(MessageText, OnlyPlIsPolishEveryOtherCodeIsEnglish)
 TEST(MessageText, LineBreaksAreSingleCarriageReturns)
 {
     for (const LanguageCode& language : {Polish, English}) {
-        for (int number = 1; number <= 16; ++number) {
+        for (int number = 1; number <= 17; ++number) {
             const auto text = MessageText(number, language, 0);
             if (!text)
                 continue;
             EXPECT_EQ(text->find(u'\n'), std::u16string::npos) << number;
-            const bool twoLines = number <= 4 || (number >= 7 && number <= 12) || number == 14;
+            const bool twoLines = number <= 4 || (number >= 7 && number <= 12) || number == 14 || number == 17;
             EXPECT_EQ(std::count(text->begin(), text->end(), u'\r'), twoLines ? 1 : 0) << number;
         }
     }
+}
+
+TEST(MessageText, UnsupportedCharactersAreExplainedInBothLanguages)
+{
+    EXPECT_EQ(Message(17, Polish), u"Tekst zawiera niedozwolone znaki.\rUsu\u0144 je i spr\u00F3buj ponownie.");
+    EXPECT_EQ(Message(17, English), u"The text contains unsupported characters.\rRemove them and try again.");
 }
 
 TEST(MessageText, LabelPartsKeepTheirBlanks)

@@ -1,0 +1,23 @@
+#pragma once
+// The about box: one picture in the current language, closed by Escape or its close spot.
+
+#include "gui/dialogs/SkinnedDialog.h"
+
+struct AppState;
+
+class AboutBox : public SkinnedDialog {
+    Q_OBJECT
+public:
+    AboutBox(QWidget* mainWindow, const AppState& state);
+
+    // Shows the box modally. The Help drop-down hides the view panel the box lies over, so
+    // that it does not show through; `hiddenViewPanel` (or none, when no view is shown) is
+    // shown again once the box has closed.
+    void ShowAbout(QWidget* hiddenViewPanel);
+
+protected:
+    void EscapePressed() override { reject(); }
+
+private:
+    const AppState& state_;
+};

@@ -1,0 +1,287 @@
+#include "gui/dialogs/MessageBox.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include "gui/widgets/HotspotLabel.h"
+#include "gui/widgets/ImageControl.h"
+#include "skin/LayoutRect.h"
+#include "skin/SkinResources.h"
+
+namespace {
+
+constexpr QSize BoxSize(350, 150);
+
+struct ButtonDescription {
+    const char* panelName;
+    const char* imageName;
+    skin_layout::Rect place;
+    const char16_t* polishPicture;
+    const char16_t* englishPicture;
+    // The letter that answers with this button while it is shown.
+    Qt::Key polishKey;
+    Qt::Key englishKey;
+    MessageBoxAnswer answer;
+};
+
+// In the order of MessageBoxButton. In English C is both Cancel and Close; only one of the two
+// is ever shown, so the letter answers whichever the box offers.
+const ButtonDescription Buttons[4] = {
+    {"PButTak", "ImButTak", skin_layout::BoxYes, u"buttak", u"butyes", Qt::Key_T, Qt::Key_Y, MessageBoxAnswer::Yes},
+    {"PButNie", "ImButNie", skin_layout::BoxNo, u"butnie", u"butno", Qt::Key_N, Qt::Key_N, MessageBoxAnswer::No},
+    {"PButAnuluj", "ImButAnuluj", skin_layout::BoxCancel, u"butanuluj", u"butcancel", Qt::Key_A, Qt::Key_C,
+     MessageBoxAnswer::Cancel},
+    {"pButZamknij", "ImButZamknij", skin_layout::BoxClose, u"butzamknij", u"butclose", Qt::Key_Z, Qt::Key_C,
+     MessageBoxAnswer::Close},
+};
+
+const ButtonDescription& Describe(MessageBoxButton button)
+{
+    return Buttons[static_cast<int>(button) - 1];
+}
+
+constexpr MessageBoxButton AllButtons[4] = {MessageBoxButton::Yes, MessageBoxButton::No, MessageBoxButton::Cancel,
+                                            MessageBoxButton::Close};
+
+// Tab belongs to the message box in this program: it moves the box's highlight and does
+// nothing anywhere else. Filtering at the application swallows the key before any widget can
+// use it to move the focus, so the user moves between the dialogs' fields with the mouse.
+class TabKeyFilter : public QObject {
+public:
+    explicit TabKeyFilter(MessageBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (event->type() == QEvent::KeyPress && widget && (widget == box_ || box_->isAncestorOf(widget)))
+            box_->Next();
+        return true;
+    }
+
+private:
+    MessageBox* box_;
+};
+
+}  // namespace
+
+MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), language_(language)
+{
+    setObjectName("TFWarning");
+    setModal(true);
+    setFixedSize(BoxSize);
+
+    namespace L = skin_layout;
+    background_ = new ImageControl(this, "ImWarning", QRect(QPoint(0, 0), BoxSize));
+
+    text_ = new QLabel(this);
+    text_->setObjectName("LTekstWarning");
+    text_->setGeometry(ToQRect(L::BoxText));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(12);
+    text_->setFont(font);
+    QPalette palette = text_->palette();
+    palette.setColor(QPalette::WindowText, QColor(68, 68, 68));
+    text_->setPalette(palette);
+
+    auto* closeMark = new HotspotLabel(this, "LClose", ToQRect(L::BoxCloseMark));
+    auto* dragStrip = new HotspotLabel(this, "LListwa", ToQRect(L::BoxDragStrip), false);
+
+    iconPanel_ = new QWidget(this);
+    iconPanel_->setObjectName("PIkona");
+    iconPanel_->setGeometry(ToQRect(L::BoxIcon));
+    icon_ = new ImageControl(iconPanel_, "ImIkona", QRect(QPoint(0, 0), ToQRect(L::BoxIcon).size()));
+
+    for (MessageBoxButton button : AllButtons) {
+        const ButtonDescription& d = Describe(button);
+        const int i = static_cast<int>(button) - 1;
+        buttonPanels_[i] = new QWidget(this);
+        buttonPanels_[i]->setObjectName(d.panelName);
+        buttonPanels_[i]->setGeometry(ToQRect(d.place));
+        buttonPanels_[i]->setCursor(Qt::PointingHandCursor);
+        buttonImages_[i] = new ImageControl(buttonPanels_[i], d.imageName, QRect(QPoint(0, 0), ToQRect(d.place).size()));
+        buttonImages_[i]->setCursor(Qt::PointingHandCursor);
+        connect(buttonImages_[i], &ImageControl::clicked, this, [this, answer = d.answer] { Answer(answer); });
+    }
+
+    connect(closeMark, &HotspotLabel::clicked, this, &MessageBox::CloseMarkClicked);
+    connect(dragStrip, &HotspotLabel::pressed, this, [this] { StartDrag(); });
+    connect(dragStrip, &HotspotLabel::moved, this, [this] { ContinueDrag(); });
+    connect(dragStrip, &HotspotLabel::released, this, [this] { dragging_ = false; });
+
+    QCoreApplication::instance()->installEventFilter(new TabKeyFilter(this));
+}
+
+MessageBox::~MessageBox() = default;
+
+MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text)
+{
+    background_->setPicture(ReadResourceImage(u"oknowarning"));
+    for (MessageBoxButton button : AllButtons)
+        LoadButtonPicture(button, button == MessageBoxButton::Yes);
+    highlighted_ = MessageBoxButton::Close;
+    const bool closeOnly = kind == MessageBoxKind::CloseOnly;
+    if (closeOnly)
+        LoadButtonPicture(MessageBoxButton::Close, true);
+    else
+        highlighted_ = MessageBoxButton::Yes;
+    for (MessageBoxButton button : AllButtons)
+        buttonPanels_[static_cast<int>(button) - 1]->setVisible(closeOnly == (button == MessageBoxButton::Close));
+
+    // Messages break their lines with a lone carriage return; a leading one leaves an empty
+    // first line, which moves a one-line message down towards the middle of the box.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text_->setText(shown);
+
+    switch (icon) {
+    case MessageBoxIcon::Information:
+        icon_->setPicture(ReadResourceImage(u"ikoinfo"));
+        break;
+    case MessageBoxIcon::Question:
+        icon_->setPicture(ReadResourceImage(u"ikopytanie"));
+        break;
+    case MessageBoxIcon::Warning:
+        icon_->setPicture(ReadResourceImage(u"ikouwaga"));
+        break;
+    }
+
+    answer_ = MessageBoxAnswer::Cancel;
+    dragging_ = false;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    exec();
+    return answer_;
+}
+
+void MessageBox::LoadButtonPicture(MessageBoxButton button, bool highlighted)
+{
+    const ButtonDescription& d = Describe(button);
+    QString name = QString::fromUtf16(UsesPolishTexts(language_) ? d.polishPicture : d.englishPicture);
+    if (highlighted)
+        name += QLatin1String("akt");
+    buttonImages_[static_cast<int>(button) - 1]->setPicture(ReadResourceImage(name));
+}
+
+bool MessageBox::IsShown(MessageBoxButton button) const
+{
+    return !buttonPanels_[static_cast<int>(button) - 1]->isHidden();
+}
+
+void MessageBox::MoveHighlight(MessageBoxButton to)
+{
+    LoadButtonPicture(highlighted_, false);
+    highlighted_ = to;
+    LoadButtonPicture(highlighted_, true);
+}
+
+void MessageBox::Next()
+{
+    switch (highlighted_) {
+    case MessageBoxButton::Yes:
+        MoveHighlight(MessageBoxButton::No);
+        break;
+    case MessageBoxButton::No:
+        MoveHighlight(MessageBoxButton::Cancel);
+        break;
+    case MessageBoxButton::Cancel:
+        MoveHighlight(MessageBoxButton::Yes);
+        break;
+    case MessageBoxButton::Close:
+        break;
+    }
+}
+
+void MessageBox::Previous()
+{
+    switch (highlighted_) {
+    case MessageBoxButton::Yes:
+        MoveHighlight(MessageBoxButton::Cancel);
+        break;
+    case MessageBoxButton::Cancel:
+        MoveHighlight(MessageBoxButton::No);
+        break;
+    case MessageBoxButton::No:
+        MoveHighlight(MessageBoxButton::Yes);
+        break;
+    case MessageBoxButton::Close:
+        break;
+    }
+}
+
+// Every key stops here: none reaches a child or the dialog's own Escape and Enter handling.
+void MessageBox::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    const int key = event->key();
+    const bool polish = UsesPolishTexts(language_);
+    for (MessageBoxButton button : AllButtons) {
+        const ButtonDescription& d = Describe(button);
+        if (IsShown(button) && key == (polish ? d.polishKey : d.englishKey)) {
+            Answer(d.answer);
+            return;
+        }
+    }
+    switch (key) {
+    case Qt::Key_Escape:
+        if (IsShown(MessageBoxButton::Close))
+            Answer(MessageBoxAnswer::Close);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Answer(highlighted_ == MessageBoxButton::Close ? MessageBoxAnswer::Close
+                                                       : static_cast<MessageBoxAnswer>(static_cast<int>(highlighted_)));
+        break;
+    case Qt::Key_Left:
+        Previous();
+        break;
+    case Qt::Key_Right:
+        Next();
+        break;
+    default:
+        break;
+    }
+}
+
+void MessageBox::Answer(MessageBoxAnswer answer)
+{
+    answer_ = answer;
+    accept();
+}
+
+void MessageBox::CloseMarkClicked()
+{
+    if (IsShown(MessageBoxButton::Cancel))
+        Answer(MessageBoxAnswer::Cancel);
+    else if (IsShown(MessageBoxButton::Close))
+        Answer(MessageBoxAnswer::Close);
+}
+
+// Like the main window, the box follows the cursor's screen position rather than the
+// event's, which is relative to a strip that moves with it.
+void MessageBox::StartDrag()
+{
+    dragging_ = true;
+    lastDragPoint_ = QCursor::pos();
+}
+
+void MessageBox::ContinueDrag()
+{
+    if (!dragging_)
+        return;
+    const QPoint now = QCursor::pos();
+    move(pos() + now - lastDragPoint_);
+    lastDragPoint_ = now;
+}

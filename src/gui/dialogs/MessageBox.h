@@ -1,0 +1,74 @@
+#pragma once
+// The one message box of the program: a skinned, borderless, modal box with a message, an icon
+// and either a Close button or Yes, No and Cancel, drawn in the current language. It is made
+// once and reused; each ShowMessageBox resets its pictures, buttons, highlight and answer.
+//
+// Creating the box also makes the Tab key the box's "next button" key for the whole program:
+// Tab never moves the input focus in any window (see TabKeyFilter in the .cpp).
+//
+// Make it without a parent, like the dialogs: the main window's controls are looked up by
+// name, and the box has an "LClose" of its own.
+
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+
+#include "core/text/Texts.h"
+
+class HotspotLabel;
+class ImageControl;
+class QLabel;
+
+enum class MessageBoxKind { CloseOnly = 1, YesNoCancel = 3 };
+enum class MessageBoxIcon { Information = 1, Question = 2, Warning = 3 };
+enum class MessageBoxAnswer { Close = 0, Yes = 1, No = 2, Cancel = 3 };
+// The button that Enter answers and that shows its highlighted picture.
+enum class MessageBoxButton { Yes = 1, No = 2, Cancel = 3, Close = 4 };
+
+class MessageBox : public QDialog {
+    Q_OBJECT
+public:
+    // `language` is read at every showing, so it must outlive the box (the application state's).
+    explicit MessageBox(const LanguageCode& language, QWidget* parent = nullptr);
+    ~MessageBox() override;
+
+    // Shows the box modally and returns when it has closed. Closing it any way other than its
+    // buttons, keys and close mark (the window manager, say) answers Cancel: the question is
+    // dismissed, and "No" would throw away unsaved work.
+    MessageBoxAnswer ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text);
+
+    // The answer of the last showing; kept until the next one.
+    MessageBoxAnswer answer() const { return answer_; }
+    MessageBoxButton highlightedButton() const { return highlighted_; }
+
+    // Move the highlight among Yes, No and Cancel; nothing happens while Close is highlighted.
+    void Next();
+    void Previous();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void LoadButtonPicture(MessageBoxButton button, bool highlighted);
+    void MoveHighlight(MessageBoxButton to);
+    bool IsShown(MessageBoxButton button) const;
+    void Answer(MessageBoxAnswer answer);
+    void CloseMarkClicked();
+
+    void StartDrag();
+    void ContinueDrag();
+
+    const LanguageCode& language_;
+    MessageBoxAnswer answer_ = MessageBoxAnswer::No;
+    MessageBoxButton highlighted_ = MessageBoxButton::Close;
+    bool dragging_ = false;
+    QPoint lastDragPoint_;
+
+    ImageControl* background_ = nullptr;
+    QLabel* text_ = nullptr;
+    QWidget* iconPanel_ = nullptr;
+    ImageControl* icon_ = nullptr;
+    // Indexed by MessageBoxButton - 1. A button exists for the user while its panel is shown.
+    QWidget* buttonPanels_[4] = {};
+    ImageControl* buttonImages_[4] = {};
+};

@@ -1,0 +1,97 @@
+#include "gui/dialogs/SkinnedDialog.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <limits>
+
+#include "core/file/AnsiText.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/widgets/ImageControl.h"
+#include "skin/LayoutRect.h"
+#include "skin/SkinResources.h"
+
+SkinnedDialog::SkinnedDialog(QWidget* mainWindow, const char* objectName, const char* faceName, QSize size,
+                             QPoint offset)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow), offset_(offset)
+{
+    setObjectName(objectName);
+    setModal(true);
+    setFixedSize(size);
+    face_ = new ImageControl(this, faceName, QRect(QPoint(0, 0), size));
+}
+
+void SkinnedDialog::ShowAtPlace(QStringView facePicture)
+{
+    face_->setPicture(ReadResourceImage(facePicture));
+    move(mainWindow_->pos() + offset_);
+    exec();
+}
+
+QLineEdit* SkinnedDialog::AddField(const char* objectName, skin_layout::Rect place)
+{
+    auto* field = new QLineEdit(this);
+    field->setObjectName(objectName);
+    field->setGeometry(ToQRect(place));
+    field->setFrame(false);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    field->setFont(font);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+    field->setPalette(palette);
+    field->installEventFilter(this);
+    return field;
+}
+
+bool SkinnedDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+// Keys that reach the dialog itself (no field has the focus): only Enter and Escape act, and
+// nothing falls through to the dialog's own default-button and reject handling.
+void SkinnedDialog::keyPressEvent(QKeyEvent* event)
+{
+    HandleKey(event);
+    event->accept();
+}
+
+bool SkinnedDialog::HandleKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        EnterPressed();
+        return true;
+    case Qt::Key_Escape:
+        EscapePressed();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString AnsiToQString(const std::string& text)
+{
+    return QString::fromStdU16String(AnsiToUtf16(text));
+}
+
+std::optional<std::string> QStringToAnsi(const QString& text)
+{
+    return TryUtf16ToAnsi(text.toStdU16String());
+}
+
+QString MessageQString(int number, const LanguageCode& language, int boardCount)
+{
+    return QString::fromStdU16String(MessageText(number, language, boardCount).value_or(u""));
+}
+
+void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, int number)
+{
+    messageBox.ShowMessageBox(MessageBoxKind::CloseOnly, MessageBoxIcon::Warning,
+                              QLatin1Char('\r') + MessageQString(number, language));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What the package dialog, the board-name dialog and the about box share: a borderless modal
+// window whose face is one picture, placed at a fixed offset from the main window, with
+// borderless edit fields and with Enter and Escape acting as soon as they are pressed.
+//
+// The dialogs are top-level windows without a parent, so that looking up the main window's
+// controls by name never finds a dialog's control of the same name ("LClose").
+
+#include <QDialog>
+#include <QPoint>
+#include <QSize>
+#include <optional>
+#include <string>
+
+#include "core/text/Texts.h"
+#include "skin/SkinResourcesLayout.h"
+
+class ImageControl;
+class MessageBox;
+class QLineEdit;
+
+class SkinnedDialog : public QDialog {
+    Q_OBJECT
+protected:
+    // `offset` is the dialog's place relative to the main window's top-left corner.
+    SkinnedDialog(QWidget* mainWindow, const char* objectName, const char* faceName, QSize size, QPoint offset);
+
+    // Loads the face, moves the dialog to its place and shows it modally.
+    void ShowAtPlace(QStringView facePicture);
+
+    // A borderless field in the dialogs' 11-pixel font whose Enter and Escape reach the dialog.
+    QLineEdit* AddField(const char* objectName, skin_layout::Rect place);
+
+    // Enter and Escape, from the dialog or any of its fields; both are swallowed.
+    virtual void EnterPressed() {}
+    virtual void EscapePressed() {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool HandleKey(QKeyEvent* event);
+
+    QWidget* mainWindow_;
+    QPoint offset_;
+    ImageControl* face_ = nullptr;
+};
+
+// ---- Texts of the dialogs
+
+// A name kept in the application state (code page 1250) as the field shows it.
+QString AnsiToQString(const std::string& text);
+// The field's text in code page 1250, or nothing when it holds a character the code page lacks.
+std::optional<std::string> QStringToAnsi(const QString& text);
+QString MessageQString(int number, const LanguageCode& language, int boardCount = 0);
+
+// Tells the user why a field was refused: message `number` one line down, with the Close
+// button and the warning icon, over the dialog that stays open.
+void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, int number);
+
+// The messages a field can be refused with.
+inline constexpr int RequiredFieldMessage = 5;
+inline constexpr int UnsupportedCharactersMessage = 17;

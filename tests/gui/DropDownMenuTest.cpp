@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "gui/DialogTestSupport.h"
+#include "gui/dialogs/DropDownMenu.h"
+#include "gui/dialogs/DropDownMenuCommands.h"
+#include "gui/widgets/HotspotLabel.h"
+#include "gui/window/AppState.h"
+#include "gui/window/ApplyLanguage.h"
+
+namespace {
+
+// Records each command with whether the drop-down was still showing when it ran; switching
+// the language does what the main window does, so the captions can be checked.
+class RecordingCommands : public DropDownMenuCommands {
+public:
+    RecordingCommands(AppState& state) : state_(state) {}
+    void NewPackage() override { Record("NewPackage"); }
+    void OpenPackage() override { Record("OpenPackage"); }
+    void SavePackage() override { Record("SavePackage"); }
+    void SavePackageAs() override { Record("SavePackageAs"); }
+    void QuitProgram() override { Record("QuitProgram"); }
+    void OpenHelp() override { Record("OpenHelp"); }
+    void OpenHomePage() override { Record("OpenHomePage"); }
+    void ShowAboutBox() override { Record("ShowAboutBox"); }
+    void SwitchLanguage(const LanguageCode& language) override
+    {
+        Record("SwitchLanguage " + QString::fromStdString(language.value));
+        state_.language = language;
+        ApplyLanguage(language, CaptionForms{nullptr, menu});
+    }
+
+    QWidget* menu = nullptr;
+    QStringList calls;
+
+private:
+    void Record(const QString& call) { calls << (menu && menu->isVisible() ? call + " (menu open)" : call); }
+    AppState& state_;
+};
+
+class DropDown : public ::testing::Test {
+protected:
+    DropDown()
+    {
+        mainWindow.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        mainWindow.setGeometry(120, 90, 850, 600);
+        mainWindow.show();
+        mainWindow.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+        commands.menu = &menu;
+    }
+
+    HotspotLabel* Entry(const char* name) { return Child<HotspotLabel>(menu, name); }
+    QColor ColourOf(const char* name) { return Entry(name)->textColour(); }
+    // Sent to the entry itself: the test platform hands a cursor move to the first window
+    // under it, which is the main window beneath the drop-down.
+    void Hover(const char* name)
+    {
+        QWidget* target = Child(menu, name);
+        const QPointF local = target->rect().center();
+        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+    void Click(const char* name)
+    {
+        QWidget* target = Child(menu, name);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    }
+
+    const QColor black = HotspotLabel::CommandTextColour();
+    const QColor grey = HotspotLabel::CommandHoverColour();
+    const QColor dimmed = DropDownMenu::MenuDimmedColour();
+
+    QWidget mainWindow;
+    AppState state;
+    RecordingCommands commands{state};
+    DropDownMenu menu{&mainWindow, state, commands};
+};
+
+TEST_F(DropDown, OpensUnderItsTitleWithoutTakingTheFocusAndSwitchesPanels)
+{
+    EXPECT_TRUE(menu.windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                             Qt::WindowDoesNotAcceptFocus));
+    menu.ShowDropDownMenu(DropDownMenu::FileMenu);
+    QTest::qWait(20);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.geometry(), QRect(162, 144, 152, 121));
+    EXPECT_TRUE(Child(menu, "PMenuPlik")->isVisible());
+    EXPECT_FALSE(Child(menu, "PMenuPomoc")->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &mainWindow);
+
+    // Moving along the menu bar switches the open drop-down to the other title.
+    menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
+    EXPECT_EQ(menu.geometry(), QRect(226, 144, 152, 121));
+    EXPECT_TRUE(Child(menu, "PMenuPomoc")->isVisible());
+    EXPECT_EQ(Child(menu, "PMenuPomoc")->pos(), QPoint(0, 0));
+    EXPECT_FALSE(Child(menu, "PMenuPlik")->isVisible());
+    menu.ShowDropDownMenu(3);
+    EXPECT_TRUE(Child(menu, "PMenuPomoc")->isVisible());
+    EXPECT_EQ(menu.pos(), QPoint(226, 144));
+
+    menu.HideDropDownMenu();
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST_F(DropDown, HoldsATextLabelForEveryCaptionOfItsForm)
+{
+    for (const CaptionEntry& entry : CaptionTable()) {
+        if (entry.form != CaptionForm::DropDownMenu)
+            continue;
+        const QString name = QString::fromLatin1(entry.control.data(), static_cast<qsizetype>(entry.control.size()));
+        const auto* label = menu.findChild<const HotspotLabel*>(name);
+        ASSERT_NE(label, nullptr) << entry.control;
+        EXPECT_EQ(label->caption().toStdU16String(), entry.designTime.text) << entry.control;
+    }
+}
+
+TEST_F(DropDown, SaveEntriesAreDimmedInertAndIgnoreClicksWhileNoPackageIsShown)
+{
+    menu.ShowDropDownMenu(DropDownMenu::FileMenu);
+    EXPECT_EQ(ColourOf("LZapiszZestaw"), dimmed);
+    EXPECT_EQ(ColourOf("LZapiszJako"), dimmed);
+    EXPECT_EQ(ColourOf("LOpenZestaw"), black);
+    Hover("LNowyZestaw");
+    EXPECT_EQ(ColourOf("LNowyZestaw"), grey);
+    Hover("LZapiszZestaw");
+    EXPECT_EQ(ColourOf("LZapiszZestaw"), dimmed);
+    EXPECT_EQ(ColourOf("LNowyZestaw"), black) << "the hover moved away";
+    Click("LZapiszZestaw");
+    Click("LZapiszJako");
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(commands.calls.isEmpty());
+
+    // With a package shown they behave like every other entry, from the next opening.
+    state.viewMode = ViewMode::BoardList;
+    EXPECT_EQ(ColourOf("LZapiszJako"), dimmed);
+    menu.ShowDropDownMenu(DropDownMenu::FileMenu);
+    EXPECT_EQ(ColourOf("LZapiszJako"), black);
+    Hover("LZapiszJako");
+    EXPECT_EQ(ColourOf("LZapiszJako"), grey);
+    Hover("ImmenuPlik");
+    EXPECT_EQ(ColourOf("LZapiszJako"), black);
+    Click("LZapiszJako");
+    EXPECT_EQ(commands.calls, QStringList{"SavePackageAs"});
+}
+
+TEST_F(DropDown, TheLanguageInUseIsDimmedAndTheEntriesSwapRolesAfterSwitching)
+{
+    menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
+    EXPECT_EQ(ColourOf("LPolski"), dimmed);
+    Hover("LPolski");
+    EXPECT_EQ(ColourOf("LPolski"), dimmed);
+    Hover("Langielski");
+    EXPECT_EQ(ColourOf("Langielski"), grey);
+    Click("Langielski");
+    EXPECT_EQ(commands.calls, QStringList{"SwitchLanguage ang"});
+    EXPECT_EQ(Entry("LAbout")->caption(), "About");
+    EXPECT_EQ(Entry("LLangNapis")->caption(), "Language: ");
+    EXPECT_EQ(Entry("LPolski")->caption(), "polski");
+    EXPECT_EQ(Entry("Langielski")->caption(), "english");
+
+    menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
+    EXPECT_EQ(ColourOf("Langielski"), dimmed);
+    EXPECT_EQ(ColourOf("LPolski"), black);
+    Hover("Langielski");
+    EXPECT_EQ(ColourOf("Langielski"), dimmed);
+    Hover("LPolski");
+    EXPECT_EQ(ColourOf("LPolski"), grey);
+    // The dimmed entry still applies its language again when clicked.
+    Click("Langielski");
+    menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
+    Click("LPolski");
+    EXPECT_EQ(commands.calls, (QStringList{"SwitchLanguage ang", "SwitchLanguage ang", "SwitchLanguage pl"}));
+    EXPECT_EQ(Entry("LAbout")->caption(), "O programie");
+}
+
+TEST_F(DropDown, AClickRunsExactlyOneCommandAfterTheDropDownHasClosed)
+{
+    state.viewMode = ViewMode::BoardEditor;
+    const struct {
+        int menu;
+        const char* entry;
+        const char* command;  // none: the click only closes the drop-down
+    } cases[] = {
+        {DropDownMenu::FileMenu, "LNowyZestaw", "NewPackage"},
+        {DropDownMenu::FileMenu, "LOpenZestaw", "OpenPackage"},
+        {DropDownMenu::FileMenu, "LZapiszZestaw", "SavePackage"},
+        {DropDownMenu::FileMenu, "LZapiszJako", "SavePackageAs"},
+        {DropDownMenu::FileMenu, "LZamknij", "QuitProgram"},
+        {DropDownMenu::FileMenu, "LKreska", nullptr},
+        {DropDownMenu::FileMenu, "ImmenuPlik", nullptr},
+        {DropDownMenu::HelpMenu, "LPomoc", "OpenHelp"},
+        {DropDownMenu::HelpMenu, "LStrona", "OpenHomePage"},
+        {DropDownMenu::HelpMenu, "LAbout", "ShowAboutBox"},
+        {DropDownMenu::HelpMenu, "Langielski", "SwitchLanguage ang"},
+        {DropDownMenu::HelpMenu, "LPolski", "SwitchLanguage pl"},
+        {DropDownMenu::HelpMenu, "Label1", nullptr},
+        {DropDownMenu::HelpMenu, "Label2", nullptr},
+        {DropDownMenu::HelpMenu, "ImMenuPomoc", nullptr},
+    };
+    for (const auto& c : cases) {
+        commands.calls.clear();
+        menu.ShowDropDownMenu(c.menu);
+        Click(c.entry);
+        EXPECT_FALSE(menu.isVisible()) << c.entry;
+        EXPECT_EQ(commands.calls, c.command ? QStringList{c.command} : QStringList{}) << c.entry;
+    }
+    // The heading does nothing at all.
+    commands.calls.clear();
+    menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
+    Click("LLangNapis");
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(commands.calls.isEmpty());
+}
+
+TEST_F(DropDown, ClosesWhenTheMainWindowMovesIsMinimisedOrLosesTheFocus)
+{
+    menu.ShowDropDownMenu(DropDownMenu::FileMenu);
+    QTest::qWait(20);
+    ASSERT_TRUE(menu.isVisible()) << "opening must not count as the main window losing the focus";
+    mainWindow.move(200, 100);
+    EXPECT_FALSE(menu.isVisible());
+
+    menu.ShowDropDownMenu(DropDownMenu::FileMenu);
+    EXPECT_EQ(menu.pos(), QPoint(242, 154));
+    mainWindow.showMinimized();
+    QTest::qWait(20);
+    EXPECT_FALSE(menu.isVisible());
+    mainWindow.showNormal();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+
+    menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
+    QTest::qWait(20);
+    ASSERT_TRUE(menu.isVisible());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(menu.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
+#include <optional>
+
+#include "gui/dialogs/MessageBox.h"
+#include "gui/widgets/ImageControl.h"
+#include "gui/DialogTestSupport.h"
+#include "skin/SkinResources.h"
+
+// Answers print as their number in failure messages.
+void PrintTo(MessageBoxAnswer answer, std::ostream* out)
+{
+    *out << static_cast<int>(answer);
+}
+
+namespace {
+
+using Answer = MessageBoxAnswer;
+using Kind = MessageBoxKind;
+
+// The answer the steps gave, or nothing when the box was still open after them.
+std::optional<Answer> Ask(MessageBox& box, Kind kind, const QString& steps)
+{
+    bool stayedOpen = false;
+    WhenModalShows([&](QWidget& shown) { SendSteps(shown, steps); }, &stayedOpen);
+    const Answer answer = box.ShowMessageBox(kind, MessageBoxIcon::Question, "Text");
+    return stayedOpen ? std::nullopt : std::optional<Answer>(answer);
+}
+
+TEST(MessageBox, KeysAndClicksAnswerByLanguageAndKind)
+{
+    const std::optional<Answer> open;
+    const struct {
+        const char* language;
+        Kind kind;
+        const char* steps;
+        std::optional<Answer> answer;
+    } cases[] = {
+        // Close only: every way out answers Close; arrows, Tab and the other letters do nothing.
+        {"pl", Kind::CloseOnly, "Enter", Answer::Close},
+        {"ang", Kind::CloseOnly, "Esc", Answer::Close},
+        {"pl", Kind::CloseOnly, "Z", Answer::Close},
+        {"pl", Kind::CloseOnly, "shift+Z", Answer::Close},
+        {"ang", Kind::CloseOnly, "C", Answer::Close},
+        {"de", Kind::CloseOnly, "C", Answer::Close},
+        {"pl", Kind::CloseOnly, "click:LClose", Answer::Close},
+        {"ang", Kind::CloseOnly, "click:ImButZamknij", Answer::Close},
+        {"pl", Kind::CloseOnly, "Left Right Tab Enter", Answer::Close},
+        {"pl", Kind::CloseOnly, "T N A C Y", open},
+        {"ang", Kind::CloseOnly, "Y N Z T A", open},
+        // Yes, No, Cancel: Enter answers the highlight, which starts on Yes and cycles.
+        {"ang", Kind::YesNoCancel, "Enter", Answer::Yes},
+        {"ang", Kind::YesNoCancel, "Right Enter", Answer::No},
+        {"ang", Kind::YesNoCancel, "Left Enter", Answer::Cancel},
+        {"pl", Kind::YesNoCancel, "Right Right Right Enter", Answer::Yes},
+        {"pl", Kind::YesNoCancel, "Left Left Enter", Answer::No},
+        {"pl", Kind::YesNoCancel, "Right Left Enter", Answer::Yes},
+        {"ang", Kind::YesNoCancel, "Tab Enter", Answer::No},
+        {"pl", Kind::YesNoCancel, "Tab Tab Enter", Answer::Cancel},
+        {"pl", Kind::YesNoCancel, "shift+Tab Tab Tab Enter", Answer::Yes},
+        {"pl", Kind::YesNoCancel, "Esc", open},
+        {"ang", Kind::YesNoCancel, "Esc Enter", Answer::Yes},
+        {"pl", Kind::YesNoCancel, "click:LClose", Answer::Cancel},
+        {"ang", Kind::YesNoCancel, "Right click:LClose", Answer::Cancel},
+        {"pl", Kind::YesNoCancel, "click:ImButTak", Answer::Yes},
+        {"pl", Kind::YesNoCancel, "click:ImButNie", Answer::No},
+        {"ang", Kind::YesNoCancel, "click:ImButAnuluj", Answer::Cancel},
+        {"pl", Kind::YesNoCancel, "T", Answer::Yes},
+        {"pl", Kind::YesNoCancel, "N", Answer::No},
+        {"pl", Kind::YesNoCancel, "A", Answer::Cancel},
+        {"pl", Kind::YesNoCancel, "C Z Y", open},
+        {"pl", Kind::YesNoCancel, "C Right Enter", Answer::No},
+        {"ang", Kind::YesNoCancel, "shift+Y", Answer::Yes},
+        {"ang", Kind::YesNoCancel, "N", Answer::No},
+        {"ang", Kind::YesNoCancel, "C", Answer::Cancel},
+        {"de", Kind::YesNoCancel, "C", Answer::Cancel},
+        {"ang", Kind::YesNoCancel, "T A Z", open},
+    };
+    LanguageCode language;
+    MessageBox box(language);
+    for (const auto& c : cases) {
+        language.value = c.language;
+        const auto answer = Ask(box, c.kind, c.steps);
+        const auto name = [](std::optional<Answer> a) { return a ? std::to_string(static_cast<int>(*a)) : "open"; };
+        EXPECT_EQ(name(answer), name(c.answer))
+            << c.language << " kind " << static_cast<int>(c.kind) << ": " << c.steps;
+    }
+}
+
+TEST(MessageBox, ClosingByTheWindowManagerAnswersCancelNeverNo)
+{
+    LanguageCode language;
+    MessageBox box(language);
+    for (Kind kind : {Kind::YesNoCancel, Kind::CloseOnly}) {
+        WhenModalShows([](QWidget& shown) { shown.windowHandle()->close(); });
+        EXPECT_EQ(box.ShowMessageBox(kind, MessageBoxIcon::Question, "Text"), Answer::Cancel);
+        EXPECT_EQ(box.answer(), Answer::Cancel);
+    }
+}
+
+bool Shows(const QWidget& box, const char* image, const char16_t* picture)
+{
+    const auto* control = box.findChild<const ImageControl*>(image);
+    return control && control->picture() == ReadResourceImage(picture);
+}
+
+TEST(MessageBox, IsABorderlessBoxCentredOnTheScreenWithPicturesOfItsLanguage)
+{
+    LanguageCode language{"pl"};
+    MessageBox box(language);
+    WhenModalShows([&](QWidget& shown) {
+        EXPECT_EQ(&shown, &box);
+        EXPECT_EQ(shown.size(), QSize(350, 150));
+        EXPECT_TRUE(shown.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(shown.windowFlags() & Qt::WindowStaysOnTopHint);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE((shown.geometry().center() - screen.center()).manhattanLength(), 2);
+
+        for (const char* name : {"PButTak", "PButNie", "PButAnuluj"})
+            EXPECT_TRUE(Child(shown, name)->isVisible()) << name;
+        EXPECT_FALSE(Child(shown, "pButZamknij")->isVisible());
+        EXPECT_TRUE(Shows(shown, "ImWarning", u"oknowarning"));
+        EXPECT_TRUE(Shows(shown, "ImIkona", u"ikopytanie"));
+        EXPECT_TRUE(Shows(shown, "ImButTak", u"buttakakt"));
+        EXPECT_TRUE(Shows(shown, "ImButNie", u"butnie"));
+        SendSteps(shown, "Right");
+        EXPECT_EQ(box.highlightedButton(), MessageBoxButton::No);
+        EXPECT_TRUE(Shows(shown, "ImButTak", u"buttak"));
+        EXPECT_TRUE(Shows(shown, "ImButNie", u"butnieakt"));
+        EXPECT_TRUE(Shows(shown, "ImButAnuluj", u"butanuluj"));
+        SendSteps(shown, "Esc Enter");
+    });
+    EXPECT_EQ(box.ShowMessageBox(Kind::YesNoCancel, MessageBoxIcon::Question, "Text"), Answer::No);
+
+    language.value = "ang";
+    WhenModalShows([&](QWidget& shown) {
+        EXPECT_EQ(box.highlightedButton(), MessageBoxButton::Close);
+        EXPECT_TRUE(Child(shown, "pButZamknij")->isVisible());
+        EXPECT_FALSE(Child(shown, "PButTak")->isVisible());
+        EXPECT_TRUE(Shows(shown, "ImButZamknij", u"butcloseakt"));
+        EXPECT_TRUE(Shows(shown, "ImIkona", u"ikouwaga"));
+        SendSteps(shown, "Enter");
+    });
+    box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Warning, "Text");
+
+    // An icon outside the three keeps the one shown before.
+    WhenModalShows([&](QWidget& shown) {
+        EXPECT_TRUE(Shows(shown, "ImIkona", u"ikouwaga"));
+        SendSteps(shown, "Enter");
+    });
+    box.ShowMessageBox(Kind::CloseOnly, static_cast<MessageBoxIcon>(7), "Text");
+}
+
+// The first and last rows of the label that hold dark text.
+std::pair<int, int> InkRows(QWidget& label)
+{
+    const QImage image = label.grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(MessageBox, CarriageReturnsBreakTheTextAndALeadingOneMovesItDown)
+{
+    LanguageCode language{"ang"};
+    MessageBox box(language);
+    auto rowsOf = [&](const QString& text) {
+        std::pair<int, int> rows;
+        WhenModalShows([&](QWidget& shown) {
+            rows = InkRows(*Child(shown, "LTekstWarning"));
+            SendSteps(shown, "Enter");
+        });
+        box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Information, text);
+        return rows;
+    };
+    const auto one = rowsOf("Write required informations.");
+    const auto two = rowsOf("The board is empty.\rYou cannot write an empty board.");
+    const auto down = rowsOf("\rWrite required informations.");
+    ASSERT_GE(one.first, 0);
+    EXPECT_GE(two.second - one.second, 10) << "the second line lies below the first";
+    EXPECT_GE(down.first - one.first, 10) << "a leading carriage return leaves an empty line";
+    EXPECT_EQ(Child<QLabel>(box, "LTekstWarning")->text(), "\nWrite required informations.");
+}
+
+TEST(MessageBox, DragsByItsStripFollowingTheCursor)
+{
+    LanguageCode language;
+    MessageBox box(language);
+    QPoint start;
+    QPoint dragged;
+    WhenModalShows([&](QWidget& shown) {
+        QWidget* strip = Child(shown, "LListwa");
+        start = shown.pos();
+        QCursor::setPos(300, 300);
+        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(20, 10));
+        QCursor::setPos(290, 340);
+        QTest::mouseMove(strip, QPoint(500, -300));
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(500, -300));
+        QCursor::setPos(200, 200);
+        QTest::mouseMove(strip, QPoint(5, 5));
+        dragged = shown.pos();
+        SendSteps(shown, "Enter");
+    });
+    box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Information, "Text");
+    EXPECT_EQ(dragged, start + QPoint(-10, 40));
+}
+
+TEST(MessageBox, TabNeverMovesTheFocusInAnyWindow)
+{
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus()) << "Qt moves the focus on Tab until a message box exists";
+
+    LanguageCode language;
+    MessageBox box(language);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QTest::keyClick(second, key);
+        EXPECT_TRUE(second->hasFocus());
+        EXPECT_TRUE(second->text().isEmpty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/model/PackageStore.h"
+#include "gui/DialogTestSupport.h"
+#include "gui/dialogs/AboutBox.h"
+#include "gui/dialogs/BoardNameDialog.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/PackageDialog.h"
+#include "gui/widgets/ImageControl.h"
+#include "gui/window/AppState.h"
+#include "skin/SkinResources.h"
+
+namespace {
+
+const QString RequiredWarning = "\nWrite required informations.";
+const QString UnsupportedWarning = "\nThe text contains unsupported characters.\nRemove them and try again.";
+const QString Omega = QString(QChar(0x03A9));  // Greek: code page 1250 has no such letter
+
+// Types text as key presses carrying it, so letters outside Latin-1 arrive as typed.
+void Type(QLineEdit* field, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+class NameDialogs : public ::testing::Test {
+protected:
+    NameDialogs()
+    {
+        state.language.value = "ang";
+        mainWindow.move(100, 80);
+    }
+
+    // Presses Enter in `field` and gives back the text of the message box that this shows
+    // (answered with Enter), or "none" when no box opened.
+    QString EnterShowsWarning(QLineEdit* field)
+    {
+        QString warning = "none";
+        QWidget* dialog = field->window();
+        // A timer of this call only: when the dialog closes without a warning, none is left
+        // behind to fire at the next modal window.
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() != &messageBox)
+                return;
+            EXPECT_TRUE(dialog->isVisible()) << "the warning lies over the open dialog";
+            warning = Child<QLabel>(messageBox, "LTekstWarning")->text();
+            SendSteps(messageBox, "Enter");
+        });
+        answer.start(0);
+        QTest::keyClick(field, Qt::Key_Return);
+        return warning;
+    }
+
+    QWidget mainWindow;
+    AppState state;
+    PackageStore store;
+    MessageBox messageBox{state.language};
+};
+
+TEST_F(NameDialogs, PackageDialogRefusesEmptyFieldsFirstThenUnsupportedCharactersKeepingTheInput)
+{
+    const struct {
+        QString name, author, board;
+        QString warning;  // empty: accepted
+    } cases[] = {
+        {"Pack", "", "First", RequiredWarning},
+        {"", "Me", "First", RequiredWarning},
+        {"Pack", "Me", "", RequiredWarning},
+        {"", Omega, "", RequiredWarning},
+        {"Pack", "Me" + Omega, "First", UnsupportedWarning},
+        {"Pack", "Me", Omega, UnsupportedWarning},
+        {" ", " ", " ", {}},
+        {QString::fromUtf8("Zażółć"), QString::fromUtf8("Łukasz"), "Plansza 1", {}},
+    };
+    PackageDialog dialog(&mainWindow, state, messageBox);
+    for (const auto& c : cases) {
+        const std::string label = (c.name + "|" + c.author + "|" + c.board).toStdString();
+        state.enteredPackageName = state.enteredAuthor = state.currentBoardName = "before";
+        bool stayedOpen = false;
+        WhenModalShows(
+            [&](QWidget& shown) {
+                EXPECT_EQ(shown.pos(), QPoint(335, 229)) << label;
+                auto* name = Child<QLineEdit>(shown, "ENazwaZestawu");
+                auto* author = Child<QLineEdit>(shown, "EAutor");
+                auto* board = Child<QLineEdit>(shown, "ENazwaPlanszy");
+                EXPECT_TRUE(name->text().isEmpty() && author->text().isEmpty() && board->text().isEmpty());
+                EXPECT_TRUE(board->isEnabled());
+                Type(name, c.name);
+                Type(author, c.author);
+                Type(board, c.board);
+                EXPECT_EQ(EnterShowsWarning(author), c.warning.isEmpty() ? "none" : c.warning) << label;
+                if (!shown.isVisible())
+                    return;
+                EXPECT_EQ(name->text(), c.name) << label;
+                EXPECT_EQ(author->text(), c.author) << label;
+                EXPECT_EQ(board->text(), c.board) << label;
+                SendSteps(shown, "Esc");
+            },
+            &stayedOpen);
+        const bool accepted = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);
+        EXPECT_FALSE(stayedOpen) << label;
+        EXPECT_EQ(accepted, c.warning.isEmpty()) << label;
+        if (accepted) {
+            EXPECT_EQ(AnsiToQString(state.enteredPackageName), c.name);
+            EXPECT_EQ(AnsiToQString(state.enteredAuthor), c.author);
+            EXPECT_EQ(AnsiToQString(state.currentBoardName), c.board);
+        } else {
+            EXPECT_EQ(state.enteredPackageName, "before") << label;
+            EXPECT_EQ(state.currentBoardName, "before") << label;
+        }
+    }
+    EXPECT_EQ(state.enteredAuthor, "\xA3ukasz") << "names are kept in code page 1250";
+}
+
+TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithTheBoardNameGreyed)
+{
+    state.language.value = "pl";
+    state.enteredPackageName = "Pack";
+    state.enteredAuthor = "Me";
+    state.currentBoardName = "";  // a package without boards
+    PackageDialog dialog(&mainWindow, state, messageBox);
+    WhenModalShows([&](QWidget& shown) {
+        EXPECT_EQ(Child<ImageControl>(shown, "ImNowyZestaw")->picture(), ReadResourceImage(u"nowyzestawpol"));
+        auto* name = Child<QLineEdit>(shown, "ENazwaZestawu");
+        EXPECT_EQ(name->text(), "Pack");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        EXPECT_FALSE(Child(shown, "ENazwaPlanszy")->isEnabled());
+        EXPECT_TRUE(name->hasFocus());
+        QTest::keyClick(name, Qt::Key_Tab);
+        EXPECT_TRUE(name->hasFocus()) << "Tab does not move between the fields";
+        QTest::keyClick(name, Qt::Key_End);
+        Type(name, " 2");
+        SendSteps(shown, "click:LOk");
+    });
+    EXPECT_TRUE(dialog.ShowPackageDialog(PackageDialogMode::EditInfo));
+    EXPECT_TRUE(dialog.isAccepted());
+    EXPECT_EQ(state.enteredPackageName, "Pack 2");
+    EXPECT_EQ(state.enteredAuthor, "Me");
+    EXPECT_EQ(state.currentBoardName, "");
+
+    state.currentBoardName = "First";
+    WhenModalShows([&](QWidget& shown) {
+        EXPECT_EQ(Child<QLineEdit>(shown, "ENazwaPlanszy")->text(), "First");
+        Child<QLineEdit>(shown, "EAutor")->clear();
+        EXPECT_EQ(EnterShowsWarning(Child<QLineEdit>(shown, "ENazwaZestawu")),
+                  QString::fromUtf8("\nWprowadź konieczne dane."));
+        SendSteps(shown, "click:LCancel");
+    });
+    EXPECT_FALSE(dialog.ShowPackageDialog(PackageDialogMode::EditInfo));
+    EXPECT_FALSE(dialog.isAccepted());
+    EXPECT_EQ(state.enteredAuthor, "Me");
+}
+
+TEST_F(NameDialogs, BoardNameDialogProposesTheNextNumberSelectedAndRefusesEmptyOrUnsupportedNames)
+{
+    store.AppendBoard();
+    store.AppendBoard();
+    BoardNameDialog dialog(&mainWindow, state, store, messageBox);
+    WhenModalShows([&](QWidget& shown) {
+        EXPECT_EQ(shown.pos(), QPoint(335, 230));
+        EXPECT_EQ(Child<ImageControl>(shown, "ImNowaPlansza")->picture(), ReadResourceImage(u"nowaplanszaang"));
+        auto* field = Child<QLineEdit>(shown, "ENazwaPlanszy");
+        EXPECT_EQ(field->text(), "Board nr 3");
+        EXPECT_EQ(field->selectedText(), "Board nr 3");
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_EQ(EnterShowsWarning(field), RequiredWarning);
+        Type(field, "A" + Omega);
+        EXPECT_EQ(EnterShowsWarning(field), UnsupportedWarning);
+        EXPECT_EQ(field->text(), "A" + Omega);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        Type(field, " ");
+        EXPECT_EQ(EnterShowsWarning(field), "none");
+    });
+    EXPECT_TRUE(dialog.ShowBoardNameDialog(BoardNameDialogMode::NewBoard));
+    EXPECT_EQ(state.currentBoardName, " ");
+
+    // Renaming starts from the current name; Escape keeps it.
+    state.currentBoardName = "Old";
+    WhenModalShows([&](QWidget& shown) {
+        auto* field = Child<QLineEdit>(shown, "ENazwaPlanszy");
+        EXPECT_EQ(field->selectedText(), "Old");
+        Type(field, "New");
+        QTest::keyClick(field, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog.ShowBoardNameDialog(BoardNameDialogMode::Rename));
+    EXPECT_FALSE(dialog.isAccepted());
+    EXPECT_EQ(state.currentBoardName, "Old");
+}
+
+TEST_F(NameDialogs, AboutBoxClosesOnEscapeOrItsSpotAndGivesBackTheHiddenPanel)
+{
+    QWidget panel(&mainWindow);
+    mainWindow.show();
+    AboutBox about(&mainWindow, state);
+    for (const char* close : {"Esc", "click:LClose"}) {
+        panel.hide();
+        bool stayedOpen = true;
+        WhenModalShows(
+            [&](QWidget& shown) {
+                EXPECT_EQ(shown.pos(), QPoint(387, 193));
+                EXPECT_EQ(Child<ImageControl>(shown, "ImAbout")->picture(), ReadResourceImage(u"aboutang"));
+                SendSteps(shown, "Enter T Left");
+                EXPECT_TRUE(shown.isVisible()) << "other keys do nothing";
+                EXPECT_FALSE(panel.isVisible());
+                SendSteps(shown, close);
+            },
+            &stayedOpen);
+        about.ShowAbout(&panel);
+        EXPECT_FALSE(stayedOpen) << close;
+        EXPECT_TRUE(panel.isVisible()) << close;
+    }
+    // With no view shown there is no panel to give back.
+    WhenModalShows([](QWidget& shown) { SendSteps(shown, "Esc"); });
+    about.ShowAbout(nullptr);
+}
+
+}  // namespace
