@@ -49,13 +49,18 @@ T* Child(const QWidget& window, const char* name)
 }
 
 // Sends the keys and clicks a test describes as text, one step after another:
-// "Enter", "Esc", "Left", "Right", "Tab", a letter ("T"), "shift+Y", or "click:NAME" for a
-// left click in the middle of the named child.
+// "Enter", "Esc", "Left", "Right", "Tab", a letter ("T"), "shift+Y", "click:NAME" for a
+// left click in the middle of the named child, or "type:TEXT" typed into the focused field.
 inline void SendSteps(QWidget& window, const QString& steps)
 {
     for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
         if (!window.isVisible())
             return;
+        if (step.startsWith("type:")) {
+            QWidget* field = QApplication::focusWidget();
+            QTest::keyClicks(field ? field : &window, step.mid(5));
+            continue;
+        }
         if (step.startsWith("click:")) {
             const QByteArray name = step.mid(6).toLatin1();
             if (QWidget* target = Child(window, name.constData()))

@@ -97,3 +97,9 @@ void PackageStore::SetBoardName(int index, const std::string& text)
     if (IsValidIndex(index))
         package_.boards[static_cast<std::size_t>(index)].name = text;
 }
+
+void PackageStore::SetPackageInfo(const std::string& name, const std::string& author)
+{
+    package_.name = name;
+    package_.author = author;
+}

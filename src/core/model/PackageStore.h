@@ -49,6 +49,7 @@ public:
     // currentIndex is left to the caller.
     void MoveBoard(int from, int to);
     void SetBoardName(int index, const std::string& text);
+    void SetPackageInfo(const std::string& name, const std::string& author);
 
 private:
     Package package_;

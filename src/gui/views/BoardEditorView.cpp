@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <optional>
 
+#include "core/model/BoardRules.h"
 #include "core/model/PackageStore.h"
 #include "core/text/ViewCaptions.h"
 #include "gui/views/ViewParts.h"
@@ -117,6 +118,7 @@ const QImage& BoardEditorView::gridPicture() const { return gridImage_->picture(
 void BoardEditorView::GridPressed(QMouseEvent* event)
 {
     emit skinPressed();
+    ClearRefusedCells();
     const QPoint at = event->position().toPoint();
     PaintCell(at.x(), at.y(), event->button() != Qt::LeftButton);
     // Every press counts as a change, also one between or outside the cells.
@@ -127,6 +129,7 @@ void BoardEditorView::ShiftClicked(ShiftDirection direction)
 {
     if (store_.IsBoardEmpty())
         return;
+    ClearRefusedCells();
     ShiftBoard(direction);
     // Also a refused shift counts as a change.
     state_.boardModified = true;
@@ -193,6 +196,30 @@ bool BoardEditorView::ShiftBoard(ShiftDirection direction)
     DrawGridBackground();
     DrawWorkingCells();
     return true;
+}
+
+void BoardEditorView::ShowRefusedCells()
+{
+    const std::optional<BoardDiagnosis> diagnosis = DiagnoseBoard(store_.workingCells());
+    if (!diagnosis)
+        return;
+    QPainter painter(&gridImage_->canvas());
+    painter.setPen(QPen(RefusedCellFrameColour(), 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const CellPos& cell : diagnosis->cells)
+        painter.drawRect(ToQRect(L::GridCell(cell.x, cell.y)).adjusted(1, 1, -1, -1));
+    painter.end();
+    gridImage_->update();
+    showsRefusedCells_ = true;
+}
+
+void BoardEditorView::ClearRefusedCells()
+{
+    if (!showsRefusedCells_)
+        return;
+    showsRefusedCells_ = false;
+    DrawGridBackground();
+    DrawWorkingCells();
 }
 
 void BoardEditorView::SetCaptions(const QString& packageCaption, const QString& boardCaption)

@@ -6,6 +6,7 @@
 // board, leaving the editor and the questions are the main window's commands, reached through
 // the signals below.
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -42,6 +43,13 @@ public:
     // Moves every cell one step; refused (false) when a colour lies on the edge it moves towards.
     bool ShiftBoard(ShiftDirection direction);
 
+    // Frames the cells that show why the colour rules refuse the working board, until the
+    // next press on the grid or shift; nothing when the board passes.
+    void ShowRefusedCells();
+    bool showsRefusedCells() const { return showsRefusedCells_; }
+    // The colour of those frames: unlike every tile.
+    static QColor RefusedCellFrameColour() { return QColor(255, 0, 255); }
+
     CellCode currentColour() const { return currentColour_; }
 
     // The empty grid; the tiles of all working cells over it; the current colour's swatch.
@@ -73,7 +81,10 @@ private:
 
     PackageStore& store_;
     AppState& state_;
+    void ClearRefusedCells();
+
     CellCode currentColour_ = FirstColour;
+    bool showsRefusedCells_ = false;
 
     // The empty grid and the 18-pixel tiles, read once.
     QImage gridBackground_;

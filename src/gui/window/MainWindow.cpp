@@ -1,6 +1,7 @@
 #include "gui/window/MainWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
 #include <QScreen>
@@ -8,8 +9,18 @@
 #include <QTimer>
 
 #include "core/settings/SettingsFile.h"
+#include "core/text/ViewCaptions.h"
+#include "gui/dialogs/AboutBox.h"
+#include "gui/dialogs/BoardNameDialog.h"
+#include "gui/dialogs/DropDownMenu.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/PackageDialog.h"
+#include "gui/views/BoardEditorView.h"
+#include "gui/views/BoardListView.h"
+#include "gui/widgets/CommandLabelGroup.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
+#include "gui/widgets/SaveIndicator.h"
 #include "gui/window/ApplyLanguage.h"
 #include "gui/window/FileDialogSetup.h"
 #include "gui/window/ProgramFolder.h"
@@ -46,6 +57,8 @@ MainWindow::MainWindow(std::filesystem::path configFolder, QWidget* parent)
     BuildChrome();
     BuildEnglishMenuTitles();
     BuildViews();
+    BuildSecondaryWindows();
+    ConnectCommands();
 
     openDialog_ = new FileDialogSetup(this, "DlOpenZestaw", QString::fromUtf8("Wskaż plik zestawu"));
     saveDialog_ = new FileDialogSetup(this, "DlgZapiszZestaw", QString::fromUtf8("Zapis pliku zestawu"));
@@ -89,8 +102,6 @@ void MainWindow::BuildChrome()
     connect(titleStrip_, &HotspotLabel::pressed, this, [this] { StartDrag(); });
     connect(titleStrip_, &HotspotLabel::moved, this, [this] { ContinueDrag(); });
     connect(titleStrip_, &HotspotLabel::released, this, [this] { EndDrag(); });
-    connect(minimiseMark_, &HotspotLabel::clicked, this, [this] { showMinimized(); });
-    connect(closeMark_, &HotspotLabel::clicked, this, &MainWindow::QuitProgram);
 }
 
 // The English menu titles lie over the Polish ones painted into the background; the language
@@ -108,15 +119,75 @@ void MainWindow::BuildEnglishMenuTitles()
 
 void MainWindow::BuildViews()
 {
-    // The editor panel first, so the list panel lies above it.
-    boardEditorPanel_ = new QWidget(backgroundPanel_);
-    boardEditorPanel_->setObjectName("PEdycjaBrikka");
-    boardEditorPanel_->setGeometry(ToQRect(L::ViewArea));
-    boardEditorPanel_->hide();
-    boardListPanel_ = new QWidget(backgroundPanel_);
-    boardListPanel_->setObjectName("PWyborBrikka");
-    boardListPanel_->setGeometry(ToQRect(L::ViewArea));
-    boardListPanel_->hide();
+    // The editor first, so the list lies above it.
+    editorView_ = new BoardEditorView(backgroundPanel_, store_, state_);
+    editorView_->hide();
+    listView_ = new BoardListView(backgroundPanel_, store_, state_);
+    listView_->hide();
+}
+
+// The windows every command may need, made once, in the order the commands expect them.
+void MainWindow::BuildSecondaryWindows()
+{
+    messageBox_ = std::make_unique<MessageBox>(state_.language);
+    dropDownMenu_ = std::make_unique<DropDownMenu>(this, state_, *this);
+    boardNameDialog_ = std::make_unique<BoardNameDialog>(this, state_, store_, *messageBox_);
+    packageDialog_ = std::make_unique<PackageDialog>(this, state_, *messageBox_);
+    aboutBox_ = std::make_unique<AboutBox>(this, state_);
+}
+
+void MainWindow::ConnectCommands()
+{
+    connect(minimiseMark_, &HotspotLabel::clicked, this, [this] { showMinimized(); });
+    connect(closeMark_, &HotspotLabel::clicked, this, &MainWindow::QuitProgram);
+    connect(helpMark_, &HotspotLabel::clicked, this, &MainWindow::OpenHelp);
+    connect(backgroundImage_, &ImageControl::pressed, this, [this] { dropDownMenu_->HideDropDownMenu(); });
+
+    // A click on a menu title opens its drop-down; moving along the titles switches between
+    // them, but only while one is already open.
+    const struct {
+        HotspotLabel* title;
+        int menu;
+    } menuTitles[] = {{fileMenuTitle_, 1}, {englishFileMenuTitle_, 1}, {helpMenuTitle_, 2}, {englishHelpMenuTitle_, 2}};
+    for (const auto& entry : menuTitles) {
+        connect(entry.title, &HotspotLabel::clicked, this, [this, menu = entry.menu] { dropDownMenu_->ShowDropDownMenu(menu); });
+        connect(entry.title, &HotspotLabel::moved, this, [this, menu = entry.menu] {
+            if (dropDownMenu_->isVisible())
+                dropDownMenu_->ShowDropDownMenu(menu);
+        });
+    }
+
+    // Commands started from a text label set it back to its resting colour first, so that it
+    // is not left grey behind a question or a dialog.
+    auto fromEditor = [this](void (BoardEditorView::*signal)(), auto command) {
+        connect(editorView_, signal, this, [this, command] {
+            editorView_->commandLabels()->Reset();
+            (this->*command)();
+        });
+    };
+    fromEditor(&BoardEditorView::saveBoardClicked, &MainWindow::SaveBoard);
+    fromEditor(&BoardEditorView::endEditClicked, &MainWindow::EndEdit);
+    connect(editorView_, &BoardEditorView::skinPressed, this, [this] { dropDownMenu_->HideDropDownMenu(); });
+
+    auto fromList = [this](void (BoardListView::*signal)(), auto command) {
+        connect(listView_, signal, this, [this, command] {
+            listView_->commandLabels()->Reset();
+            (this->*command)();
+        });
+    };
+    fromList(&BoardListView::editBoardClicked, &MainWindow::EditBoard);
+    fromList(&BoardListView::newBoardClicked, &MainWindow::NewBoard);
+    fromList(&BoardListView::deleteBoardClicked, &MainWindow::DeleteBoard);
+    fromList(&BoardListView::renameBoardClicked, &MainWindow::RenameBoard);
+    fromList(&BoardListView::savePackageClicked, &MainWindow::SavePackage);
+    fromList(&BoardListView::editPackageInfoClicked, &MainWindow::EditPackageInfo);
+    fromList(&BoardListView::copyBoardClicked, &MainWindow::CopyBoard);
+    fromList(&BoardListView::pasteBoardClicked, &MainWindow::PasteBoard);
+    connect(listView_, &BoardListView::boardDoubleClicked, this, &MainWindow::EditBoard);
+    connect(listView_, &BoardListView::skinPressed, this, [this] { dropDownMenu_->HideDropDownMenu(); });
+
+    // The window sees every key before the control that has the focus.
+    qApp->installEventFilter(this);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -133,8 +204,7 @@ void MainWindow::FormShow()
 {
     state_.language = LoadSettings(configFolder_, random_).language;
     ApplyLanguage();
-    boardEditorPanel_->hide();
-    boardListPanel_->hide();
+    HideViews();
     state_.enteredPackageName.clear();
     state_.currentBoardName.clear();
     state_.boardIsNew = false;
@@ -146,17 +216,19 @@ void MainWindow::FormShow()
     state_.boardModified = false;
     HideSaveIndicators();
     random_.SeedFromClock();
-    store_.ClearWorkingBoard();
+    editorView_->ResetEditor();
 }
 
 void MainWindow::ApplyLanguage()
 {
-    ::ApplyLanguage(state_.language, CaptionForms{this, nullptr});
+    ::ApplyLanguage(state_.language, CaptionForms{this, dropDownMenu_.get()});
     RefreshCaptions();
 }
 
 void MainWindow::RefreshCaptions()
 {
+    editorView_->RefreshCaptions();
+    listView_->RefreshCaptions();
 }
 
 void MainWindow::ShowSaveIndicator()
@@ -182,6 +254,7 @@ void MainWindow::HideSaveIndicators()
 // with the cursor even while it moves under it.
 void MainWindow::StartDrag()
 {
+    dropDownMenu_->HideDropDownMenu();
     dragging_ = true;
     lastDragPoint_ = QCursor::pos();
 }
@@ -201,9 +274,14 @@ void MainWindow::EndDrag()
     dragging_ = false;
 }
 
-void MainWindow::QuitProgram()
+void MainWindow::HideViews()
 {
-    state_.boardModified = false;
-    state_.packageModified = false;
-    QApplication::quit();
+    editorView_->hide();
+    listView_->hide();
+}
+
+void MainWindow::ShowCurrentView()
+{
+    editorView_->setVisible(state_.viewMode == ViewMode::BoardEditor);
+    listView_->setVisible(state_.viewMode == ViewMode::BoardList);
 }

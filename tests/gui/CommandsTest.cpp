@@ -1,0 +1,386 @@
+// The editor's commands end to end on the real main window: questions and dialogs answered with
+// keys and clicks, file dialogs through the test's answers.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+
+#include "CommandTestSupport.h"
+#include "core/text/Texts.h"
+#include "gui/views/BoardEditorView.h"
+#include "gui/views/BoardListView.h"
+#include "gui/widgets/HotspotLabel.h"
+
+namespace {
+
+// How a question box shows message `number` in the window's language.
+QString Box(EditorFixture& f, int number)
+{
+    return "TFWarning: " + QString::fromStdU16String(*MessageText(number, f.state().language, f.store().BoardCount()))
+                               .replace(u'\r', u'\n');
+}
+
+// A left press on cell (x, y) of the editor's grid.
+void PaintCellAt(EditorFixture& f, int x, int y)
+{
+    QWidget* grid = Child(f.w(), "Imkratka");
+    QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(19 * (x - 1) + 9, 19 * (y - 1) + 9));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(19 * (x - 1) + 9, 19 * (y - 1) + 9));
+}
+
+constexpr const char* Yes = "Enter";
+constexpr const char* No = "Right Enter";
+constexpr const char* Cancel = "Left Enter";
+
+TEST(Commands, OpeningAPackageShowsItsListWithTheFirstBoardCurrent)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 4, "First"));
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+    EXPECT_TRUE(f.w().listView().isVisible());
+    EXPECT_EQ(f.store().currentIndex(), 0);
+    EXPECT_EQ(f.state().currentBoardName, "B0");
+    EXPECT_EQ(f.state().enteredPackageName, "First");
+
+    // Working on board 3 of it, then opening another makes that one's first board current.
+    f.w().listView().SelectBoard(3);
+    f.Open(f.WritePackage("b.dat", 2, "Second"));
+    EXPECT_EQ(f.store().currentIndex(), 0);
+    EXPECT_EQ(f.state().currentBoardName, "B0");
+    EXPECT_EQ(f.store().package().name, "Second");
+    EXPECT_EQ(f.state().packageFileName, f.folder.filePath("b.dat").toStdString());
+}
+
+TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
+{
+    EditorFixture f;
+    const QString good = f.WritePackage("a.dat", 4);
+    f.Open(good);
+    f.w().listView().SelectBoard(2);
+    QFile broken(f.folder.filePath("broken.dat"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<?xml version=\"1.0\"?><Zestaw><Il>x</Il></Zestaw>");
+    broken.close();
+    const Package before = f.store().package();
+
+    ModalAnswers answers({"Enter"});
+    f.Open(broken.fileName());
+    EXPECT_EQ(answers.seen, QStringList{Box(f, 4)});
+    EXPECT_EQ(f.store().package(), before);
+    EXPECT_EQ(f.store().currentIndex(), 2);
+    EXPECT_EQ(f.state().packageFileName, good.toStdString());
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+    EXPECT_TRUE(f.w().listView().isVisible()) << "the open package's view comes back";
+}
+
+TEST(Commands, CancellingTheOpenDialogShowsTheViewAgain)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 2));
+    f.Open("");
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+    EXPECT_TRUE(f.w().listView().isVisible());
+}
+
+TEST(Commands, NewBoardThenEndEditAsksAndNoDropsTheBoardCancelKeepsIt)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 3));
+    f.w().listView().SelectBoard(1);
+    {
+        ModalAnswers answers({"Enter"});  // the proposed name
+        PressKey(f.w(), Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(answers.seen, QStringList{"TFNowaPlansza"});
+    }
+    ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    EXPECT_TRUE(f.state().boardIsNew);
+    PaintCellAt(f, 4, 4);
+    {
+        ModalAnswers answers({Cancel});
+        PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
+    }
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(f.store().WorkingCell(4, 4), 1) << "the drawing stays";
+    {
+        ModalAnswers answers({No});
+        PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
+    }
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(f.store().BoardCount(), 3);
+    EXPECT_EQ(f.store().currentIndex(), 1);
+    EXPECT_EQ(f.state().currentBoardName, "B1");
+    EXPECT_TRUE(f.w().listView().isVisible());
+}
+
+TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 1));
+    PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    f.store().ClearWorkingBoard();
+    {
+        ModalAnswers answers({"Enter"});
+        PressKey(f.w(), Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 8)});
+    }
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+
+    // Two cells of one colour touching only at a corner break the rules.
+    PaintCellAt(f, 1, 1);
+    PaintCellAt(f, 2, 2);
+    const BoardCells drawn = f.store().workingCells();
+    {
+        ModalAnswers answers({"Enter"});
+        PressKey(f.w(), Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 9)});
+    }
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(f.store().workingCells(), drawn);
+    EXPECT_EQ(f.store().board(0).name, "B0");
+    // The cells that break the rule are framed until the next press.
+    EXPECT_TRUE(f.w().editorView().showsRefusedCells());
+    const QImage grid = f.w().editorView().gridPicture();
+    // Cell (1, 1) has no neighbour of its colour: its square (2, 2 .. 19, 19) is framed.
+    EXPECT_EQ(QColor(grid.pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
+    PaintCellAt(f, 5, 5);
+    EXPECT_FALSE(f.w().editorView().showsRefusedCells());
+    EXPECT_NE(QColor(f.w().editorView().gridPicture().pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
+}
+
+TEST(Commands, YesToTheBoardQuestionWithARefusedBoardStaysInTheEditor)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 1));
+    PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
+    PaintCellAt(f, 4, 4);  // a lone cell of colour 1 breaks the rules
+    ModalAnswers answers({Yes, "Enter"});
+    PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(answers.seen, (QStringList{Box(f, 1), Box(f, 9)}));
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    EXPECT_TRUE(f.state().boardModified);
+    EXPECT_EQ(f.store().WorkingCell(4, 4), 1);
+}
+
+TEST(Commands, NewPackageDroppedWithNoThenOpenAsksNothing)
+{
+    EditorFixture f;
+    {
+        ModalAnswers answers({"click:ENazwaZestawu type:N click:EAutor type:A click:ENazwaPlanszy type:P Enter"});
+        f.w().NewPackage();
+        EXPECT_EQ(answers.seen, QStringList{"TFNowyZestaw"});
+    }
+    ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    EXPECT_TRUE(f.state().packageModified);
+    PaintCellAt(f, 3, 3);
+    {
+        ModalAnswers answers({No});
+        PressKey(f.w(), Qt::Key_O, Qt::AltModifier);
+    }
+    EXPECT_EQ(f.state().viewMode, ViewMode::NoPackage);
+    EXPECT_FALSE(f.state().packageModified);
+    EXPECT_FALSE(f.w().listView().isVisible() || f.w().editorView().isVisible());
+    // No question about the dropped package.
+    f.Open(f.WritePackage("a.dat", 1));
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+}
+
+TEST(Commands, DeletingTheOnlyBoardLeavesAnEmptyListWhereBoardCommandsDoNothing)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 1));
+    {
+        ModalAnswers answers({Yes});
+        PressKey(f.w(), Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 3)});
+    }
+    EXPECT_EQ(f.store().BoardCount(), 0);
+    EXPECT_EQ(f.store().currentIndex(), -1);
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+    EXPECT_TRUE(f.state().packageModified);
+    // No window opens for any of these.
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_U, Qt::Key_Z})
+        PressKey(f.w(), key, Qt::AltModifier);
+    PressKey(f.w(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+}
+
+TEST(Commands, EditInfoChangesThePackageCaptionAtOnce)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 1, "Old"));
+    {
+        ModalAnswers answers({"click:ENazwaZestawu type:X Enter"});
+        f.w().EditPackageInfo();
+    }
+    EXPECT_EQ(f.store().package().name, "OldX");
+    EXPECT_TRUE(f.state().packageModified);
+    EXPECT_TRUE(Child<HotspotLabel>(f.w(), "LNazwaZestawuLista")->caption().contains("OldX"));
+    EXPECT_TRUE(f.w().listView().isVisible());
+}
+
+TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndTheFlags)
+{
+    EditorFixture f;
+    const QString path = f.WritePackage("a.dat", 2);
+    f.Open(path);
+    f.w().listView().MoveBoardRight();
+    ASSERT_TRUE(f.state().packageModified);
+    PressKey(f.w(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f.state().packageModified);
+    PackageStore reread;
+    ASSERT_TRUE(LoadPackageFile(path.toStdString(), reread).ok());
+    EXPECT_EQ(reread.package(), f.store().package());
+    EXPECT_TRUE(Child(f.w(), "ImZapisGif")->isVisible()) << "the save indicator shows";
+
+    // Save as into a folder that does not exist: message 7, nothing written, flags kept.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = file.readAll();
+    file.close();
+    f.w().listView().MoveBoardLeft();
+    f.saveAnswers << f.folder.filePath("missing/folder/x.dat");
+    {
+        ModalAnswers answers({"Enter"});
+        f.w().SavePackageAs();
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 7)});
+    }
+    EXPECT_TRUE(f.state().packageModified);
+    EXPECT_EQ(f.state().packageFileName, path.toStdString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+
+    // A name without a suffix gets ".dat" and becomes the package's file.
+    f.saveAnswers << f.folder.filePath("renamed");
+    EXPECT_TRUE(f.w().SaveThePackageAs());
+    EXPECT_EQ(f.state().packageFileName, f.folder.filePath("renamed.dat").toStdString());
+    EXPECT_TRUE(QFile::exists(f.folder.filePath("renamed.dat")));
+}
+
+TEST(Commands, CloseWithUnsavedWorkAsksAndCancelKeepsEverything)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 2));
+    f.w().listView().MoveBoardRight();
+    const Package before = f.store().package();
+    {
+        ModalAnswers answers({Cancel});
+        QTest::mouseClick(Child(f.w(), "LClose"), Qt::LeftButton);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 2)});
+    }
+    EXPECT_EQ(f.store().package(), before);
+    EXPECT_TRUE(f.state().packageModified);
+    EXPECT_TRUE(f.w().isVisible());
+
+    // A question closed by the window manager is Cancel too, never No.
+    bool stayedOpen = false;
+    WhenModalShows([](QWidget& box) { box.close(); }, &stayedOpen);
+    f.w().close();
+    EXPECT_TRUE(f.state().packageModified);
+    EXPECT_TRUE(f.w().isVisible());
+}
+
+TEST(Commands, AltF4AndKeysOfTheOtherViewDoNothing)
+{
+    EditorFixture f;
+    PressKey(f.w(), Qt::Key_S, Qt::ControlModifier);  // no package: nothing, no dialog
+    f.Open(f.WritePackage("a.dat", 2));
+    PressKey(f.w(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(f.w().isVisible());
+    PressKey(f.w(), Qt::Key_S, Qt::AltModifier);  // Save board in the list
+    PressKey(f.w(), Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+    PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    PressKey(f.w(), Qt::Key_N, Qt::AltModifier);  // New board in the editor
+    PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(f.store().BoardCount(), 2);
+}
+
+TEST(Commands, ArrowsAndMovesStopAtTheirBounds)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 7));
+    f.w().listView().SelectBoard(4);
+    PressKey(f.w(), Qt::Key_Down);
+    EXPECT_EQ(f.store().currentIndex(), 4);
+    f.w().listView().SelectBoard(3);
+    PressKey(f.w(), Qt::Key_Down);
+    EXPECT_EQ(f.store().currentIndex(), 6);
+    PressKey(f.w(), Qt::Key_Up);
+    PressKey(f.w(), Qt::Key_Up);
+    EXPECT_EQ(f.store().currentIndex(), 0);
+    PressKey(f.w(), Qt::Key_Left);
+    EXPECT_EQ(f.store().currentIndex(), 0);
+    PressKey(f.w(), Qt::Key_Right);
+    EXPECT_EQ(f.store().currentIndex(), 1);
+    EXPECT_FALSE(f.state().packageModified) << "selection is not a change";
+}
+
+TEST(Commands, CopyThenPasteAppendsAnIdenticalBoardAndSelectsIt)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 3));
+    f.w().listView().SelectBoard(1);
+    PressKey(f.w(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(f.state().packageModified);
+    PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(f.store().BoardCount(), 4);
+    EXPECT_EQ(f.store().board(3), f.store().board(1));
+    EXPECT_EQ(f.store().currentIndex(), 3);
+    EXPECT_TRUE(f.state().packageModified);
+
+    // The same text with CR LF line ends pastes too.
+    QString text = QGuiApplication::clipboard()->text();
+    QGuiApplication::clipboard()->setText(text.replace("\n", "\r\n"));
+    PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.store().BoardCount(), 5);
+}
+
+TEST(Commands, PastingWhatIsNotABoardShowsWhyAndChangesNothing)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 2));
+    const QString column = "1aaaaaaaaa\n";
+    const QString rest = QString("aaaaaaaaaa\n").repeated(9);
+    const struct {
+        const char* why;
+        QString text;
+        int message;
+    } cases[] = {
+        {"header alone", "xyz0", 11},
+        {"capital header", "XYZ0\nN\n" + column + rest, 11},
+        {"nine characters", "xyz0\nN\n1aaaaaaaa\n" + rest, 11},
+        {"the letter k", "xyz0\nN\n1aaaaaaaak\n" + rest, 11},
+        {"the digit 0", "xyz0\nN\n0aaaaaaaaa\n" + rest, 11},
+        {"an empty board", "xyz0\nN\n" + QString("aaaaaaaaaa\n").repeated(10), 8},
+        {"a board breaking the rules", "xyz0\nN\n1aaaaaaaaa\na1aaaaaaaa\n" + QString("aaaaaaaaaa\n").repeated(8), 14},
+    };
+    for (const auto& c : cases) {
+        QGuiApplication::clipboard()->setText(c.text);
+        ModalAnswers answers({"Enter"});
+        PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, c.message)}) << c.why;
+        EXPECT_EQ(f.store().BoardCount(), 2) << c.why;
+        EXPECT_EQ(f.state().currentBoardName, "B0") << c.why << ": the pasted name is not left behind";
+    }
+    EXPECT_FALSE(f.state().packageModified);
+}
+
+TEST(Commands, HelpAndHomePageGoToTheDesktop)
+{
+    EditorFixture f;
+    PressKey(f.w(), Qt::Key_F1);
+    QTest::mouseClick(Child(f.w(), "LHelp"), Qt::LeftButton);
+    f.w().OpenHomePage();
+    ASSERT_EQ(f.opened.size(), 3);
+    EXPECT_TRUE(f.opened[0].endsWith("Pomoc/index.htm"));
+    EXPECT_EQ(f.opened[1], f.opened[0]);
+    EXPECT_TRUE(f.opened[2].startsWith("file:") || f.opened[2].startsWith("http"));
+}
+
+} // namespace
