@@ -10,3 +10,10 @@ void MapSkinFont()
     QFont::insertSubstitutions(QString::fromLatin1(SkinFontFamily),
                                QStringList{"Liberation Sans Narrow", "DejaVu Sans Condensed", "DejaVu Sans"});
 }
+
+QFont SkinFont(int pixelSize)
+{
+    QFont font(QString::fromLatin1(SkinFontFamily));
+    font.setPixelSize(pixelSize);
+    return font;
+}

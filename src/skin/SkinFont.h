@@ -6,5 +6,10 @@
 inline constexpr const char* SkinFontFamily = "MS Sans Serif";
 inline constexpr int SkinFontPixelSize = 11;
 
+#include <QFont>
+
 // Call once after the QApplication exists, before any window is made.
 void MapSkinFont();
+
+// The windows' font at a pixel size.
+QFont SkinFont(int pixelSize = SkinFontPixelSize);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -8,15 +9,18 @@
 #include <QTimer>
 
 #include "core/settings/SettingsFile.h"
+#include "gui/dialogs/DropDownMenu.h"
+#include "gui/widgets/HotspotLabel.h"
 #include "gui/window/FileDialogSetup.h"
 #include "gui/window/MainWindow.h"
 #include "skin/LayoutRect.h"
 
 namespace {
 
-QWidget* Child(QWidget& window, const char* name)
+template <typename T = QWidget>
+T* Child(QWidget& window, const char* name)
 {
-    auto* child = window.findChild<QWidget*>(name);
+    auto* child = window.findChild<T*>(name);
     EXPECT_NE(child, nullptr) << name;
     return child;
 }
@@ -181,6 +185,79 @@ TEST(MainWindow, AnUnknownStoredLanguageKeepsTheDesignTimeState)
     EXPECT_TRUE(Child(window, "PMenu")->isVisible());
     EXPECT_EQ(Child(window, "LClose")->toolTip(), "");
     EXPECT_EQ(window.openDialogSetup().title(), QString::fromUtf8("Wskaż plik zestawu"));
+}
+
+// The label widths were made for a narrow font: every caption of both languages, the runs of
+// blanks before a shortcut included, must fit its label on one line as it is drawn.
+TEST(MainWindow, EveryCaptionFitsItsLabelInBothLanguages)
+{
+    QTemporaryDir config;
+    MainWindow window(PathOf(config));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int checked = 0;
+    for (const char* language : {"pl", "ang"}) {
+        window.SwitchLanguage(LanguageCode{language});
+        for (const CaptionEntry& entry : CaptionTable()) {
+            if (entry.property != CaptionProperty::Caption)
+                continue;
+            QWidget& form = entry.form == CaptionForm::MainWindow ? static_cast<QWidget&>(window) : window.dropDownMenu();
+            const QString name = QString::fromLatin1(entry.control.data(), static_cast<qsizetype>(entry.control.size()));
+            auto* label = form.findChild<HotspotLabel*>(name);
+            ASSERT_NE(label, nullptr) << name.toStdString();
+            const QRect drawn = QFontMetrics(label->font()).boundingRect(label->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, label->caption());
+            EXPECT_LE(drawn.width(), label->width()) << language << " " << name.toStdString() << ": " << label->caption().toStdString();
+            EXPECT_LE(drawn.height(), label->height() + 1) << language << " " << name.toStdString() << " wraps";
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 2 * 19);
+}
+
+TEST(MainWindow, TheSaveIndicatorOfTheViewShownGoesAwayHalfASecondLater)
+{
+    QTemporaryDir config;
+    MainWindow window(PathOf(config));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* list = Child(window, "ImZapisGif");
+    QWidget* editor = Child(window, "ImZapiszEdycjaGif");
+    EXPECT_TRUE(list->isHidden() && editor->isHidden());
+    window.state().viewMode = ViewMode::BoardList;
+    window.ShowSaveIndicator();
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_TRUE(editor->isHidden());
+    QTest::qWait(300);
+    EXPECT_FALSE(list->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isHidden(), 1000);
+}
+
+TEST(MainWindow, SwitchingLanguageRewritesBothCaptionsWithTheSameNames)
+{
+    QTemporaryDir config;
+    MainWindow window(PathOf(config));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.store().ReplacePackage(Package{"Ann", "Pak", {Board{"Deska", EmptyBoardCells()}}});
+    window.state().currentBoardName = "Deska";
+    const struct {
+        const char* language;
+        QString package;
+        QString board;
+    } steps[] = {
+        {"ang", "Package name: Pak   Author: Ann", "Boards name: Deska"},
+        {"pl", "Nazwa zestawu: Pak   Autor: Ann", "Plansza o nazwie: Deska"},
+    };
+    for (const auto& step : steps) {
+        window.SwitchLanguage(LanguageCode{step.language});
+        EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaZestawu")->caption(), step.package);
+        EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaZestawuLista")->caption(), step.package);
+        EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaPlanszy")->caption(), step.board);
+        EXPECT_EQ(!Child(window, "PPackage")->isHidden(), std::string(step.language) == "ang");
+        EXPECT_EQ(!Child(window, "PKlocki")->isHidden(), std::string(step.language) == "ang");
+        EXPECT_EQ(!Child(window, "PEdycjaPlanszy")->isHidden(), std::string(step.language) == "ang");
+    }
+    EXPECT_EQ(Child<HotspotLabel>(window, "LEdytujPlansze")->caption(), QString::fromUtf8("&Edytuj planszę"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui/window/AppState.h"
 #include "gui/window/ApplyLanguage.h"
 #include "skin/LayoutRect.h"
+#include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
 namespace {
@@ -41,9 +42,7 @@ DropDownMenu::DropDownMenu(QWidget* mainWindow, const AppState& state, DropDownM
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(ToQRect(L::MenuPanel).size());
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(SkinFont());
 
     BuildFilePanel();
     BuildHelpPanel();

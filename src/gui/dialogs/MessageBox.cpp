@@ -9,6 +9,7 @@
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
 #include "skin/LayoutRect.h"
+#include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
 namespace {
@@ -89,9 +90,7 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font("MS Sans Serif");
-    font.setPixelSize(12);
-    text_->setFont(font);
+    text_->setFont(SkinFont(12));
     QPalette palette = text_->palette();
     palette.setColor(QPalette::WindowText, QColor(68, 68, 68));
     text_->setPalette(palette);

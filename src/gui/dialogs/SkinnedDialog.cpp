@@ -8,6 +8,7 @@
 #include "gui/dialogs/MessageBox.h"
 #include "gui/widgets/ImageControl.h"
 #include "skin/LayoutRect.h"
+#include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
 SkinnedDialog::SkinnedDialog(QWidget* mainWindow, const char* objectName, const char* faceName, QSize size,
@@ -34,9 +35,7 @@ QLineEdit* SkinnedDialog::AddField(const char* objectName, skin_layout::Rect pla
     field->setGeometry(ToQRect(place));
     field->setFrame(false);
     field->setMaxLength(std::numeric_limits<int>::max());
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    field->setFont(font);
+    field->setFont(SkinFont());
     QPalette palette = field->palette();
     palette.setColor(QPalette::Active, QPalette::Text, Qt::black);
     palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);

@@ -9,6 +9,7 @@
 
 #include "core/file/AnsiText.h"
 #include "core/model/PackageStore.h"
+#include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
 namespace G = list_geometry;
@@ -29,8 +30,7 @@ BoardListCanvas::BoardListCanvas(QWidget* parent, const PackageStore& store, QRe
     // Every paint covers its whole area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     tiles12_ = ReadResourceImage(u"but12").convertToFormat(QImage::Format_RGB32);
-    nameFont_ = QFont("MS Sans Serif");
-    nameFont_.setPixelSize(11);
+    nameFont_ = SkinFont();
 }
 
 void BoardListCanvas::setScrollOffset(int pixels)

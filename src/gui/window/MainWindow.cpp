@@ -50,9 +50,7 @@ MainWindow::MainWindow(std::filesystem::path configFolder, QWidget* parent)
     setObjectName("TFGlowny");
     setWindowTitle(ApplicationTitle);
     setFixedSize(850, 600);
-    QFont font(SkinFontFamily);
-    font.setPixelSize(SkinFontPixelSize);
-    setFont(font);
+    setFont(SkinFont());
 
     BuildChrome();
     BuildEnglishMenuTitles();
