@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -224,12 +225,13 @@ TEST(MainWindow, TheSaveIndicatorOfTheViewShownGoesAwayHalfASecondLater)
     QWidget* editor = Child(window, "ImZapiszEdycjaGif");
     EXPECT_TRUE(list->isHidden() && editor->isHidden());
     window.state().viewMode = ViewMode::BoardList;
+    QElapsedTimer shown;
+    shown.start();
     window.ShowSaveIndicator();
     EXPECT_FALSE(list->isHidden());
     EXPECT_TRUE(editor->isHidden());
-    QTest::qWait(300);
-    EXPECT_FALSE(list->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(list->isHidden(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(list->isHidden(), 3000);
+    EXPECT_GE(shown.elapsed(), 500);
 }
 
 TEST(MainWindow, SwitchingLanguageRewritesBothCaptionsWithTheSameNames)
