@@ -182,7 +182,7 @@ void MainWindow::OpenHomePage()
     QUrl address(QString::fromUtf8(HomePageAddress));
     if (address.isEmpty()) {
         address = QUrl::fromLocalFile(QString::fromStdString(state_.programFolder) + "Pomoc/index.htm");
-        address.setFragment("english");
+        address.setFragment("about");
     }
     desktop_.openUrl(address);
 }
