@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "gui/window/CommandLine.h"
 #include "gui/window/MainWindow.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
     MapSkinFont();
 
     MainWindow mainWindow;
+    // `brikko-editor FILE.dat`, as the desktop entry starts it for a package.
+    if (const QString package = PackageFileArgument(QApplication::arguments()); !package.isEmpty())
+        mainWindow.OpenAtStart(package);
     mainWindow.show();
     return QApplication::exec();
 }

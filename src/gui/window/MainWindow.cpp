@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <utility>
 
 #include "core/settings/SettingsFile.h"
 #include "core/text/ViewCaptions.h"
@@ -215,6 +216,8 @@ void MainWindow::FormShow()
     HideSaveIndicators();
     random_.SeedFromClock();
     editorView_->ResetEditor();
+    if (!packageToOpenAtStart_.isEmpty())
+        OpenAtStart(std::exchange(packageToOpenAtStart_, QString()));
 }
 
 void MainWindow::ApplyLanguage()

@@ -64,6 +64,9 @@ public:
     // Loads `path` as OpenPackage does after its dialog: the list of the package on success,
     // message 4 and nothing changed on failure. True when the package was loaded.
     bool OpenPackageFile(const QString& path);
+    // Opens `path` with OpenPackageFile once the window has been shown and its start-up has
+    // run (the package given on the command line); called before show(), or at any time after.
+    void OpenAtStart(const QString& path);
     // Writes the package where it was opened or last saved, asking for a file the first time.
     void SavePackage() override { SaveThePackage(); }
     // Always asks for the file first.
@@ -144,6 +147,7 @@ private:
     RandomSource random_;
     DesktopServices desktop_ = SystemDesktopServices();
     bool shownOnce_ = false;
+    QString packageToOpenAtStart_;
     bool dragging_ = false;
     bool quitting_ = false;
     QPoint lastDragPoint_;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include "core/file/PackageFile.h"
@@ -93,6 +94,18 @@ bool MainWindow::OpenPackageFile(const QString& path)
     listView_->RefreshCaptions();
     state_.viewMode = ViewMode::BoardList;
     return true;
+}
+
+void MainWindow::OpenAtStart(const QString& path)
+{
+    // Before the start-up the load would be wiped by it; and the start-up runs inside the
+    // first show, where a failure's modal message box must not start its own event loop. So
+    // the open waits for the event loop, after the window is on screen.
+    if (!shownOnce_) {
+        packageToOpenAtStart_ = path;
+        return;
+    }
+    QTimer::singleShot(0, this, [this, path] { OpenPackageFile(path); });
 }
 
 bool MainWindow::SaveThePackage()
