@@ -7,7 +7,7 @@
 
 session_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$session_here/../../tools/install-deps.sh" >/dev/null
-for tool in Xvfb xdotool import convert compare; do
+for tool in Xvfb xdpyinfo xdotool import convert compare; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (run tools/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -74,13 +74,25 @@ wait_until() {
 # connections. No desktop is named, so Qt uses its own dialogs.
 start_display() {
   at "start Xvfb"
-  exec 5>"$work/display"
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 5>&-
-  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  [[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-  export DISPLAY=":$(head -n1 "$work/display")"
+  local attempt
+  for attempt in 1 2 3; do
+    : >"$work/display"
+    exec 5>"$work/display"
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    exec 5>&-
+    for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+    if [[ -s "$work/display" ]]; then
+      export DISPLAY=":$(head -n1 "$work/display")"
+      # Only a display that answers is used. (-noreset: without it the server starts over
+      # each time its last client leaves, and refuses connections meanwhile.)
+      xdpyinfo >/dev/null 2>&1 && break
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+    [[ $attempt -lt 3 ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+  done
   unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY XDG_CURRENT_DESKTOP DESKTOP_SESSION
 }
 

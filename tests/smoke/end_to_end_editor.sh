@@ -14,7 +14,9 @@ source "$(dirname "$0")/editor_session.sh"
 command -v jq >/dev/null || fail "jq is not installed (run tools/install-deps.sh)"
 
 package_name="Pakiet testowy"
-author="Józef Nowak"
+# Plain ASCII: xdotool types other letters by remapping a key for a moment, which is not reliable
+# on a loaded machine; Polish letters in the dialogs are tested in-process.
+author="Jozef Nowak"
 board_name="Dwa rzedy"
 saved="$work/home/Documents/Zestaw e2e.dat"
 
