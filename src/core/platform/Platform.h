@@ -76,7 +76,8 @@ std::vector<std::string> CommandLineArguments(int argc, char* argv[]);
 // write beyond the file-size limit fails with an error instead of ending the process.
 void PrepareStandardStreams();
 
-// Whether standard output is a terminal that shows 24-bit colour escape sequences.
+// Whether standard output is a terminal that shows 24-bit colour escape sequences. A Windows
+// console is asked to interpret them first, and only one that agrees counts.
 bool StandardOutputShowsColours();
 
 }  // namespace platform
