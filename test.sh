@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build (core, GUI under Qt's offscreen
 # platform, the real editor under Xvfb), then the core again under ASan and UBSan, then the
-# fuzz targets for a short run each.
+# fuzz targets for a short run each, then the core and brikko-pack.exe cross-built for
+# Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -19,5 +20,18 @@ ctest --test-dir build-asan --output-on-failure -j"$jobs"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DBRIKKO_CORE_ONLY=ON -DBRIKKO_FUZZ=ON
 cmake --build build-fuzz -j"$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
+
+# Windows: the core, its tests and brikko-pack.exe (without Qt), cross-built with MinGW-w64
+# and run under Wine, in a Wine prefix inside build-windows. Only what the tests need is built.
+for tool in x86_64-w64-mingw32-g++-posix wine; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "test.sh: $tool is missing; the Windows stage needs it (tools/install-deps.sh installs it)." >&2
+    exit 1
+  fi
+done
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBRIKKO_CORE_ONLY=ON -DBRIKKO_PACK_WITHOUT_QT=ON -DBRIKKO_BENCH=OFF
+cmake --build build-windows -j"$jobs"
+ctest --test-dir build-windows --output-on-failure -j"$jobs"
 
 echo "All tests passed."

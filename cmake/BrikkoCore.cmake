@@ -12,11 +12,21 @@ function(brikko_core_sources)
 endfunction()
 
 # brikko_core_test(name source ...): a GoogleTest executable over brikko_core,
-# built in every configuration (also with the sanitizers).
+# built in every configuration (also with the sanitizers and for Windows).
 function(brikko_core_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE brikko_core GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE BRIKKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
+  if(CMAKE_CROSSCOMPILING)
+    # Listing the tests would mean running the target's executable at build time; one
+    # CTest test per executable also keeps the emulator's start-ups few.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS core)
+    if(COMMAND brikko_run_under_wine)
+      brikko_run_under_wine(${name})
+    endif()
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
+  endif()
 endfunction()

@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream shared-mime-info libglib2.0-bin
   dpkg-dev file gzip groff-base
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then

@@ -6,6 +6,7 @@
 #include "core/file/InputFile.h"
 #include "core/file/SafeSave.h"
 #include "core/model/PackageStore.h"
+#include "core/platform/Platform.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool ReportSave(const std::string& path, const SaveResult& result, std::ostream&
 std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err, std::vector<LoadWarning>* warnings)
 {
     PackageStore store;
-    const LoadResult loaded = LoadPackageFile(path, store, warnings);
+    const LoadResult loaded = LoadPackageFile(platform::PathFromUtf8(path), store, warnings);
     if (loaded)
         return store.package();
     err << "brikko-pack: " << path << ": " << loaded.message << '\n';
@@ -40,12 +41,12 @@ void ReportUncleanPackage(const std::string& command, const std::string& path, c
 
 bool WritePackageFile(const std::string& path, const Package& package, std::ostream& err)
 {
-    return ReportSave(path, SavePackageFile(path, package), err);
+    return ReportSave(path, SavePackageFile(platform::PathFromUtf8(path), package), err);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::istream& in, std::ostream& err)
 {
-    InputBytes input = path == "-" ? ReadInputStream(in) : ReadInputFile(path);
+    InputBytes input = path == "-" ? ReadInputStream(in) : ReadInputFile(platform::PathFromUtf8(path));
     if (input.ok())
         return std::move(input.bytes);
     err << "brikko-pack: " << (path == "-" ? "standard input" : path) << ": " << input.error << '\n';
@@ -54,7 +55,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::istream& 
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::ostream& err)
 {
-    return ReportSave(path, SaveFileSafely(path, bytes), err);
+    return ReportSave(path, SaveFileSafely(platform::PathFromUtf8(path), bytes), err);
 }
 
 bool WriteOutput(const std::string& path, const std::string& bytes, ToolStreams& streams)

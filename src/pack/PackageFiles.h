@@ -2,7 +2,7 @@
 // The files the commands read and write. Every failure is reported on err with its path.
 // Only regular files up to MaxInputFileSize are read; writers go through SaveFileSafely
 // (links followed, special files refused, nothing left behind), and "-" as an output means
-// standard output.
+// standard output. Paths are UTF-8, as the command line gives them on every system.
 
 #include <iosfwd>
 #include <optional>

@@ -1,25 +1,22 @@
 // brikko-pack: the command-line companion of the board-package editor.
 
-#include <csignal>
-
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
+#include "core/platform/Platform.h"
 #include "pack/PackTool.h"
 
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);
-    // A write past the file-size limit (ulimit -f) then fails with EFBIG and is reported like
-    // any other write error, instead of the signal ending the tool without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
+    platform::PrepareStandardStreams();
     // Colours only for a person at a terminal; NO_COLOR and TERM=dumb turn them off.
     const char* term = std::getenv("TERM");
-    const bool colour = isatty(STDOUT_FILENO) && !std::getenv("NO_COLOR") && !(term && std::string(term) == "dumb");
+    const bool colour = platform::StandardOutputShowsColours() && !std::getenv("NO_COLOR")
+        && !(term && std::string(term) == "dumb");
     ToolStreams streams{std::cin, std::cout, std::cerr, colour};
-    const int status = RunPackTool({argv + 1, argv + argc}, streams);
+    const int status = RunPackTool(platform::CommandLineArguments(argc, argv), streams);
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "brikko-pack: cannot write to standard output\n";

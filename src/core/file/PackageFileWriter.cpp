@@ -3,6 +3,7 @@
 
 #include "core/file/PackageFile.h"
 #include "core/file/FieldCipher.h"
+#include "core/platform/Platform.h"
 
 namespace {
 
@@ -85,6 +86,6 @@ SaveResult SavePackageFile(const std::filesystem::path& fileName, const Package&
     try {
         return SaveFileSafely(fileName, PackageFileText(package));
     } catch (const std::exception& e) {
-        return SaveResult::Failure("Cannot save " + fileName.string() + ": " + e.what());
+        return SaveResult::Failure("Cannot save " + platform::PathToUtf8(fileName) + ": " + e.what());
     }
 }

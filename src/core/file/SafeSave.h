@@ -8,9 +8,11 @@
 //
 // On Linux the temporary file has no name until it is complete (O_TMPFILE), so a process
 // killed while writing, even by SIGKILL, leaves nothing behind. Where the filesystem lacks
-// that, a named temporary file beside the target is used and removed on any failure. Every
-// writer of the program (package save, brikko-pack's outputs, the settings) saves through
-// this.
+// that, a named temporary file beside the target is used and removed on any failure. On
+// Windows the temporary file is always named; it is put in place by ReplaceFileW, which
+// keeps the replaced file's attributes and permissions, or MoveFileExW. Every writer of the
+// program (package save, brikko-pack's outputs, the settings) saves through this; each
+// system's implementation lies in core/platform.
 
 #include <filesystem>
 #include <string>
@@ -26,7 +28,8 @@ struct SaveResult {
 };
 
 struct SaveOptions {
-    // Off: always the named temporary file, as on filesystems without O_TMPFILE.
+    // Off: always the named temporary file, as on filesystems without O_TMPFILE. Windows
+    // always uses a named one.
     bool unnamedTemporary = true;
 };
 

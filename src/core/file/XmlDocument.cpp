@@ -10,6 +10,7 @@
 #include "core/file/AnsiText.h"
 #include "core/file/InputFile.h"
 #include "core/file/XmlParser.h"
+#include "core/platform/Platform.h"
 
 namespace {
 
@@ -184,15 +185,15 @@ bool XmlDocument::LoadFromFile(const std::filesystem::path& fileName)
             return false;
         break;
     case InputFailure::NotRegularFile:
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument), fileName.string() + ": " + input.error);
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument), platform::PathToUtf8(fileName) + ": " + input.error);
     case InputFailure::TooLarge:
-        throw std::system_error(std::make_error_code(std::errc::file_too_large), fileName.string() + ": " + input.error);
+        throw std::system_error(std::make_error_code(std::errc::file_too_large), platform::PathToUtf8(fileName) + ": " + input.error);
     case InputFailure::ReadFailed:
         break;
     }
     // The reason is the one the failing call gave, never whatever errno held before.
     throw std::system_error(input.systemError != 0 ? input.systemError : EIO, std::generic_category(),
-                            fileName.string() + ": " + input.error);
+                            platform::PathToUtf8(fileName) + ": " + input.error);
 }
 
 bool XmlDocument::LoadFromStream(std::istream& stream)

@@ -9,6 +9,7 @@
 
 #include "core/file/InputFile.h"
 #include "core/file/SafeSave.h"
+#include "core/platform/Platform.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& path, const L
 {
     const std::string& value = language.value;
     if (value.size() > MaxSettingsValueLength || value.find_first_of("\r\n") != std::string::npos)
-        return {false, "language value cannot be stored in " + path.string()};
+        return {false, "language value cannot be stored in " + platform::PathToUtf8(path)};
 
     std::string content = ScrambleValue(ProgramShortName, random);
     content.append(LineEnd).append(ScrambleValue(value, random)).append(LineEnd);
@@ -199,7 +200,7 @@ SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& path, const L
     // Through a temporary file, so that a failed or interrupted save keeps the earlier file.
     const SaveResult saved = SaveFileSafely(path, content);
     if (!saved)
-        return {false, "cannot write " + path.string() + ": " + saved.error};
+        return {false, "cannot write " + platform::PathToUtf8(path) + ": " + saved.error};
     return {};
 }
 

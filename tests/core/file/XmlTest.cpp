@@ -8,8 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "XmlDump.h"
 #include "core/file/AnsiText.h"
 #include "core/file/XmlDocument.h"
@@ -228,16 +226,6 @@ TEST(XmlDocument, LoadsFromFilesAndStreams)
     EXPECT_TRUE(doc.LoadFromFile(dir / "a.xml"));
     EXPECT_EQ(DumpXmlChildren(doc.Root), "a=\"1\"");
     EXPECT_THROW(doc.LoadFromFile(dir), std::system_error);
-    // A FIFO is refused at once rather than waited on, with a reason of its own.
-    ASSERT_EQ(::mkfifo((dir / "pipe.xml").c_str(), 0600), 0);
-    errno = EACCES;
-    try {
-        doc.LoadFromFile(dir / "pipe.xml");
-        ADD_FAILURE() << "a FIFO was read";
-    } catch (const std::system_error& e) {
-        EXPECT_EQ(e.code(), std::errc::invalid_argument) << e.what();
-        EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
-    }
     std::filesystem::remove_all(dir);
 
     std::istringstream empty;

@@ -7,18 +7,14 @@
 #include <set>
 #include <string>
 
-#include <csignal>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "SettingsFileFixture.h"
 #include "core/settings/SettingsFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using settings_test::SettingsFile;
 
 // ---- Scrambling ----
 
@@ -108,41 +104,6 @@ TEST(UnscrambleValue, KeepsAtMostFiveHundredCharacters)
 }
 
 // ---- The file ----
-
-class SettingsFile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::random_device device;
-        root_ = fs::temp_directory_path() / ("brikko-settings-" + std::to_string(device()));
-        fs::create_directories(root_);
-        config_ = root_ / "config";
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    fs::path path() const { return SettingsPath(config_); }
-
-    void WriteFile(const std::string& content) const
-    {
-        fs::create_directories(path().parent_path());
-        std::ofstream(path(), std::ios::binary) << content;
-    }
-    std::string ReadFile() const
-    {
-        std::ifstream file(path(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-    std::string ScrambledFile(const std::string& check, const std::string& value, std::string_view lineEnd = "\r\n")
-    {
-        std::string content = ScrambleValue(check, random_);
-        content.append(lineEnd).append(ScrambleValue(value, random_)).append(lineEnd);
-        return content;
-    }
-
-    fs::path root_;
-    fs::path config_;
-    RandomSource random_{7};
-};
 
 TEST_F(SettingsFile, PathLiesBelowTheConfigFolder)
 {
@@ -265,47 +226,6 @@ TEST_F(SettingsFile, SettingsPathHeldByAFolderReadsAsPolish)
     EXPECT_EQ(settings.language.value, "pl");
     EXPECT_FALSE(settings.fileWasMissing);
     EXPECT_FALSE(SaveSettings(config_, LanguageCode{"ang"}, random_).ok);
-}
-
-// A save that fails part-way (here at the file-size limit, in a child process) leaves the
-// earlier settings as they were, instead of a truncated file.
-TEST_F(SettingsFile, AFailedSaveKeepsTheEarlierFile)
-{
-    ASSERT_TRUE(SaveSettings(config_, LanguageCode{"ang"}, random_).ok);
-    const std::string earlier = ReadFile();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{8, 8};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(SaveSettings(config_, LanguageCode{"ang"}, random_).ok ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not report its failure";
-    EXPECT_EQ(ReadFile(), earlier);
-    EXPECT_EQ(std::distance(fs::directory_iterator(path().parent_path()), fs::directory_iterator()), 1);
-}
-
-// The settings path as a link is followed; as a FIFO it neither holds up the start nor is
-// replaced.
-TEST_F(SettingsFile, FollowsLinksAndLeavesSpecialFilesAlone)
-{
-    fs::create_directories(path().parent_path());
-    fs::create_symlink(root_ / "elsewhere.ini", path());
-    ASSERT_TRUE(SaveSettings(config_, LanguageCode{"ang"}, random_).ok);
-    EXPECT_TRUE(fs::is_symlink(path()));
-    EXPECT_EQ(LoadSettings(config_, random_).language.value, "ang");
-
-    fs::remove(path());
-    ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
-    const LoadedSettings settings = LoadSettings(config_, random_);
-    EXPECT_EQ(settings.language.value, "pl");
-    EXPECT_FALSE(settings.fileWasMissing);
-    const SettingsWriteStatus saved = SaveSettings(config_, LanguageCode{"ang"}, random_);
-    EXPECT_FALSE(saved.ok);
-    EXPECT_NE(saved.error.find("named pipe"), std::string::npos) << saved.error;
-    EXPECT_TRUE(fs::is_fifo(path()));
 }
 
 }  // namespace

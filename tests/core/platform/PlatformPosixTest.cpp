@@ -1,0 +1,60 @@
+// The POSIX side of the platform layer: the XDG settings folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/platform/Platform.h"
+
+namespace {
+
+// Sets or removes an environment variable for one test and restores it afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    void Set(const char* value)
+    {
+        if (value)
+            ::setenv(name_, value, 1);
+        else
+            ::unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(UserConfigFolder, FollowsTheXdgRules)
+{
+    struct Case {
+        const char* configHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/x/config", "/home/u", "/x/config"},
+        {nullptr, "/home/u", "/home/u/.config"},
+        {"", "/home/u", "/home/u/.config"},
+        {"relative/config", "/home/u", "/home/u/.config"},  // not absolute: ignored
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        const ScopedVariable configHome("XDG_CONFIG_HOME", c.configHome);
+        const ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(platform::UserConfigFolder(), std::filesystem::path(c.expected))
+            << (c.configHome ? c.configHome : "(unset)");
+    }
+}
+
+}  // namespace

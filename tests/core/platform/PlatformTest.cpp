@@ -1,0 +1,88 @@
+// What the platform layer promises on every system: UTF-8 paths reach the system whole, and
+// failures read the same everywhere.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/file/InputFile.h"
+#include "core/file/SafeSave.h"
+#include "core/platform/Platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path()
+            / ("platform_tests_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::vector<std::string> Utf8Listing() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.push_back(platform::PathToUtf8(entry.path().filename()));
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+// "Zażółć gęślą jaźń.dat"
+const std::string PolishName = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84.dat";
+
+TEST_F(PlatformTest, PolishLettersInPathsSurviveSavingAndReading)
+{
+    EXPECT_EQ(platform::PathToUtf8(platform::PathFromUtf8(PolishName)), PolishName);
+    const fs::path folder = dir_ / platform::PathFromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA");  // "Łódź"
+    fs::create_directories(folder);
+    const fs::path file = folder / platform::PathFromUtf8(PolishName);
+
+    for (const std::string contents : {"first", "second, replacing it"}) {
+        const SaveResult saved = SaveFileSafely(file, contents);
+        ASSERT_TRUE(saved) << saved.error;
+        const InputBytes read = ReadInputFile(file);
+        ASSERT_TRUE(read.ok()) << read.error;
+        EXPECT_EQ(read.bytes, contents);
+    }
+    EXPECT_EQ(Utf8Listing(), std::vector<std::string>{"\xC5\x81\xC3\xB3" "d\xC5\xBA"});
+    std::vector<std::string> inside;
+    for (const auto& entry : fs::directory_iterator(folder))
+        inside.push_back(platform::PathToUtf8(entry.path().filename()));
+    EXPECT_EQ(inside, std::vector<std::string>{PolishName});
+}
+
+// The system's reasons are given in the same words on every system.
+TEST_F(PlatformTest, FailuresSayWhyInTheSameWordsEverywhere)
+{
+    const InputBytes missing = ReadInputFile(dir_ / "missing.dat");
+    EXPECT_EQ(missing.failure, InputFailure::CannotOpen);
+    EXPECT_EQ(missing.systemError, ENOENT);
+    EXPECT_EQ(missing.error, "cannot open: No such file or directory");
+
+    const InputBytes folder = ReadInputFile(dir_);
+    EXPECT_EQ(folder.failure, InputFailure::NotRegularFile);
+    EXPECT_EQ(folder.error, "not a regular file (a folder)");
+
+    const SaveResult noFolder = SaveFileSafely(dir_ / "missing" / "a.dat", "x");
+    EXPECT_FALSE(noFolder);
+    EXPECT_NE(noFolder.error.find("Cannot create a file in "), std::string::npos) << noFolder.error;
+    EXPECT_NE(noFolder.error.find(": No such file or directory"), std::string::npos) << noFolder.error;
+
+    const SaveResult overFolder = SaveFileSafely(dir_, "x");
+    EXPECT_FALSE(overFolder);
+    EXPECT_NE(overFolder.error.find("it is a folder, not a regular file"), std::string::npos) << overFolder.error;
+    EXPECT_TRUE(Utf8Listing().empty());
+}
+
+}  // namespace
