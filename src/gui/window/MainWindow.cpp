@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <utility>
 
@@ -39,11 +38,6 @@ constexpr const char* ListSaveIndicatorName = "ImZapisGif";
 constexpr const char* EditorSaveIndicatorName = "ImZapiszEdycjaGif";
 
 } // namespace
-
-std::filesystem::path DefaultConfigFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
-}
 
 MainWindow::MainWindow(std::filesystem::path configFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), configFolder_(std::move(configFolder))

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/model/PackageStore.h"
+#include "core/platform/Platform.h"
 #include "core/settings/RandomSource.h"
 #include "gui/dialogs/DropDownMenuCommands.h"
 #include "gui/window/AppState.h"
@@ -34,14 +35,11 @@ enum class MessageBoxKind;
 
 inline constexpr const char* ApplicationTitle = "Brikko v - Edytor";
 
-// The per-user folder the settings file lives below ($XDG_CONFIG_HOME or ~/.config).
-std::filesystem::path DefaultConfigFolder();
-
 class MainWindow : public QWidget, public DropDownMenuCommands {
     Q_OBJECT
 public:
     // `configFolder` is where the settings file is read at start-up and written at exit.
-    explicit MainWindow(std::filesystem::path configFolder = DefaultConfigFolder(), QWidget* parent = nullptr);
+    explicit MainWindow(std::filesystem::path configFolder = platform::UserConfigFolder(), QWidget* parent = nullptr);
     // Writes the settings.
     ~MainWindow() override;
 
