@@ -1,11 +1,11 @@
 #include "gui/dialogs/MessageBox.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
+#include "gui/widgets/CursorDrag.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
 #include "skin/LayoutRect.h"
@@ -116,9 +116,9 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
     }
 
     connect(closeMark, &HotspotLabel::clicked, this, &MessageBox::CloseMarkClicked);
-    connect(dragStrip, &HotspotLabel::pressed, this, [this] { StartDrag(); });
-    connect(dragStrip, &HotspotLabel::moved, this, [this] { ContinueDrag(); });
-    connect(dragStrip, &HotspotLabel::released, this, [this] { dragging_ = false; });
+    connect(dragStrip, &HotspotLabel::pressed, this, [this] { drag_.Start(); });
+    connect(dragStrip, &HotspotLabel::moved, this, [this] { drag_.Follow(*this); });
+    connect(dragStrip, &HotspotLabel::released, this, [this] { drag_.End(); });
 
     QCoreApplication::instance()->installEventFilter(new TabKeyFilter(this));
 }
@@ -158,7 +158,7 @@ MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon 
     }
 
     answer_ = MessageBoxAnswer::Cancel;
-    dragging_ = false;
+    drag_.End();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     exec();
@@ -268,19 +268,3 @@ void MessageBox::CloseMarkClicked()
         Answer(MessageBoxAnswer::Close);
 }
 
-// Like the main window, the box follows the cursor's screen position rather than the
-// event's, which is relative to a strip that moves with it.
-void MessageBox::StartDrag()
-{
-    dragging_ = true;
-    lastDragPoint_ = QCursor::pos();
-}
-
-void MessageBox::ContinueDrag()
-{
-    if (!dragging_)
-        return;
-    const QPoint now = QCursor::pos();
-    move(pos() + now - lastDragPoint_);
-    lastDragPoint_ = now;
-}

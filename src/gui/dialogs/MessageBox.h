@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "core/text/Texts.h"
+#include "gui/widgets/CursorDrag.h"
 
 class HotspotLabel;
 class ImageControl;
@@ -55,14 +56,11 @@ private:
     void Answer(MessageBoxAnswer answer);
     void CloseMarkClicked();
 
-    void StartDrag();
-    void ContinueDrag();
 
     const LanguageCode& language_;
     MessageBoxAnswer answer_ = MessageBoxAnswer::No;
     MessageBoxButton highlighted_ = MessageBoxButton::Close;
-    bool dragging_ = false;
-    QPoint lastDragPoint_;
+    CursorDrag drag_;
 
     ImageControl* background_ = nullptr;
     QLabel* text_ = nullptr;

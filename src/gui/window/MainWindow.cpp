@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
@@ -92,9 +91,12 @@ void MainWindow::BuildChrome()
     fileMenuTitle_ = new HotspotLabel(backgroundPanel_, "LMenuPlik", ToQRect(L::MenuPlikTitle));
     helpMenuTitle_ = new HotspotLabel(backgroundPanel_, "LMenuPomoc", ToQRect(L::MenuPomocTitle));
 
-    connect(titleStrip_, &HotspotLabel::pressed, this, [this] { StartDrag(); });
-    connect(titleStrip_, &HotspotLabel::moved, this, [this] { ContinueDrag(); });
-    connect(titleStrip_, &HotspotLabel::released, this, [this] { EndDrag(); });
+    connect(titleStrip_, &HotspotLabel::pressed, this, [this] {
+        dropDownMenu_->HideDropDownMenu();
+        drag_.Start();
+    });
+    connect(titleStrip_, &HotspotLabel::moved, this, [this] { drag_.Follow(*this); });
+    connect(titleStrip_, &HotspotLabel::released, this, [this] { drag_.End(); });
 }
 
 // The English menu titles lie over the Polish ones painted into the background; the language
@@ -245,29 +247,6 @@ void MainWindow::HideSaveIndicators()
             indicator->hide();
 }
 
-// Dragging follows the cursor's screen position, not the event's, so the window keeps up
-// with the cursor even while it moves under it.
-void MainWindow::StartDrag()
-{
-    dropDownMenu_->HideDropDownMenu();
-    dragging_ = true;
-    lastDragPoint_ = QCursor::pos();
-}
-
-void MainWindow::ContinueDrag()
-{
-    if (!dragging_)
-        return;
-    const QPoint now = QCursor::pos();
-    move(x() + now.x() - lastDragPoint_.x(), y());
-    move(x(), y() + now.y() - lastDragPoint_.y());
-    lastDragPoint_ = now;
-}
-
-void MainWindow::EndDrag()
-{
-    dragging_ = false;
-}
 
 void MainWindow::HideViews()
 {

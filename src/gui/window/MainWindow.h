@@ -15,6 +15,7 @@
 #include "core/platform/Platform.h"
 #include "core/settings/RandomSource.h"
 #include "gui/dialogs/DropDownMenuCommands.h"
+#include "gui/widgets/CursorDrag.h"
 #include "gui/window/AppState.h"
 #include "gui/window/DesktopServices.h"
 
@@ -47,7 +48,7 @@ public:
     const AppState& state() const { return state_; }
     PackageStore& store() { return store_; }
     const PackageStore& store() const { return store_; }
-    bool isDragging() const { return dragging_; }
+    bool isDragging() const { return drag_.active(); }
     // The file dialogs and the desktop's handler; tests replace them.
     DesktopServices& desktop() { return desktop_; }
 
@@ -125,9 +126,6 @@ private:
     void ConnectCommands();
     void FormShow();
 
-    void StartDrag();
-    void ContinueDrag();
-    void EndDrag();
     void HideSaveIndicators();
 
     // The panel of the current view mode shown, the other hidden (none in NoPackage).
@@ -146,9 +144,8 @@ private:
     DesktopServices desktop_ = SystemDesktopServices();
     bool shownOnce_ = false;
     QString packageToOpenAtStart_;
-    bool dragging_ = false;
     bool quitting_ = false;
-    QPoint lastDragPoint_;
+    CursorDrag drag_;
 
     // Children are owned by Qt's parent chain; each widget's objectName is its layout name.
     QWidget* backgroundPanel_ = nullptr;
