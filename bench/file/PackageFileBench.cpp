@@ -25,6 +25,7 @@
 #include "core/file/PackageFile.h"
 #include "core/file/FieldCipher.h"
 #include "core/model/PackageStore.h"
+#include "support/GeneratedPackage.h"
 
 namespace {
 
@@ -39,19 +40,6 @@ const bool SteadyAllocator = [] {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     return true;
 }();
-
-Package GeneratedPackage(int boards)
-{
-    Package package{"Autor pakietu", "Pakiet testowy", {}};
-    package.boards.resize(static_cast<std::size_t>(boards));
-    for (int i = 0; i < boards; ++i) {
-        Board& board = package.boards[static_cast<std::size_t>(i)];
-        board.name = "Plansza " + std::to_string(i);
-        for (int c = 0; c < CellCount; ++c)
-            board.cells[static_cast<std::size_t>(c)] = static_cast<CellCode>((c * 7 + i * 3) % 11 + 1);
-    }
-    return package;
-}
 
 const std::string& FileBytes(int boards)
 {

@@ -21,21 +21,9 @@
 #include "gui/views/BoardListView.h"
 #include "gui/widgets/ListScrollBar.h"
 #include "gui/window/AppState.h"
+#include "support/GeneratedPackage.h"
 
 namespace {
-
-Package GeneratedPackage(int boards)
-{
-    Package package{"Autor pakietu", "Pakiet testowy", {}};
-    package.boards.resize(static_cast<std::size_t>(boards));
-    for (int i = 0; i < boards; ++i) {
-        Board& board = package.boards[static_cast<std::size_t>(i)];
-        board.name = "Plansza " + std::to_string(i);
-        for (int c = 0; c < CellCount; ++c)
-            board.cells[static_cast<std::size_t>(c)] = static_cast<CellCode>((c * 7 + i * 3) % 11 + 1);
-    }
-    return package;
-}
 
 // A package of `boards` boards shown in a list view inside a main-window-sized host.
 struct ListFixture {

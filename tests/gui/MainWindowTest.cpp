@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -127,29 +129,40 @@ TEST(MainWindow, MinimiseMarkMinimisesAndCloseMarkQuits)
 
 std::filesystem::path PathOf(const QTemporaryDir& dir) { return dir.path().toStdString(); }
 
+// A shown main window with a settings folder of its own, which may hold a language first.
+struct ShownWindow {
+    QTemporaryDir config;
+    std::unique_ptr<MainWindow> window;
+
+    explicit ShownWindow(const char* storedLanguage = nullptr)
+    {
+        if (storedLanguage) {
+            RandomSource random;
+            EXPECT_TRUE(SaveSettings(PathOf(config), LanguageCode{storedLanguage}, random).ok);
+        }
+        window = std::make_unique<MainWindow>(PathOf(config));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+};
+
 TEST(MainWindow, ReadsTheLanguageAtStartAndWritesItWhenDestroyed)
 {
-    QTemporaryDir config;
+    ShownWindow shown("ang");
+    MainWindow& window = *shown.window;
+    EXPECT_EQ(window.state().language.value, "ang");
+    EXPECT_TRUE(Child(window, "PMenu")->isVisible()) << "English menu titles over the Polish ones";
+    EXPECT_EQ(Child(window, "LClose")->toolTip(), "Close");
+    window.state().language.value = "pl";
+    shown.window.reset();
     RandomSource random;
-    ASSERT_TRUE(SaveSettings(PathOf(config), LanguageCode{"ang"}, random).ok);
-    {
-        MainWindow window(PathOf(config));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        EXPECT_EQ(window.state().language.value, "ang");
-        EXPECT_TRUE(Child(window, "PMenu")->isVisible()) << "English menu titles over the Polish ones";
-        EXPECT_EQ(Child(window, "LClose")->toolTip(), "Close");
-        window.state().language.value = "pl";
-    }
-    EXPECT_EQ(LoadSettings(PathOf(config), random).language.value, "pl");
+    EXPECT_EQ(LoadSettings(PathOf(shown.config), random).language.value, "pl");
 }
 
 TEST(MainWindow, ApplyingALanguageSetsHintsOverlaysAndDialogTitles)
 {
-    QTemporaryDir config;
-    MainWindow window(PathOf(config));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown;
+    MainWindow& window = *shown.window;
     struct Expected {
         const char* language;
         bool englishOverlay;
@@ -176,12 +189,8 @@ TEST(MainWindow, ApplyingALanguageSetsHintsOverlaysAndDialogTitles)
 
 TEST(MainWindow, AnUnknownStoredLanguageKeepsTheDesignTimeState)
 {
-    QTemporaryDir config;
-    RandomSource random;
-    ASSERT_TRUE(SaveSettings(PathOf(config), LanguageCode{"fr"}, random).ok);
-    MainWindow window(PathOf(config));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown("fr");
+    MainWindow& window = *shown.window;
     EXPECT_EQ(window.state().language.value, "fr");
     EXPECT_TRUE(Child(window, "PMenu")->isVisible());
     EXPECT_EQ(Child(window, "LClose")->toolTip(), "");
@@ -192,10 +201,8 @@ TEST(MainWindow, AnUnknownStoredLanguageKeepsTheDesignTimeState)
 // blanks before a shortcut included, must fit its label on one line as it is drawn.
 TEST(MainWindow, EveryCaptionFitsItsLabelInBothLanguages)
 {
-    QTemporaryDir config;
-    MainWindow window(PathOf(config));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown;
+    MainWindow& window = *shown.window;
     int checked = 0;
     for (const char* language : {"pl", "ang"}) {
         window.SwitchLanguage(LanguageCode{language});
@@ -217,29 +224,25 @@ TEST(MainWindow, EveryCaptionFitsItsLabelInBothLanguages)
 
 TEST(MainWindow, TheSaveIndicatorOfTheViewShownGoesAwayHalfASecondLater)
 {
-    QTemporaryDir config;
-    MainWindow window(PathOf(config));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown;
+    MainWindow& window = *shown.window;
     QWidget* list = Child(window, "ImZapisGif");
     QWidget* editor = Child(window, "ImZapiszEdycjaGif");
     EXPECT_TRUE(list->isHidden() && editor->isHidden());
     window.state().viewMode = ViewMode::BoardList;
-    QElapsedTimer shown;
-    shown.start();
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     window.ShowSaveIndicator();
     EXPECT_FALSE(list->isHidden());
     EXPECT_TRUE(editor->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(list->isHidden(), 3000);
-    EXPECT_GE(shown.elapsed(), 500);
+    EXPECT_GE(sinceShown.elapsed(), 500);
 }
 
 TEST(MainWindow, SwitchingLanguageRewritesBothCaptionsWithTheSameNames)
 {
-    QTemporaryDir config;
-    MainWindow window(PathOf(config));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown;
+    MainWindow& window = *shown.window;
     window.store().ReplacePackage(Package{"Ann", "Pak", {Board{"Deska", EmptyBoardCells()}}});
     window.state().currentBoardName = "Deska";
     const struct {
