@@ -20,8 +20,12 @@ class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // One folder per test: CTest runs the tests of this file at the same time, and one
+        // test's clean-up must not take away another's folder.
+        const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
         dir_ = fs::temp_directory_path()
-            / ("platform_tests_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            / ("platform_tests_" + std::string(unit.current_test_info()->name()) + "_"
+               + std::to_string(unit.random_seed()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
