@@ -21,9 +21,9 @@
 #include <pugixml.hpp>
 #include <unistd.h>
 
-#include "core/file/XmlDocument.h"
-#include "core/file/PackageFile.h"
-#include "core/file/FieldCipher.h"
+#include "core/xml/XmlDocument.h"
+#include "core/packagefile/PackageFile.h"
+#include "core/cipher/FieldCipher.h"
 #include "core/model/PackageStore.h"
 #include "support/GeneratedPackage.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <ostream>
 
-#include "core/file/FieldCipher.h"
-#include "core/file/InputFile.h"
+#include "core/cipher/FieldCipher.h"
+#include "core/platform/InputFile.h"
 #include "pack/Commands.h"
 
 namespace {

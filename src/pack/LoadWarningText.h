@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/file/PackageFile.h"
+#include "core/packagefile/PackageFile.h"
 
 // True for a warning about one of the package's boards; false for the package itself and
 // for board elements past the count, which have no board in the package.

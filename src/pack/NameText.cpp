@@ -1,6 +1,6 @@
 #include "pack/NameText.h"
 
-#include "core/file/AnsiText.h"
+#include "core/encoding/AnsiText.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <ostream>
 
-#include "core/file/InputFile.h"
-#include "core/file/SafeSave.h"
+#include "core/platform/InputFile.h"
+#include "core/platform/SafeSave.h"
 #include "core/model/PackageStore.h"
 #include "core/platform/Platform.h"
 

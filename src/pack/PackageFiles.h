@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file/PackageFile.h"
+#include "core/packagefile/PackageFile.h"
 #include "pack/Command.h"
 
 // The package in the file at path; on failure why, with the path. The irregularities the

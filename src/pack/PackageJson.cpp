@@ -5,7 +5,7 @@
 #include <new>
 #include <optional>
 
-#include "core/file/XmlDocument.h"
+#include "core/xml/XmlDocument.h"
 #include "pack/NameText.h"
 
 using Json = nlohmann::ordered_json;

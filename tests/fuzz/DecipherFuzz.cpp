@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/file/FieldCipher.h"
+#include "core/cipher/FieldCipher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/file/XmlDocument.h"
+#include "core/xml/XmlDocument.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "DialogTestSupport.h"
-#include "core/file/PackageFile.h"
+#include "core/packagefile/PackageFile.h"
 #include "gui/window/MainWindow.h"
 
 // Calls `hidden` when the watched window hides: the message box is one window shown again and

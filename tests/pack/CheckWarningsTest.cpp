@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ToolTestSupport.h"
-#include "core/file/PackageText.h"
+#include "core/packagefile/PackageText.h"
 #include "pack/NameText.h"
 
 namespace {

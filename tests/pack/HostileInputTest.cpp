@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "ToolTestSupport.h"
-#include "core/file/InputFile.h"
+#include "core/platform/InputFile.h"
 
 namespace {
 

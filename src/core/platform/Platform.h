@@ -3,7 +3,7 @@
 // files by Unicode path, what kind of file a path names, the per-user settings folder and
 // the command line. Each function has one implementation for POSIX systems (platform/posix)
 // and one for Windows (platform/windows); the build picks the set. The safe save
-// (core/file/SafeSave.h) is implemented per system beside these.
+// (core/platform/SafeSave.h) is implemented per system beside these.
 //
 // System errors are reported as errno values on every system (Windows errors are mapped to
 // the nearest one), so messages read the same everywhere: "No such file or directory".

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
-#include "core/file/InputFile.h"
-#include "core/file/SafeSave.h"
+#include "core/platform/InputFile.h"
+#include "core/platform/SafeSave.h"
 #include "core/platform/Platform.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/text/ViewCaptions.h"
 
-#include "core/file/AnsiText.h"
+#include "core/encoding/AnsiText.h"
 
 namespace {
 

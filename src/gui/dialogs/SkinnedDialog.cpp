@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "core/file/AnsiText.h"
+#include "core/encoding/AnsiText.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/widgets/ImageControl.h"
 #include "skin/LayoutRect.h"

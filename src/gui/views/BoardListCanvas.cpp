@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "core/file/AnsiText.h"
+#include "core/encoding/AnsiText.h"
 #include "core/model/PackageStore.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinResources.h"

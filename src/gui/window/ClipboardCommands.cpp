@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #include "core/clipboard/BoardClipboardText.h"
-#include "core/file/AnsiText.h"
+#include "core/encoding/AnsiText.h"
 #include "core/model/BoardRules.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/views/BoardEditorView.h"

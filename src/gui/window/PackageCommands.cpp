@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "core/file/PackageFile.h"
+#include "core/packagefile/PackageFile.h"
 #include "gui/dialogs/AboutBox.h"
 #include "gui/dialogs/DropDownMenu.h"
 #include "gui/dialogs/MessageBox.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/file/InputFile.h"
-#include "core/file/SafeSave.h"
+#include "core/platform/InputFile.h"
+#include "core/platform/SafeSave.h"
 #include "core/platform/Platform.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/file/InputFile.h"
-#include "core/file/SafeSave.h"
+#include "core/platform/InputFile.h"
+#include "core/platform/SafeSave.h"
 #include "core/platform/Platform.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The safe save on POSIX systems: an unnamed temporary file (O_TMPFILE) that is linked in
 // and renamed over the target once complete, or a named one where the filesystem lacks that.
 
-#include "core/file/SafeSave.h"
+#include "core/platform/SafeSave.h"
 
 #include <cerrno>
 #include <climits>

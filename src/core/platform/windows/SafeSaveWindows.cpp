@@ -2,7 +2,7 @@
 // put in place by ReplaceFileW, which keeps the replaced file's attributes and permissions,
 // or by MoveFileExW for a new file (and wherever ReplaceFileW fails).
 
-#include "core/file/SafeSave.h"
+#include "core/platform/SafeSave.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,0 +1,136 @@
+#include "core/cipher/Base64.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+
+constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char FirstBase64Character = '+';
+constexpr char LastBase64Character = 'z';
+
+// The six-bit value of every byte. Characters of "+" .. "z" outside the alphabet count as
+// zero; those outside that range are invalid.
+constexpr std::uint8_t InvalidBase64 = 0xFF;
+constexpr std::array<std::uint8_t, 256> Base64Values = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (std::size_t c = 0; c < values.size(); ++c)
+        values[c] = c >= FirstBase64Character && c <= LastBase64Character ? 0 : InvalidBase64;
+    for (std::size_t i = 0; i < Base64Alphabet.size(); ++i)
+        values[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<std::uint8_t>(i);
+    return values;
+}();
+
+// The six-bit value of a byte or of a UTF-16 code unit; InvalidBase64 for anything outside
+// "+" .. "z".
+template <typename Char>
+std::uint32_t Base64ValueOf(Char c)
+{
+    // Code units past the table read its last entry, invalid like every byte above "z".
+    static_assert(Base64Values.back() == InvalidBase64);
+    const std::size_t unit = static_cast<std::make_unsigned_t<Char>>(c);
+    return Base64Values[std::min(unit, Base64Values.size() - 1)];
+}
+
+template <typename Char>
+std::uint32_t Base64Value(Char c)
+{
+    const std::uint32_t value = Base64ValueOf(c);
+    if (value == InvalidBase64)
+        throw std::runtime_error(InvalidBase64CharacterMessage);
+    return value;
+}
+
+template <typename Char>
+std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::uint8_t> out)
+{
+    if (out.size() < Base64DecodedCapacity(text.size()))
+        throw std::length_error("Base64 output buffer too small");
+    const std::size_t whole = text.size() / 4 * 4;
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        const Char third = text[i + 2];
+        const Char fourth = text[i + 3];
+        const std::uint32_t d1 = Base64ValueOf(text[i]);
+        const std::uint32_t d2 = Base64ValueOf(text[i + 1]);
+        const std::uint32_t d3 = Base64ValueOf(third);
+        const std::uint32_t d4 = Base64ValueOf(fourth);
+        // Valid values are six bits, so one test finds an invalid character in the group.
+        if ((d1 | d2 | d3 | d4) > 63)
+            throw std::runtime_error(InvalidBase64CharacterMessage);
+        // All three bytes are written, there is room for them; a group with "=" third keeps
+        // one of them, with "=" fourth two.
+        const std::uint32_t bits = d1 << 18 | d2 << 12 | d3 << 6 | d4;
+        out[written] = static_cast<std::uint8_t>(bits >> 16);
+        out[written + 1] = static_cast<std::uint8_t>(bits >> 8);
+        out[written + 2] = static_cast<std::uint8_t>(bits);
+        written += third == '=' ? 1 : fourth == '=' ? 2 : 3;
+    }
+    if (whole < text.size()) {
+        // A cut last group: only the characters present decide between the two failures.
+        for (std::size_t j = whole; j < text.size(); ++j)
+            Base64Value(text[j]);
+        throw std::runtime_error(IncompleteBase64GroupMessage);
+    }
+    return written;
+}
+
+std::uint8_t Byte(std::string_view bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
+
+} // namespace
+
+std::string EncodeBase64(std::string_view bytes)
+{
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    auto put = [&](std::uint32_t sixBits) { text += Base64Alphabet[sixBits & 63]; };
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const std::uint32_t group = Byte(bytes, i) << 16 | Byte(bytes, i + 1) << 8 | Byte(bytes, i + 2);
+        put(group >> 18), put(group >> 12), put(group >> 6), put(group);
+    }
+    if (bytes.size() - i == 1) {
+        const std::uint32_t group = Byte(bytes, i) << 16;
+        put(group >> 18), put(group >> 12);
+        text += "==";
+    } else if (bytes.size() - i == 2) {
+        const std::uint32_t group = Byte(bytes, i) << 16 | Byte(bytes, i + 1) << 8;
+        put(group >> 18), put(group >> 12), put(group >> 6);
+        text += '=';
+    }
+    return text;
+}
+
+std::string DecodeBase64(std::string_view text)
+{
+    std::string bytes(Base64DecodedCapacity(text.size()), '\0');
+    bytes.resize(DecodeBase64(text, {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}));
+    return bytes;
+}
+
+std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out)
+{
+    return DecodeBase64Units(text, out);
+}
+
+std::size_t DecodeBase64(std::u16string_view text, std::span<std::uint8_t> out)
+{
+    return DecodeBase64Units(text, out);
+}
+
+bool IsStrictBase64(std::u16string_view text)
+{
+    if (text.size() % 4 != 0)
+        return false;
+    std::size_t padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == u'=')
+        ++padding;
+    for (std::size_t i = 0; i < text.size() - padding; ++i) {
+        const char16_t c = text[i];
+        if (c > 0x7F || Base64Alphabet.find(static_cast<char>(c)) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The package file: an XML document whose every value is enciphered on its own.
+//
+//   <Zestaw>
+//     <NameZ>, <Autor>, <Il> (board count)
+//     <Plan0> ... <Plan{n-1}>, each with <Nm> (board name) and <W1> ... <W10> (rows of
+//     ten letters "a" .. "k", one per column from the left)
+//
+// Element names are matched without regard to case, the first of equal names wins, and
+// elements the format does not know are ignored.
+//
+// Reading is lenient, as it must be for files other programs wrote: a short row is padded
+// with empty cells and a long one cut, letters other than "a" .. "k" read as empty cells,
+// Base64 characters outside the alphabet count as zero bits, a name that cannot be
+// deciphered reads as empty, boards past the count and repeated elements are ignored. A
+// caller that wants to know collects these as LoadWarnings; what is loaded is the same.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/platform/SafeSave.h"
+#include "core/model/PackageStore.h"
+#include "core/model/Package.h"
+
+class XmlDocument;
+
+// Why a load failed.
+enum class LoadError {
+    None,
+    CannotOpen,      // the system's reason in the message
+    NotRegularFile,  // a folder, FIFO, device
+    TooLarge,        // above MaxInputFileSize
+    NotAPackage,     // no package element at all: another kind of file
+    Broken,          // a package, but a needed value is missing or unreadable; the message says where
+};
+
+struct LoadResult {
+    LoadError error = LoadError::None;
+    std::string message;  // "cannot open: No such file or directory", "broken package: board 3 ..."
+
+    bool ok() const { return error == LoadError::None; }
+    explicit operator bool() const { return ok(); }
+    static LoadResult Failure(LoadError error, std::string message) { return {error, std::move(message)}; }
+};
+
+// Something the reader forgave.
+struct LoadWarning {
+    int board = -1;                    // the board's index; -1 for the package itself
+    std::string element;               // the element concerned: "NameZ", "W3", "Plan12"
+    std::optional<std::string> value;  // what it holds, as 8-bit text, when that tells something
+    std::string problem;               // what was wrong and what the reader made of it
+};
+
+// Reads the package and, only when the whole file was read, replaces the store's package
+// with it and makes its first board current (none when it has no boards). A failed load
+// changes nothing. Only a regular file up to MaxInputFileSize is read. Never throws.
+// The irregularities forgiven on the way are appended to `warnings` when it is given.
+LoadResult LoadPackageFile(const std::filesystem::path& fileName, PackageStore& store,
+                           std::vector<LoadWarning>* warnings = nullptr);
+LoadResult LoadPackageFromBytes(std::span<const std::uint8_t> bytes, PackageStore& store,
+                                std::vector<LoadWarning>* warnings = nullptr);
+LoadResult LoadPackageFromBytes(std::string_view bytes, PackageStore& store, std::vector<LoadWarning>* warnings = nullptr);
+
+// Turns one stored value, an element's text, back into its 8-bit text; nothing when it
+// cannot be deciphered.
+using FieldDecipher = std::function<std::optional<std::string>(std::u16string_view)>;
+// The package held by a parsed document, or nothing when it lacks a needed value (then
+// `failure`, when given, says which). The document is only looked at, never changed.
+std::optional<Package> ReadPackage(const XmlDocument& document, const FieldDecipher& decipher,
+                                   LoadResult* failure = nullptr, std::vector<LoadWarning>* warnings = nullptr);
+
+// The whole file for `package`: an XML declaration, then the elements above, one TAB per
+// level of indentation, CR LF line ends, every value through EncipherField.
+std::string PackageFileText(const Package& package);
+SaveResult WritePackage(std::ostream& out, const Package& package);
+// Writes the file atomically: on failure an earlier file at `fileName` stays as it was.
+SaveResult SavePackageFile(const std::filesystem::path& fileName, const Package& package);

@@ -1,0 +1,30 @@
+#pragma once
+// The irregularities of a package document that the reader forgives, described as
+// LoadWarnings. Only looked for when a caller asks, so the editor's loads pay nothing.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/packagefile/PackageFile.h"
+
+class XmlNode;
+
+// The board number of an element named "Plan" + a decimal number without leading zeros
+// (letter case ignored), as the reader looks boards up; nothing for any other name.
+std::optional<int> PlanIndexOf(std::u16string_view name);
+
+// Whether the deciphered row is anything but ten letters "a" .. "k" (or a row marked empty).
+std::optional<LoadWarning> RowWarning(int board, std::u16string_view element, const std::string& row, bool markedEmpty);
+
+// A stored value that decodes only by the Base64 leniency.
+std::optional<LoadWarning> StoredValueWarning(int board, std::u16string_view element, std::u16string_view stored);
+
+// Elements of the package element that the reader skips: repeats of the names it reads
+// (only the first counts) and boards past the count.
+void WarnAboutPackageElements(const XmlNode& packageElement, int count, std::vector<LoadWarning>& warnings);
+// Repeats of a board's name and rows.
+void WarnAboutBoardElements(const XmlNode& plan, int board, std::vector<LoadWarning>& warnings);
+
+std::string ElementName(std::u16string_view name);

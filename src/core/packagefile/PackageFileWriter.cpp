@@ -1,0 +1,91 @@
+#include <exception>
+#include <ostream>
+
+#include "core/packagefile/PackageFile.h"
+#include "core/cipher/FieldCipher.h"
+#include "core/platform/Platform.h"
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+
+void Indent(std::string& out, int level)
+{
+    out.append(static_cast<std::size_t>(level), '\t');
+}
+
+void OpenTag(std::string& out, int level, const std::string& name)
+{
+    Indent(out, level);
+    out += '<' + name + '>';
+    out += LineEnd;
+}
+
+void CloseTag(std::string& out, int level, const std::string& name)
+{
+    Indent(out, level);
+    out += "</" + name + '>';
+    out += LineEnd;
+}
+
+// Enciphered values are Base64 text, which needs no XML escapes.
+void Leaf(std::string& out, int level, const std::string& name, const std::string& value)
+{
+    Indent(out, level);
+    out += '<' + name + '>' + EncipherField(value) + "</" + name + '>';
+    out += LineEnd;
+}
+
+std::string RowLetters(const Board& board, int y)
+{
+    std::string row;
+    for (int x = 1; x <= BoardSide; ++x)
+        row += CellCodeToLetter(board.cell(x, y));
+    return row;
+}
+
+}  // namespace
+
+std::string PackageFileText(const Package& package)
+{
+    std::string out = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>";
+    out += LineEnd;
+    OpenTag(out, 0, "Zestaw");
+    Leaf(out, 1, "NameZ", package.name);
+    Leaf(out, 1, "Autor", package.author);
+    Leaf(out, 1, "Il", std::to_string(package.boards.size()));
+    for (std::size_t i = 0; i < package.boards.size(); ++i) {
+        const Board& board = package.boards[i];
+        const std::string plan = "Plan" + std::to_string(i);
+        OpenTag(out, 1, plan);
+        Leaf(out, 2, "Nm", board.name);
+        for (int y = 1; y <= BoardSide; ++y)
+            Leaf(out, 2, "W" + std::to_string(y), RowLetters(board, y));
+        CloseTag(out, 1, plan);
+    }
+    CloseTag(out, 0, "Zestaw");
+    return out;
+}
+
+SaveResult WritePackage(std::ostream& out, const Package& package)
+{
+    try {
+        const std::string text = PackageFileText(package);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out)
+            return SaveResult::Failure("Cannot write the package: the output stream failed");
+        return SaveResult::Success();
+    } catch (const std::exception& e) {
+        return SaveResult::Failure(std::string("Cannot write the package: ") + e.what());
+    }
+}
+
+SaveResult SavePackageFile(const std::filesystem::path& fileName, const Package& package)
+{
+    try {
+        return SaveFileSafely(fileName, PackageFileText(package));
+    } catch (const std::exception& e) {
+        return SaveResult::Failure("Cannot save " + platform::PathToUtf8(fileName) + ": " + e.what());
+    }
+}

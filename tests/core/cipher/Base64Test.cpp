@@ -1,0 +1,77 @@
+// Base64 as the field cipher writes and reads it.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+
+#include "core/cipher/Base64.h"
+#include "core/cipher/BlockCipher.h"
+
+namespace {
+
+TEST(Base64, EncodesTheStandardVectorsOnOneLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"\xFB\xFF\xBF", "+/+/"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(EncodeBase64(bytes), text) << text;
+
+    std::string all;
+    for (int i = 0; i < 256; ++i)
+        all += static_cast<char>(i);
+    const std::string text = EncodeBase64(all + all);
+    EXPECT_EQ(text.size(), 684u);
+    EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="), std::string::npos);
+    EXPECT_EQ(DecodeBase64(text), all + all);
+}
+
+TEST(Base64, DecodingMalformedText)
+{
+    const std::string badCharacter = InvalidBase64CharacterMessage;
+    const std::string cutGroup = IncompleteBase64GroupMessage;
+    const struct { const char* why; std::string text; std::string expected; std::string error; } cases[] = {
+        {"empty", "", "", ""},
+        {"range ends + and z", "+/z9", "\xFB\xFC\xFD", ""},
+        {"line feed between groups", "Zm9v\nYmFy", "", badCharacter},
+        {"CR LF at the end", "Zm9v\r\n", "", badCharacter},
+        {"blank", "Zm 9", "", badCharacter},
+        {"just below +", "Zm9*", "", badCharacter},
+        {"just above z", "Zm9{", "", badCharacter},
+        {"control character", std::string("Zm9\0", 4), "", badCharacter},
+        {"non-ASCII", "Zm9\xC3", "", badCharacter},
+        {"one character", "Z", "", cutGroup},
+        {"three characters", "Zm9", "", cutGroup},
+        {"cut after a whole group", "Zm9vYm", "", cutGroup},
+        {"bad character in a cut group", "Zm9vY\n", "", badCharacter},
+        {"padded group in the middle", "Zg==Zm9v", "ffoo", ""},
+        {"one = in the middle", "Zm8=Zg==", "fof", ""},
+        {"= third ends the group", "Zg=A", "f", ""},
+        {"in range, not in the alphabet", "@[`:", std::string(3, '\0'), ""},
+        {"= in the first two places", "==AA", std::string(3, '\0'), ""},
+    };
+    for (const auto& c : cases) {
+        try {
+            EXPECT_EQ(DecodeBase64(c.text), c.expected) << c.why;
+            EXPECT_EQ(c.error, "") << c.why << ": no exception";
+        } catch (const CipherError&) {
+            ADD_FAILURE() << c.why << ": a cipher exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), c.error) << c.why;
+        }
+    }
+}
+
+// Only what EncodeBase64 could have written is strict; what decodes by leniency is not.
+TEST(Base64, StrictTextIsWhatTheEncoderWrites)
+{
+    for (std::u16string_view text : {u"", u"QQ==", u"QUI=", u"QUJD", u"QUJDRA=="})
+        EXPECT_TRUE(IsStrictBase64(text));
+    for (std::u16string_view text : {u":QQ=", u"QUJ@", u"QQ=A", u"Q===", u"QQ", u"QUJD====", u"Q\u00E9=="})
+        EXPECT_FALSE(IsStrictBase64(text));
+}
+
+} // namespace

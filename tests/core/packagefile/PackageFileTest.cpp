@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "PackageText.h"
+#include "core/cipher/FieldCipher.h"
+#include "core/platform/InputFile.h"
+#include "core/packagefile/PackageFile.h"
+#include "core/xml/XmlDocument.h"
+
+namespace {
+
+std::string PackageElement(const std::string& content)
+{
+    return Element("Zestaw", content);
+}
+
+std::string Header(const std::string& count, const std::string& name = "Name", const std::string& author = "Author")
+{
+    return Leaf("NameZ", name) + Leaf("Autor", author) + Leaf("Il", count);
+}
+
+Package Expected(std::vector<Board> boards, const std::string& name = "Name", const std::string& author = "Author")
+{
+    return Package{author, name, std::move(boards)};
+}
+
+struct LoadCase {
+    const char* what;
+    std::string document;
+    std::optional<Package> package;  // nothing: the load fails
+};
+
+std::vector<LoadCase> LoadCases()
+{
+    const std::string allColours = "abcdefghij";
+    return {
+        {"no boards", PackageElement(Header("0")), Expected({})},
+        {"one board", PackageElement(Header("1") + Plan(0, "B", {allColours, "kkkkkkkkka"})), Expected({BoardFromRows("B", {allColours, "kkkkkkkkka"})})},
+        {"row letters: capitals and unknown letters are empty, letters past ten ignored",
+         PackageElement(Header("1") + Plan(0, "B", {"ABCDEFGHIJ", "jjjjjjjjjjzz", "axbyczdkek"})),
+         Expected({BoardFromRows("B", {"kkkkkkkkkk", "jjjjjjjjjj", "akbkckdkek"})})},
+        {"rows starting with m n p s u are empty",
+         PackageElement(Header("1") + Plan(0, "B", {"nabcdefghi", "mabcdefghi", "pabcdefghi", "sabcdefghi", "u", "abcdefghij"})),
+         Expected({BoardFromRows("B", {"", "", "", "", "", allColours})})},
+        {"a short row leaves the rest of it empty", PackageElement(Header("1") + Plan(0, "B", {"abc"})), Expected({BoardFromRows("B", {"abckkkkkkk"})})},
+        {"names in any letter case",
+         Element("zestaw", Leaf("NAMEZ", "N") + Leaf("autor", "A") + Leaf("iL", "1") +
+                               Element("plan0", Leaf("nM", "B") + Rows({"a"}, "w"))),
+         Expected({BoardFromRows("B", {"akkkkkkkkk"})}, "N", "A")},
+        {"boards in any order, surplus boards ignored",
+         PackageElement(Plan(2, "C") + Plan(1, "B", {"b"}) + Header("2") + Plan(0, "A", {"a"})),
+         Expected({BoardFromRows("A", {"akkkkkkkkk"}), BoardFromRows("B", {"bkkkkkkkkk"})})},
+        {"the first of two equal names wins",
+         PackageElement(Header("1", "First") + Leaf("NameZ", "Second") + Plan(0, "A", {"a"}) + Plan(0, "Z", {"z"})),
+         Expected({BoardFromRows("A", {"akkkkkkkkk"})}, "First")},
+        {"missing name, author and board name read as empty",
+         PackageElement(Leaf("Il", "1") + Element("Plan0", Rows({}))), Expected({BoardFromRows("")}, "", "")},
+        {"an undecipherable name reads as empty",
+         PackageElement(Element("NameZ", "no base64") + Leaf("Autor", "A") + Leaf("Il", "0")), Expected({}, "", "A")},
+        {"comments, declaration and unknown elements are ignored",
+         "<?xml version=\"1.0\"?><!-- c --><Zestaw><Extra x=\"1\">" + EncipherField("5") + "</Extra>" + Header("0") + "</Zestaw>",
+         Expected({})},
+        {"text after a complete package still loads", PackageElement(Header("0")) + "junk", Expected({})},
+        {"a document cut off after the last value loads", "<Zestaw>" + Header("1") + "<Plan0>" + Leaf("Nm", "B") + Rows({"a"}),
+         Expected({BoardFromRows("B", {"akkkkkkkkk"})})},
+        {"no Zestaw", Element("Other", Header("0")), std::nullopt},
+        {"no count", PackageElement(Leaf("NameZ", "N")), std::nullopt},
+        {"empty count", PackageElement(Header("")), std::nullopt},
+        {"count not a number", PackageElement(Header("1x")), std::nullopt},
+        {"count with a blank", PackageElement(Header(" 1") + Plan(0, "B")), std::nullopt},
+        {"negative count", PackageElement(Header("-1")), std::nullopt},
+        {"count beyond 32 bits", PackageElement(Header("4294967296")), std::nullopt},
+        {"count stored as plain text", PackageElement(Leaf("NameZ", "N") + Element("Il", "0")), std::nullopt},
+        {"count larger than the document can hold", PackageElement(Header("2000000000") + Plan(0, "B")), std::nullopt},
+        {"count 2 with only board 0", PackageElement(Header("2") + Plan(0, "A")), std::nullopt},
+        {"a missing row", PackageElement(Header("1") + Element("Plan0", Leaf("Nm", "B") + Leaf("W1", "a"))), std::nullopt},
+        {"an empty row", PackageElement(Header("1") + Plan(0, "B", {"a", ""})), std::nullopt},
+        {"an undecipherable row", PackageElement(Header("1") + Element("Plan0", Leaf("Nm", "B") + Element("W1", "a b") + Rows({}, "W", 2))), std::nullopt},
+        {"not a package at all", "\x01\x02garbage", std::nullopt},
+        {"empty file", "", std::nullopt},
+    };
+}
+
+// A package different from every case above, to see that failed loads leave it alone.
+Package Earlier()
+{
+    return Package{"Earlier author", "Earlier", {BoardFromRows("x", {"abcdefghij"}), BoardFromRows("y")}};
+}
+
+TEST(LoadPackage, ReadsTheCaseTableAndLeavesThePackageAloneOnFailure)
+{
+    for (const LoadCase& c : LoadCases()) {
+        PackageStore store;
+        store.ReplacePackage(Earlier());
+        store.setCurrentIndex(1);
+        store.SetWorkingCell(3, 2, 2);
+        const BoardCells working = store.workingCells();
+
+        const bool loaded = LoadPackageFromBytes(c.document, store).ok();
+        EXPECT_EQ(loaded, c.package.has_value()) << c.what;
+        EXPECT_EQ(store.workingCells(), working) << c.what;
+        if (c.package && loaded) {
+            EXPECT_EQ(store.package(), *c.package) << c.what;
+            EXPECT_EQ(store.currentIndex(), c.package->boards.empty() ? -1 : 0) << c.what;
+        } else if (!loaded) {
+            EXPECT_EQ(store.package(), Earlier()) << c.what;
+            EXPECT_EQ(store.currentIndex(), 1) << c.what;
+        }
+    }
+}
+
+// Collecting what the reader forgives changes nothing in what it loads, and it fails
+// exactly when the plain load fails.
+TEST(LoadPackage, CollectingWarningsLoadsTheSamePackage)
+{
+    for (const LoadCase& c : LoadCases()) {
+        PackageStore plain;
+        PackageStore watched;
+        std::vector<LoadWarning> warnings;
+        const LoadResult a = LoadPackageFromBytes(c.document, plain);
+        const LoadResult b = LoadPackageFromBytes(c.document, watched, &warnings);
+        EXPECT_EQ(a.error, b.error) << c.what;
+        EXPECT_EQ(a.message, b.message) << c.what;
+        EXPECT_EQ(plain.package(), watched.package()) << c.what;
+        if (!b) {
+            EXPECT_TRUE(warnings.empty()) << c.what;
+        }
+    }
+}
+
+// The reader only looks: missing values are not added to the document as empty elements.
+TEST(LoadPackage, ReadingLeavesTheDocumentAsItWas)
+{
+    XmlDocument document;
+    document.LoadFromBuffer(PackageElement(Leaf("Il", "1") + Element("Plan0", Leaf("W1", "a"))));
+    const XmlNode& package = *document.Root.ChildAt(0);
+    ASSERT_FALSE(ReadPackage(document, TryDecipherFieldUtf16));
+    EXPECT_EQ(package.ChildCount(), 2);
+    EXPECT_EQ(package.ChildAt(1)->ChildCount(), 1);
+}
+
+std::string Utf16LeWithMark(const std::string& ansi)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char16_t u : AnsiToUtf16(ansi)) {
+        bytes.push_back(static_cast<char>(u & 0xFF));
+        bytes.push_back(static_cast<char>(u >> 8));
+    }
+    return bytes;
+}
+
+TEST(LoadPackage, ReadsAUtf16Document)
+{
+    PackageStore store;
+    ASSERT_TRUE(LoadPackageFromBytes(Utf16LeWithMark(PackageElement(Header("1", "\xAF\xF3\xB3w") + Plan(0, "B", {"j"}))), store));
+    EXPECT_EQ(store.package(), Expected({BoardFromRows("B", {"jkkkkkkkkk"})}, "\xAF\xF3\xB3w"));
+}
+
+// Boards with every colour in every cell position, an all-empty board, names with bytes
+// above 127 and empty texts.
+Package SamplePackage()
+{
+    Package package{"Autor \xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF \x81\x98", "Pakiet \xAF\xF3\xB3w \x80\xFF", {}};
+    for (int i = 0; i < 12; ++i) {
+        Board board;
+        board.name = i == 3 ? "" : "Plansza " + std::to_string(i) + " \xA5\xC6\xCA";
+        for (int c = 0; c < CellCount; ++c)
+            board.cells[static_cast<std::size_t>(c)] = i == 5 ? EmptyCell : static_cast<CellCode>((c * 7 + i) % 11 + 1);
+        package.boards.push_back(board);
+    }
+    return package;
+}
+
+TEST(SavePackage, WhatIsWrittenLoadsBackUnchanged)
+{
+    for (const Package& package : {SamplePackage(), Package{}, Package{"", "", {Board{}}}}) {
+        PackageStore store;
+        ASSERT_TRUE(LoadPackageFromBytes(PackageFileText(package), store));
+        EXPECT_EQ(store.package(), package);
+    }
+
+    const auto dir = std::filesystem::temp_directory_path() / ("package_file_tests_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const Package package = SamplePackage();
+    const SaveResult saved = SavePackageFile(dir / "sample.dat", package);
+    ASSERT_TRUE(saved) << saved.error;
+    PackageStore store;
+    std::vector<LoadWarning> warnings;
+    ASSERT_TRUE(LoadPackageFile(dir / "sample.dat", store, &warnings));
+    EXPECT_TRUE(warnings.empty()) << "what the writer writes is clean; first: " << warnings.front().problem;
+    EXPECT_EQ(store.package(), package);
+    EXPECT_FALSE(LoadPackageFile(dir / "missing.dat", store));
+    EXPECT_FALSE(LoadPackageFile(dir, store));
+    EXPECT_EQ(store.package(), package);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SavePackage, WritesTheFileLayout)
+{
+    const Package package{"A", "N", {BoardFromRows("B", {"abcdefghij"})}};
+    std::string expected = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<Zestaw>\r\n";
+    expected += "\t<NameZ>" + EncipherField("N") + "</NameZ>\r\n";
+    expected += "\t<Autor>" + EncipherField("A") + "</Autor>\r\n";
+    expected += "\t<Il>" + EncipherField("1") + "</Il>\r\n";
+    expected += "\t<Plan0>\r\n\t\t<Nm>" + EncipherField("B") + "</Nm>\r\n";
+    expected += "\t\t<W1>" + EncipherField("abcdefghij") + "</W1>\r\n";
+    for (int y = 2; y <= 10; ++y)
+        expected += "\t\t<W" + std::to_string(y) + ">" + EncipherField("kkkkkkkkkk") + "</W" + std::to_string(y) + ">\r\n";
+    expected += "\t</Plan0>\r\n</Zestaw>\r\n";
+    EXPECT_EQ(PackageFileText(package), expected);
+}
+
+// An output device that takes `capacity` bytes and then fails.
+class FailAfterBuf : public std::streambuf {
+public:
+    explicit FailAfterBuf(std::size_t capacity) : capacity_(capacity) {}
+    std::string written;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (written.size() >= capacity_)
+            return traits_type::eof();
+        written.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const auto room = static_cast<std::streamsize>(capacity_ - written.size());
+        const std::streamsize taken = std::min(n, room);
+        written.append(s, static_cast<std::size_t>(taken));
+        return taken;
+    }
+
+private:
+    std::size_t capacity_;
+};
+
+TEST(SavePackage, AStreamThatFailsPartWaySurfacesTheError)
+{
+    const Package package = SamplePackage();
+    const std::size_t size = PackageFileText(package).size();
+    for (std::size_t capacity : {std::size_t{0}, std::size_t{10}, size / 2, size - 1}) {
+        FailAfterBuf device(capacity);
+        std::ostream out(&device);
+        const SaveResult result = WritePackage(out, package);
+        EXPECT_FALSE(result) << capacity;
+        EXPECT_FALSE(result.error.empty()) << capacity;
+    }
+    FailAfterBuf device(size);
+    std::ostream out(&device);
+    EXPECT_TRUE(WritePackage(out, package));
+    EXPECT_EQ(device.written, PackageFileText(package));
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The safe save against what only POSIX systems have: permission bits, symbolic links,
+// FIFOs and devices, file-size limits, unnamed temporary files and processes killed by a
+// signal.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "SafeSaveFixture.h"
+#include "core/packagefile/PackageFile.h"
+#include "core/platform/SafeSave.h"
+
+namespace {
+
+using namespace safe_save_test;
+
+TEST_F(SafeSaveTest, KeepsThePermissionsOfTheFileItReplaces)
+{
+    const fs::path target = dir_ / "a.dat";
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(SaveFileSafely(target, "new"));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Saves into `target` as an unprivileged user: root writes into read-only folders, so under
+// root the save runs in a child process that gives up root first. 0: refused with a reason.
+int SaveAsUnprivilegedUser(const fs::path& target)
+{
+    auto save = [&] {
+        const SaveResult result = SavePackageFile(target, Package{});
+        return result ? 1 : result.error.empty() ? 2 : 0;
+    };
+    if (::geteuid() != 0)
+        return save();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(3);
+        ::_exit(save());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 4;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(SafeSaveTest, ARefusedFolderLeavesTheEarlierFileByteIdentical)
+{
+    const fs::path target = dir_ / "a.dat";
+    std::ofstream(target, std::ios::binary) << "earlier\r\ncontents";
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(SaveAsUnprivilegedUser(target), 0) << "1: saved anyway, 2: no reason given, 3-4: could not drop root";
+    EXPECT_EQ(ReadAll(target), "earlier\r\ncontents");
+    EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat"}));
+}
+
+// Saving through a link replaces the file the link names and keeps the link, however the
+// link is written; a dangling link gets its file.
+TEST_F(SafeSaveTest, WritesThroughSymbolicLinks)
+{
+    fs::create_directories(dir_ / "real");
+    std::ofstream(dir_ / "real" / "a.dat") << "old";
+    fs::create_symlink("real/a.dat", dir_ / "relative.dat");
+    fs::create_symlink(dir_ / "relative.dat", dir_ / "chain.dat");
+    fs::create_symlink("real/b.dat", dir_ / "dangling.dat");
+
+    for (const char* link : {"relative.dat", "chain.dat"}) {
+        const SaveResult result = SaveFileSafely(dir_ / link, link);
+        ASSERT_TRUE(result) << link << ": " << result.error;
+        EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
+        EXPECT_EQ(ReadAll(dir_ / "real" / "a.dat"), link);
+    }
+    ASSERT_TRUE(SaveFileSafely(dir_ / "dangling.dat", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.dat"));
+    EXPECT_EQ(ReadAll(dir_ / "real" / "b.dat"), "new");
+    EXPECT_EQ(Listing(dir_), (std::set<std::string>{"chain.dat", "dangling.dat", "real", "relative.dat"}));
+    EXPECT_EQ(Listing(dir_ / "real"), (std::set<std::string>{"a.dat", "b.dat"}));
+
+    fs::create_symlink("loop.dat", dir_ / "loop.dat");
+    const SaveResult loop = SaveFileSafely(dir_ / "loop.dat", "x");
+    EXPECT_FALSE(loop);
+    EXPECT_NE(loop.error.find("link"), std::string::npos) << loop.error;
+}
+
+// A FIFO or a device is never replaced by a plain file, directly or through a link.
+TEST_F(SafeSaveTest, RefusesToReplaceWhatIsNotARegularFile)
+{
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.dat").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", dir_ / "device.dat");
+    struct Case {
+        fs::path target;
+        const char* kind;
+    };
+    for (const Case& c : {Case{dir_ / "pipe.dat", "a named pipe"}, Case{dir_ / "device.dat", "a device"},
+                          Case{"/dev/null", "a device"}}) {
+        for (bool unnamed : {true, false}) {
+            const SaveResult result = SaveFileSafely(c.target, "x", SaveOptions{unnamed});
+            EXPECT_FALSE(result) << c.target;
+            EXPECT_NE(result.error.find(c.kind), std::string::npos) << result.error;
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.dat"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "device.dat"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(Listing(dir_), (std::set<std::string>{"device.dat", "pipe.dat"}));
+}
+
+// A file name without a folder names the current folder in the message, not "".
+TEST_F(SafeSaveTest, ABareFileNameSaysTheCurrentFolder)
+{
+    const fs::path previous = fs::current_path();
+    fs::create_directories(dir_ / "gone");
+    fs::current_path(dir_ / "gone");
+    fs::remove(dir_ / "gone");
+    const SaveResult result = SaveFileSafely("x.dat", "x");
+    fs::current_path(previous);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("Cannot create a file in the current folder: "), std::string::npos) << result.error;
+}
+
+// Runs `child` in a forked process and returns its exit status, or -signal when a signal
+// ended it.
+template <typename Child>
+int InChild(Child child)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(child());
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return 1000;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// Past the file-size limit a write fails with EFBIG (brikko-pack ignores SIGXFSZ, as the
+// child does here): an error with the reason, the earlier file as it was, nothing left.
+TEST_F(SafeSaveTest, AWritePastTheFileSizeLimitFailsCleanly)
+{
+    const fs::path target = dir_ / "a.dat";
+    const std::string earlier = "earlier\r\ncontents";
+    std::ofstream(target, std::ios::binary) << earlier;
+    for (bool unnamed : {true, false}) {
+        const int status = InChild([&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 3;
+            const SaveResult result = SaveFileSafely(target, std::string(100'000, 'z'), SaveOptions{unnamed});
+            if (result)
+                return 1;
+            return result.error.find(std::strerror(EFBIG)) == std::string::npos ? 2 : 0;
+        });
+        EXPECT_EQ(status, 0) << "unnamed " << unnamed << ": 1 saved anyway, 2 another reason, negative: a signal";
+        EXPECT_EQ(ReadAll(target), earlier);
+        EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat"}));
+    }
+}
+
+// True once the process holds an unnamed file in `folder` that is being written.
+bool IsWritingUnnamedFile(pid_t pid, const fs::path& folder)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        std::error_code ignored;
+        const std::string name = fs::read_symlink(entry.path(), ignored).string();
+        struct stat info {};
+        if (name.rfind(folder.string() + "/", 0) == 0 && name.find("(deleted)") != std::string::npos
+            && ::stat(entry.path().c_str(), &info) == 0 && info.st_size > 0)
+            return true;
+    }
+    return false;
+}
+
+// A process killed while it writes a large file, by any signal, SIGKILL included, leaves
+// no temporary file behind and the earlier file byte-identical.
+TEST_F(SafeSaveTest, AProcessKilledWhileWritingLeavesNothingBehind)
+{
+    const int probe = ::open(dir_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "the filesystem of " << dir_ << " has no unnamed temporary files";
+    ::close(probe);
+
+    const fs::path target = dir_ / "a.dat";
+    const std::string earlier = "earlier\r\ncontents";
+    std::ofstream(target, std::ios::binary) << earlier;
+    for (int signal : {SIGTERM, SIGINT, SIGKILL}) {
+        bool caught = false;
+        // A fast machine may finish the save before it is seen; then the next try writes more.
+        for (std::size_t size = 64u << 20; !caught && size <= (512u << 20); size *= 2) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                const std::string contents(size, 'z');
+                ::_exit(SaveFileSafely(target, contents) ? 0 : 1);
+            }
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!IsWritingUnnamedFile(pid, dir_) && ::waitpid(pid, nullptr, WNOHANG) == 0
+                   && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            caught = ::kill(pid, signal) == 0 && ReadAll(target) == earlier;
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            caught = caught && WIFSIGNALED(status);
+            if (!caught)
+                std::ofstream(target, std::ios::binary | std::ios::trunc) << earlier;
+        }
+        ASSERT_TRUE(caught) << "signal " << signal << ": the save was never caught in progress";
+        EXPECT_EQ(ReadAll(target), earlier) << "signal " << signal;
+        EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat"})) << "signal " << signal;
+    }
+}
+
+}  // namespace
