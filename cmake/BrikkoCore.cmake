@@ -17,7 +17,6 @@ function(brikko_core_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE brikko_core GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE BRIKKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   if(CMAKE_CROSSCOMPILING)
     # Listing the tests would mean running the target's executable at build time; one
     # CTest test per executable also keeps the emulator's start-ups few.

@@ -1,10 +1,9 @@
 // Loading and saving generated packages of 100, 1,000 and 10,000 boards.
 //
 // Compare, at each size:
-//   BM_LoadPackage          our whole load: parse, decipher every value, fill the model
+//   BM_LoadPackage          our whole load: the bytes taken over, parsed in place, every value
+//                           deciphered, the model filled
 //   BM_PugixmlParse         pugixml parsing the same bytes, nothing else (the peer)
-//   BM_LoadDerivingKeys     the load with the cipher keys derived afresh for every value
-//                           (what a reader without a shared schedule does), instead of once per run
 //   BM_ParseOnly            our XML reader alone
 //   BM_DecipherOnly         DecipherField over the same file's 3 + 11 n values alone
 //   BM_WritePackage         the file text in memory; BM_SavePackageFile adds the safe save
@@ -24,7 +23,6 @@
 #include "core/xml/XmlDocument.h"
 #include "core/packagefile/PackageFile.h"
 #include "core/cipher/FieldCipher.h"
-#include "core/model/PackageStore.h"
 #include "support/GeneratedPackage.h"
 
 namespace {
@@ -61,10 +59,11 @@ void BM_LoadPackage(benchmark::State& state)
 {
     const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        PackageStore store;
-        if (!LoadPackageFromBytes(bytes, store))
+        // The copy stands for reading the file: the reader keeps the bytes and parses them in place.
+        const PackageLoad load = LoadPackageFromBytes(std::string(bytes));
+        if (!load.package)
             state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(store.BoardCount());
+        benchmark::DoNotOptimize(load.package->boards.size());
     }
     PerBoard(state);
 }
@@ -85,9 +84,8 @@ void BM_ParseOnly(benchmark::State& state)
 {
     const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        XmlDocument document;
-        document.LoadFromBuffer(bytes);
-        benchmark::DoNotOptimize(document.Root.ChildCount());
+        const XmlDocument document{std::string(bytes)};
+        benchmark::DoNotOptimize(document.Root().ChildCount());
     }
     PerBoard(state);
 }
@@ -111,24 +109,6 @@ void BM_DecipherOnly(benchmark::State& state)
     for (auto _ : state)
         for (const std::string& value : values)
             benchmark::DoNotOptimize(DecipherField(value));
-    PerBoard(state);
-}
-
-void BM_LoadDerivingKeys(benchmark::State& state)
-{
-    const std::string& bytes = FileBytes(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        XmlDocument document;
-        document.LoadFromBuffer(bytes);
-        PackageStore store;
-        std::optional<Package> package =
-            ReadPackage(document, [](std::u16string_view value) { return DecipherFieldWith(value, DeriveFieldKeys()); });
-        if (!package)
-            state.SkipWithError("load failed");
-        else
-            store.ReplacePackage(std::move(*package));
-        benchmark::DoNotOptimize(store.BoardCount());
-    }
     PerBoard(state);
 }
 
@@ -156,7 +136,6 @@ BENCHMARK(BM_LoadPackage) PACKAGE_SIZES;
 BENCHMARK(BM_PugixmlParse) PACKAGE_SIZES;
 BENCHMARK(BM_ParseOnly) PACKAGE_SIZES;
 BENCHMARK(BM_DecipherOnly) PACKAGE_SIZES;
-BENCHMARK(BM_LoadDerivingKeys) PACKAGE_SIZES;
 BENCHMARK(BM_WritePackage) PACKAGE_SIZES;
 BENCHMARK(BM_SavePackageFile) PACKAGE_SIZES;
 

@@ -40,7 +40,7 @@ int RunField(const ParsedArguments& args, ToolStreams& streams)
         streams.out << EncipherField(*input) << '\n';
         return ExitOk;
     }
-    const std::optional<std::string> value = TryDecipherField(WithoutTrailingLineBreaks(*input));
+    const std::optional<std::string> value = DecipherField(WithoutTrailingLineBreaks(*input));
     if (!value) {
         streams.err << "brikko-pack field: not a valid enciphered value\n";
         return ExitNotOk;

@@ -1,5 +1,7 @@
 #include "pack/NameText.h"
 
+#include <algorithm>
+
 #include "core/encoding/AnsiText.h"
 
 namespace {
@@ -94,6 +96,9 @@ std::string NameToUtf8(const std::string& cp1250)
 
 std::string PrintableName(const std::string& cp1250)
 {
+    // Most names are printable ASCII, the same in every form: shown as they are.
+    if (std::all_of(cp1250.begin(), cp1250.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return cp1250;
     return PrintableText(NameToUtf8(cp1250));
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/platform/InputFile.h"
 #include "core/platform/SafeSave.h"
-#include "core/model/PackageStore.h"
 #include "core/platform/Platform.h"
 
 namespace {
@@ -21,11 +20,13 @@ bool ReportSave(const std::string& path, const SaveResult& result, std::ostream&
 
 std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err, std::vector<LoadWarning>* warnings)
 {
-    PackageStore store;
-    const LoadResult loaded = LoadPackageFile(platform::PathFromUtf8(path), store, warnings);
-    if (loaded)
-        return store.package();
-    err << "brikko-pack: " << path << ": " << loaded.message << '\n';
+    PackageLoad load = LoadPackageFile(platform::PathFromUtf8(path), warnings ? LoadDetail::WithWarnings : LoadDetail::PackageOnly);
+    if (load.package) {
+        if (warnings)
+            *warnings = std::move(load.warnings);
+        return std::move(load.package);
+    }
+    err << "brikko-pack: " << path << ": " << load.result.message << '\n';
     return std::nullopt;
 }
 

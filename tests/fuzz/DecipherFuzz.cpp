@@ -11,8 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    DecipherField(input);
-    TryDecipherField(input);
+    std::string plain;
+    if (DecipherFieldInto(input, plain) != DecipherField(input).has_value())
+        std::abort();
     if (DecipherField(EncipherField(input)) != input)
         std::abort();
     return 0;

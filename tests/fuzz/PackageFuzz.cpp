@@ -1,26 +1,27 @@
-// Any bytes loaded as a package file: no crash, no exception, no unbounded allocation; a
-// failed load leaves the store alone, and a package that loads is written and loaded back
-// unchanged.
+// Any bytes loaded as a package file: no crash, no exception, no unbounded allocation; the
+// load gives a package exactly when it says it succeeded, warnings change nothing, and a
+// package that loads is written and loaded back unchanged.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "core/packagefile/PackageFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    PackageStore store;
-    const Package before{"author", "name", {Board{}}};
-    store.ReplacePackage(before);
-    if (!LoadPackageFromBytes(std::span<const std::uint8_t>(data, size), store)) {
-        if (!(store.package() == before))
-            std::abort();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const PackageLoad load = LoadPackageFromBytes(bytes);
+    if (load.package.has_value() != load.result.ok())
+        std::abort();
+    const PackageLoad watched = LoadPackageFromBytes(bytes, LoadDetail::WithWarnings);
+    if (watched.package != load.package || watched.result.message != load.result.message)
+        std::abort();
+    if (!load.package)
         return 0;
-    }
-    const Package loaded = store.package();
-    PackageStore again;
-    if (!LoadPackageFromBytes(PackageFileText(loaded), again) || !(again.package() == loaded))
+    const PackageLoad again = LoadPackageFromBytes(PackageFileText(*load.package));
+    if (again.package != load.package)
         std::abort();
     return 0;
 }

@@ -1,18 +1,21 @@
-// Any bytes given to the XML reader: no crash, no read past the buffer, no leak, and every
-// node of the tree reachable.
+// Any bytes given to the XML reader: no crash, no read past the buffer, no leak; every node
+// of the tree is reachable and its name and text lie inside what was read.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "core/xml/XmlDocument.h"
 
 namespace {
 
-int CountNodes(const XmlNode& node)
+std::size_t Visit(XmlNode node)
 {
-    int count = 1;
-    for (int i = 0; i < node.ChildCount(); ++i)
-        count += CountNodes(*node.ChildAt(i));
+    std::string scratch;
+    std::size_t count = 1 + node.Name().size() + node.Text(scratch).size();
+    for (const XmlNode child : node.Children())
+        count += Visit(child);
     return count;
 }
 
@@ -20,10 +23,11 @@ int CountNodes(const XmlNode& node)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    XmlDocument document;
-    document.LoadFromBuffer(std::span<const std::uint8_t>(data, size));
-    CountNodes(document.Root);
-    if (XmlNode* top = document.Root.ChildAt(0))
-        top->FindChild(u"Plan0", true);
+    const XmlDocument document(std::string(reinterpret_cast<const char*>(data), size));
+    Visit(document.Root());
+    if (const std::optional<XmlNode> top = document.Root().FindChild("Zestaw"))
+        top->FindChild("Plan0");
+    if (document.Status() == XmlStatus::TooManyNodes && document.Root().ChildCount() != 0)
+        std::abort();
     return 0;
 }

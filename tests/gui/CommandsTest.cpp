@@ -231,9 +231,7 @@ TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndT
     ASSERT_TRUE(f.state().packageModified);
     PressKey(f.w(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(f.state().packageModified);
-    PackageStore reread;
-    ASSERT_TRUE(LoadPackageFile(path.toStdString(), reread).ok());
-    EXPECT_EQ(reread.package(), f.store().package());
+    EXPECT_EQ(LoadPackageFile(path.toStdString()).package, f.store().package());
     EXPECT_TRUE(Child(f.w(), "ImZapisGif")->isVisible()) << "the save indicator shows";
 
     // Save as into a folder that does not exist: message 7, nothing written, flags kept.

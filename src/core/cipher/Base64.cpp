@@ -23,15 +23,19 @@ constexpr std::array<std::uint8_t, 256> Base64Values = [] {
     return values;
 }();
 
-// The six-bit value of a byte or of a UTF-16 code unit; InvalidBase64 for anything outside
+// The six-bit value of a byte; InvalidBase64 for anything outside
 // "+" .. "z".
+constexpr std::array<bool, 256> IsInAlphabet = [] {
+    std::array<bool, 256> in{};
+    for (const char c : Base64Alphabet)
+        in[static_cast<unsigned char>(c)] = true;
+    return in;
+}();
+
 template <typename Char>
 std::uint32_t Base64ValueOf(Char c)
 {
-    // Code units past the table read its last entry, invalid like every byte above "z".
-    static_assert(Base64Values.back() == InvalidBase64);
-    const std::size_t unit = static_cast<std::make_unsigned_t<Char>>(c);
-    return Base64Values[std::min(unit, Base64Values.size() - 1)];
+    return Base64Values[static_cast<std::make_unsigned_t<Char>>(c)];
 }
 
 template <typename Char>
@@ -115,21 +119,15 @@ std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out)
     return DecodeBase64Units(text, out);
 }
 
-std::size_t DecodeBase64(std::u16string_view text, std::span<std::uint8_t> out)
-{
-    return DecodeBase64Units(text, out);
-}
-
-bool IsStrictBase64(std::u16string_view text)
+bool IsStrictBase64(std::string_view text)
 {
     if (text.size() % 4 != 0)
         return false;
     std::size_t padding = 0;
-    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == u'=')
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
         ++padding;
     for (std::size_t i = 0; i < text.size() - padding; ++i) {
-        const char16_t c = text[i];
-        if (c > 0x7F || Base64Alphabet.find(static_cast<char>(c)) == std::string_view::npos)
+        if (!IsInAlphabet[static_cast<unsigned char>(text[i])])
             return false;
     }
     return true;

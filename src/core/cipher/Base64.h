@@ -24,11 +24,8 @@ std::string DecodeBase64(std::string_view text);
 // bytes. Returns how many it wrote.
 constexpr std::size_t Base64DecodedCapacity(std::size_t textSize) { return textSize / 4 * 3; }
 std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out);
-// UTF-16 text as an XML document holds it: whole code units are tested, so a unit above
-// "z" is an invalid character like any other outside "+" .. "z".
-std::size_t DecodeBase64(std::u16string_view text, std::span<std::uint8_t> out);
 
 // True when the text is Base64 as EncodeBase64 writes it: groups of four alphabet
 // characters, "=" only as the padding of the last group. Text that DecodeBase64 reads only
 // by its leniency (characters outside the alphabet, "=" elsewhere) is not.
-bool IsStrictBase64(std::u16string_view text);
+bool IsStrictBase64(std::string_view text);

@@ -1,96 +1,44 @@
 #include "core/cipher/FieldCipher.h"
 
+#include <new>
+
 #include "core/cipher/KeyDigest.h"
 #include "core/cipher/StringCipher.h"
 
 namespace {
 
-// FieldKeys carries a field block cipher, the cipher of types 0 and 1 only.
-static_assert(FieldCipherType <= 1, "FieldKeys only sets up the cipher of types 0 and 1");
+// The field block cipher is the cipher of types 0 and 1 only.
+static_assert(FieldCipherType <= 1, "only the field block cipher is set up");
 
 constexpr BlockMode FieldBlockMode = FieldCipherType % 2 == 0 ? BlockMode::Ecb : BlockMode::Cbc;
+constexpr std::size_t FieldKeySize = 16;
 
-Bytes FieldKey(std::size_t size) { return KeyDigest(FieldPassphrase, size); }
+}  // namespace
 
-} // namespace
-
-FieldKeys DeriveFieldKeys()
+const FieldBlowfish& FieldBlockCipher()
 {
-    Bytes key16 = FieldKey(16);
-    FieldBlowfish cipher(key16);
-    return FieldKeys{FieldKey(8), std::move(key16), FieldKey(24), FieldKey(32), cipher};
+    static const FieldBlowfish cipher(KeyDigest(FieldPassphrase, FieldKeySize));
+    return cipher;
 }
 
-const FieldKeys& SharedFieldKeys()
+std::string EncipherField(std::string_view plain) { return EncipherString(plain, FieldBlockCipher(), FieldBlockMode); }
+
+std::optional<std::string> DecipherField(std::string_view base64)
 {
-    static const FieldKeys keys = DeriveFieldKeys();
-    return keys;
-}
-
-std::string EncipherField(const std::string& plain) { return EncipherFieldWith(plain, SharedFieldKeys()); }
-
-std::string DecipherField(const std::string& base64) { return TryDecipherField(base64).value_or(std::string()); }
-
-std::optional<std::string> TryDecipherField(const std::string& base64)
-{
-    try {
-        return TryDecipherFieldWith(base64, SharedFieldKeys());
-    } catch (...) {
-        return std::nullopt; // only memory exhaustion while deriving the keys gets here
-    }
-}
-
-std::string DecipherFieldUtf16(std::u16string_view base64)
-{
-    try {
-        return DecipherFieldWith(base64, SharedFieldKeys());
-    } catch (...) {
-        return {}; // only memory exhaustion while deriving the keys gets here
-    }
-}
-
-std::optional<std::string> TryDecipherFieldUtf16(std::u16string_view base64)
-{
-    try {
-        return TryDecipherFieldWith(base64, SharedFieldKeys());
-    } catch (...) {
-        return std::nullopt; // only memory exhaustion while deriving the keys gets here
-    }
-}
-
-std::string EncipherFieldWith(const std::string& plain, const FieldKeys& keys)
-{
-    return EncipherString(plain, keys.cipher, FieldBlockMode);
-}
-
-std::string DecipherFieldWith(const std::string& base64, const FieldKeys& keys)
-{
-    return TryDecipherFieldWith(base64, keys).value_or(std::string());
-}
-
-std::string DecipherFieldWith(std::u16string_view base64, const FieldKeys& keys)
-{
-    try {
-        return DecipherString(base64, keys.cipher, FieldBlockMode);
-    } catch (...) {
-        return {};
-    }
-}
-
-std::optional<std::string> TryDecipherFieldWith(const std::string& base64, const FieldKeys& keys)
-{
-    try {
-        return DecipherString(base64, keys.cipher, FieldBlockMode);
-    } catch (...) {
+    std::string plain;
+    if (!DecipherFieldInto(base64, plain))
         return std::nullopt;
-    }
+    return plain;
 }
 
-std::optional<std::string> TryDecipherFieldWith(std::u16string_view base64, const FieldKeys& keys)
+bool DecipherFieldInto(std::string_view base64, std::string& plain)
 {
     try {
-        return DecipherString(base64, keys.cipher, FieldBlockMode);
+        DecipherStringInto(base64, FieldBlockCipher(), FieldBlockMode, plain);
+        return true;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
-        return std::nullopt;
+        return false;  // not Base64, not a whole block, a bad count byte
     }
 }

@@ -26,15 +26,6 @@ private:
     std::size_t size_;
 };
 
-template <typename Char>
-std::string DecipherUnits(std::basic_string_view<Char> base64, const Block8Cipher& cipher, BlockMode mode)
-{
-    ValueBytes stream(Base64DecodedCapacity(base64.size()));
-    const std::span<std::uint8_t> decoded = stream.bytes().first(DecodeBase64(base64, stream.bytes()));
-    const std::span<const std::uint8_t> plain =
-        mode == BlockMode::Ecb ? DecipherStreamEcbInPlace(cipher, decoded) : DecipherStreamCbcInPlace(cipher, decoded);
-    return std::string(reinterpret_cast<const char*>(plain.data()), plain.size());
-}
 
 void CheckSupportedType(std::uint8_t type)
 {
@@ -56,12 +47,18 @@ std::string EncipherString(std::string_view text, const Block8Cipher& cipher, Bl
 
 std::string DecipherString(std::string_view base64, const Block8Cipher& cipher, BlockMode mode)
 {
-    return DecipherUnits(base64, cipher, mode);
+    std::string plain;
+    DecipherStringInto(base64, cipher, mode, plain);
+    return plain;
 }
 
-std::string DecipherString(std::u16string_view base64, const Block8Cipher& cipher, BlockMode mode)
+void DecipherStringInto(std::string_view base64, const Block8Cipher& cipher, BlockMode mode, std::string& plain)
 {
-    return DecipherUnits(base64, cipher, mode);
+    ValueBytes stream(Base64DecodedCapacity(base64.size()));
+    const std::span<std::uint8_t> decoded = stream.bytes().first(DecodeBase64(base64, stream.bytes()));
+    const std::span<const std::uint8_t> deciphered =
+        mode == BlockMode::Ecb ? DecipherStreamEcbInPlace(cipher, decoded) : DecipherStreamCbcInPlace(cipher, decoded);
+    plain.assign(reinterpret_cast<const char*>(deciphered.data()), deciphered.size());
 }
 
 std::string EncipherString(std::string_view text, std::span<const std::uint8_t> key, std::uint8_t type)

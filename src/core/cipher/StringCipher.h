@@ -18,7 +18,9 @@ enum class BlockMode { Ecb, Cbc };
 std::string EncipherString(std::string_view text, const Block8Cipher& cipher, BlockMode mode,
                            const MillisecondClock& clock = SystemMilliseconds);
 std::string DecipherString(std::string_view base64, const Block8Cipher& cipher, BlockMode mode);
-std::string DecipherString(std::u16string_view base64, const Block8Cipher& cipher, BlockMode mode);
+// The same into `plain`, whose memory is reused: Base64 is decoded into a buffer on the stack
+// for the short values a package holds, deciphered there, and copied out once.
+void DecipherStringInto(std::string_view base64, const Block8Cipher& cipher, BlockMode mode, std::string& plain);
 
 // By type code: sets the type's cipher up from `key` first. Types that are not provided, and
 // codes above 7, throw CipherError.

@@ -130,6 +130,17 @@ bool IsAnsiRepresentable(std::u16string_view text)
     return true;
 }
 
+std::string Utf16LeBytesToAnsi(std::string_view bytes, char foreign)
+{
+    std::string out(bytes.size() / 2, '\0');
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                                static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+        out[i] = Utf16CharToAnsi(unit).value_or(foreign);
+    }
+    return out;
+}
+
 char AnsiUpperChar(char c)
 {
     return static_cast<char>(UpperOfByte()[static_cast<unsigned char>(c)]);

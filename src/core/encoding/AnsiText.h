@@ -36,6 +36,20 @@ bool IsAnsiRepresentable(std::u16string_view text);
 // in the code page (Polish ą ć ę ł ń ó ś ź ż included). Other bytes stay as they are.
 char AnsiUpperChar(char c);
 std::string AnsiUpper(std::string_view text);
+// True when the two texts are equal after AnsiUpper.
+inline bool SameAnsiUpper(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && AnsiUpperChar(a[i]) != AnsiUpperChar(b[i]))
+            return false;
+    return true;
+}
+
+// UTF-16 little-endian bytes (an odd last byte dropped) as code page 1250 text, one byte for
+// each code unit: a unit the code page cannot represent becomes `foreign`.
+std::string Utf16LeBytesToAnsi(std::string_view bytes, char foreign);
 // The same upper-casing applied to a UTF-16 code unit: characters of the code page are
 // upper-cased through it, every other character stays as it is.
 char16_t AnsiUpperChar16AboveAscii(char16_t u);

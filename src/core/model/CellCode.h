@@ -14,7 +14,10 @@ inline constexpr int CellCount = BoardSide * BoardSide;
 
 // The 100 cells of a board, column-major: the ten cells of column 1 (rows 1 .. 10),
 // then column 2, and so on. Use CellIndex to address them.
-using BoardCells = std::array<CellCode, CellCount>;
+// Stored a byte each: every valid code fits, and a package of 100,000 boards then takes a
+// quarter of the memory that full-width codes would.
+using StoredCell = std::int8_t;
+using BoardCells = std::array<StoredCell, CellCount>;
 
 // Index of cell (x, y), x = column 1 .. 10 from the left, y = row 1 .. 10 from the top.
 constexpr int CellIndex(int x, int y) { return (x - 1) * BoardSide + (y - 1); }

@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -26,17 +25,14 @@
 #include <vector>
 
 #include "core/platform/SafeSave.h"
-#include "core/model/PackageStore.h"
 #include "core/model/Package.h"
-
-class XmlDocument;
 
 // Why a load failed.
 enum class LoadError {
     None,
     CannotOpen,      // the system's reason in the message
     NotRegularFile,  // a folder, FIFO, device
-    TooLarge,        // above MaxInputFileSize
+    TooLarge,        // above MaxInputFileSize, more elements than the reader holds, or out of memory
     NotAPackage,     // no package element at all: another kind of file
     Broken,          // a package, but a needed value is missing or unreadable; the message says where
 };
@@ -58,23 +54,24 @@ struct LoadWarning {
     std::string problem;               // what was wrong and what the reader made of it
 };
 
-// Reads the package and, only when the whole file was read, replaces the store's package
-// with it and makes its first board current (none when it has no boards). A failed load
-// changes nothing. Only a regular file up to MaxInputFileSize is read. Never throws.
-// The irregularities forgiven on the way are appended to `warnings` when it is given.
-LoadResult LoadPackageFile(const std::filesystem::path& fileName, PackageStore& store,
-                           std::vector<LoadWarning>* warnings = nullptr);
-LoadResult LoadPackageFromBytes(std::span<const std::uint8_t> bytes, PackageStore& store,
-                                std::vector<LoadWarning>* warnings = nullptr);
-LoadResult LoadPackageFromBytes(std::string_view bytes, PackageStore& store, std::vector<LoadWarning>* warnings = nullptr);
+// What a load gives: the package when the whole file was read, why not otherwise, and the
+// irregularities the reader forgave on the way (only when they were asked for).
+struct PackageLoad {
+    std::optional<Package> package;
+    LoadResult result;
+    std::vector<LoadWarning> warnings;
+};
 
-// Turns one stored value, an element's text, back into its 8-bit text; nothing when it
-// cannot be deciphered.
-using FieldDecipher = std::function<std::optional<std::string>(std::u16string_view)>;
-// The package held by a parsed document, or nothing when it lacks a needed value (then
-// `failure`, when given, says which). The document is only looked at, never changed.
-std::optional<Package> ReadPackage(const XmlDocument& document, const FieldDecipher& decipher,
-                                   LoadResult* failure = nullptr, std::vector<LoadWarning>* warnings = nullptr);
+enum class LoadDetail {
+    PackageOnly,   // the editor: nothing is spent on looking for irregularities
+    WithWarnings,  // brikko-pack: what was forgiven, as LoadWarnings
+};
+
+// Reads the package in the file: only a regular file up to MaxInputFileSize, read once and
+// parsed in place. Never throws; running out of memory is a failure like any other.
+PackageLoad LoadPackageFile(const std::filesystem::path& fileName, LoadDetail detail = LoadDetail::PackageOnly);
+// The same for the bytes of a file, which the reader keeps and parses in place.
+PackageLoad LoadPackageFromBytes(std::string bytes, LoadDetail detail = LoadDetail::PackageOnly);
 
 // The whole file for `package`: an XML declaration, then the elements above, one TAB per
 // level of indentation, CR LF line ends, every value through EncipherField.

@@ -2,46 +2,21 @@
 #include <array>
 #include <charconv>
 #include <exception>
-#include <iterator>
 #include <new>
 
-#include "core/xml/XmlDocument.h"
-#include "core/packagefile/PackageFile.h"
-#include "core/encoding/AnsiText.h"
 #include "core/cipher/FieldCipher.h"
-#include "core/platform/InputFile.h"
+#include "core/encoding/AnsiText.h"
+#include "core/packagefile/PackageFile.h"
 #include "core/packagefile/PackageFileWarnings.h"
+#include "core/platform/InputFile.h"
+#include "core/xml/XmlDocument.h"
 
 namespace {
 
 // A row that starts with one of these letters stands for ten empty cells.
 constexpr std::string_view EmptyRowMarks = "mnpsu";
 
-// "Plan" + i, written into one buffer that is reused for every board: the names of
-// thousands of boards would otherwise each be a new heap string.
-class PlanName {
-public:
-    std::u16string_view operator()(int index)
-    {
-        char16_t digits[12];
-        char16_t* const end = digits + std::size(digits);
-        char16_t* p = end;
-        auto value = static_cast<unsigned>(index);
-        do {
-            *--p = static_cast<char16_t>(u'0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        name_.resize(Prefix.size());
-        name_.append(p, end);
-        return name_;
-    }
-
-private:
-    static constexpr std::u16string_view Prefix = u"Plan";
-    std::u16string name_{Prefix};
-};
-
-constexpr std::u16string_view RowNames[BoardSide] = {u"W1", u"W2", u"W3", u"W4", u"W5", u"W6", u"W7", u"W8", u"W9", u"W10"};
+constexpr std::string_view RowNames[BoardSide] = {"W1", "W2", "W3", "W4", "W5", "W6", "W7", "W8", "W9", "W10"};
 
 // Values quoted in a failure message are cut to this many bytes.
 constexpr std::size_t MaxQuotedValue = 24;
@@ -68,34 +43,38 @@ private:
     LoadResult* failure_;
 };
 
-// Reads the values of one document, noting what it forgives when warnings are wanted.
+// Reads the values of one document, noting what it forgives when warnings are wanted. The
+// deciphered value stays in one buffer that every value reuses.
 class ValueReader {
 public:
-    ValueReader(const FieldDecipher& decipher, std::vector<LoadWarning>* warnings) : decipher_(decipher), warnings_(warnings) {}
+    explicit ValueReader(std::vector<LoadWarning>* warnings) : warnings_(warnings) {}
 
-    // The deciphered value of the element `node`, named `name`; nothing when it cannot be
-    // deciphered.
-    std::optional<std::string> Value(const XmlNode& node, std::u16string_view name, int board)
+    // Deciphers the value of `node`, an element named `name`, into plain(); false when it
+    // cannot be deciphered.
+    bool Value(XmlNode node, std::string_view name, int board)
     {
-        std::optional<std::string> value = decipher_(node.Text);
-        if (warnings_ && value)
-            Note(StoredValueWarning(board, name, node.Text));
-        return value;
+        const std::string_view stored = node.Text(entities_);
+        const bool ok = DecipherFieldInto(stored, plain_);
+        if (warnings_ && ok)
+            Note(StoredValueWarning(board, name, stored));
+        return ok;
     }
+    const std::string& plain() const { return plain_; }
 
     // A name: "" when it is missing or cannot be deciphered.
-    std::string Name(const XmlNode& parent, std::u16string_view name, int board)
+    std::string Name(std::optional<XmlNode> node, std::string_view name, int board)
     {
-        const XmlNode* node = parent.FindChild(name);
         if (!node) {
             if (warnings_)
-                warnings_->push_back({board, ElementName(name), std::nullopt, "missing; read as empty"});
+                warnings_->push_back({board, std::string(name), std::nullopt, "missing; read as empty"});
             return {};
         }
-        std::optional<std::string> value = Value(*node, name, board);
-        if (warnings_ && !value)
-            warnings_->push_back({board, ElementName(name), Utf16ToAnsi(node->Text), "cannot be deciphered; read as empty"});
-        return value ? std::move(*value) : std::string();
+        if (!Value(*node, name, board)) {
+            if (warnings_)
+                warnings_->push_back({board, std::string(name), node->Text(), "cannot be deciphered; read as empty"});
+            return {};
+        }
+        return plain_;
     }
 
     void Note(std::optional<LoadWarning> warning)
@@ -106,8 +85,9 @@ public:
     std::vector<LoadWarning>* warnings() const { return warnings_; }
 
 private:
-    const FieldDecipher& decipher_;
     std::vector<LoadWarning>* warnings_;
+    std::string entities_;
+    std::string plain_;
 };
 
 std::optional<int> ParseCount(const std::string& text)
@@ -133,23 +113,66 @@ const std::array<CellCode, 256>& CellCodeOfLetter()
     return codes;
 }
 
-// "" when the row was read, else why not.
-std::string ReadRow(const XmlNode& plan, int board, int y, ValueReader& readValue, const std::array<CellCode, 256>& codes,
-                    Board& result)
+// The first child of each name the reader looks up is the one it reads, whatever its kind.
+struct PackageValueNodes {
+    std::optional<XmlNode> name, author, count;
+    int children = 0;
+};
+
+PackageValueNodes FindPackageValues(XmlNode packageElement)
 {
-    const std::u16string_view name = RowNames[y - 1];
-    const XmlNode* node = plan.FindChild(name);
+    PackageValueNodes found;
+    for (const XmlNode child : packageElement.Children()) {
+        ++found.children;
+        const std::string_view name = child.Name();
+        if (!found.name && SameAnsiUpper(name, "NameZ"))
+            found.name = child;
+        else if (!found.author && SameAnsiUpper(name, "Autor"))
+            found.author = child;
+        else if (!found.count && SameAnsiUpper(name, "Il"))
+            found.count = child;
+    }
+    return found;
+}
+
+// The first "Plan" + i of each board i below `count`, in one pass over the children.
+std::vector<std::optional<XmlNode>> FindPlans(XmlNode packageElement, int count)
+{
+    std::vector<std::optional<XmlNode>> plans(static_cast<std::size_t>(count));
+    for (const XmlNode child : packageElement.Children()) {
+        const std::optional<int> index = PlanIndexOf(child.Name());
+        if (index && *index < count && !plans[static_cast<std::size_t>(*index)])
+            plans[static_cast<std::size_t>(*index)] = child;
+    }
+    return plans;
+}
+
+// The first "Nm" (slot 0) and "W1" .. "W10" (slots 1 .. 10) of a board.
+std::array<std::optional<XmlNode>, BoardSide + 1> FindBoardValues(XmlNode plan)
+{
+    std::array<std::optional<XmlNode>, BoardSide + 1> found;
+    for (const XmlNode child : plan.Children())
+        if (const std::optional<int> slot = BoardValueSlotOf(child.Name()); slot && !found[static_cast<std::size_t>(*slot)])
+            found[static_cast<std::size_t>(*slot)] = child;
+    return found;
+}
+
+// "" when the row was read, else why not.
+std::string ReadRow(std::optional<XmlNode> node, int board, int y, ValueReader& reader, Board& result)
+{
+    const std::string_view name = RowNames[y - 1];
     if (!node)
-        return "row " + ElementName(name) + " is missing";
-    const std::optional<std::string> row = readValue.Value(*node, name, board);
-    if (!row)
-        return "row " + ElementName(name) + " cannot be deciphered";
-    if (row->empty())
-        return "row " + ElementName(name) + " is empty";
-    const bool marked = std::ranges::find(EmptyRowMarks, row->front()) != EmptyRowMarks.end();
-    if (readValue.warnings())
-        readValue.Note(RowWarning(board, name, *row, marked));
-    const std::string_view letters = marked ? std::string_view("kkkkkkkkkk") : std::string_view(*row);
+        return "row " + std::string(name) + " is missing";
+    if (!reader.Value(*node, name, board))
+        return "row " + std::string(name) + " cannot be deciphered";
+    const std::string& row = reader.plain();
+    if (row.empty())
+        return "row " + std::string(name) + " is empty";
+    const bool marked = EmptyRowMarks.find(row.front()) != std::string_view::npos;
+    if (reader.warnings())
+        reader.Note(RowWarning(board, name, row, marked));
+    const std::string_view letters = marked ? std::string_view() : std::string_view(row);
+    const std::array<CellCode, 256>& codes = CellCodeOfLetter();
     for (int x = 1; x <= BoardSide; ++x) {
         const auto i = static_cast<std::size_t>(x - 1);
         result.cells[static_cast<std::size_t>(CellIndex(x, y))] =
@@ -158,39 +181,50 @@ std::string ReadRow(const XmlNode& plan, int board, int y, ValueReader& readValu
     return {};
 }
 
-LoadResult LoadDocument(const XmlDocument& document, bool wellFormed, PackageStore& store, std::vector<LoadWarning>* warnings)
+std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* failure, std::vector<LoadWarning>* warnings)
 {
-    LoadResult failure;
-    const std::size_t warningsBefore = warnings ? warnings->size() : 0;
-    std::optional<Package> package = ReadPackage(document, TryDecipherFieldUtf16, &failure, warnings);
-    if (!package) {
-        if (warnings)
-            warnings->resize(warningsBefore);
-        if (!wellFormed)
-            failure.message += " (the file is cut off or is not well-formed XML)";
-        return failure;
-    }
-    if (warnings && !wellFormed)
-        warnings->push_back({-1, "", std::nullopt, "the file is cut off or is not well-formed XML after the values read"});
-    const int boards = static_cast<int>(package->boards.size());
-    store.ReplacePackage(std::move(*package));
-    store.setCurrentIndex(boards > 0 ? 0 : -1);
-    return {};
-}
+    const FailureNote fail(failure);
+    const std::optional<XmlNode> packageElement = document.Root().FindChild("Zestaw");
+    if (!packageElement)
+        return fail(LoadError::NotAPackage, "not a package file: it has no <Zestaw> element");
+    const PackageValueNodes values = FindPackageValues(*packageElement);
+    ValueReader reader(warnings);
+    Package package;
+    package.name = reader.Name(values.name, "NameZ", -1);
+    package.author = reader.Name(values.author, "Autor", -1);
 
-LoadResult LoadBytes(std::span<const std::uint8_t> bytes, PackageStore& store, std::vector<LoadWarning>* warnings)
-{
-    try {
-        // The reader's verdict only adds to the message: a document cut short still holds
-        // the elements read so far, and the package is complete or not by its values.
-        XmlDocument document;
-        const bool wellFormed = document.LoadFromBuffer(bytes);
-        return LoadDocument(document, wellFormed, store, warnings);
-    } catch (const std::bad_alloc&) {
-        return LoadResult::Failure(LoadError::TooLarge, "too large to read: out of memory");
-    } catch (const std::exception& e) {
-        return LoadResult::Failure(LoadError::Broken, std::string("broken package: ") + e.what());
+    const std::string broken = "broken package: ";
+    if (!values.count)
+        return fail(LoadError::Broken, broken + "the board count (Il) is missing");
+    if (!reader.Value(*values.count, "Il", -1))
+        return fail(LoadError::Broken, broken + "the board count (Il) cannot be deciphered");
+    const std::optional<int> count = ParseCount(reader.plain());
+    if (!count || *count < 0)
+        return fail(LoadError::Broken, broken + "the board count (Il) is not a number of boards: " + Quoted(reader.plain()));
+    // Every board needs an element of its own, so a count above the number of elements
+    // is refused before anything is allocated for it.
+    if (*count > values.children)
+        return fail(LoadError::Broken, broken + "the board count " + std::to_string(*count) + " is more than the file holds");
+    if (warnings)
+        WarnAboutPackageElements(*packageElement, *count, *warnings);
+
+    const std::vector<std::optional<XmlNode>> plans = FindPlans(*packageElement, *count);
+    package.boards.resize(static_cast<std::size_t>(*count));
+    for (int i = 0; i < *count; ++i) {
+        Board& board = package.boards[static_cast<std::size_t>(i)];
+        const std::optional<XmlNode>& plan = plans[static_cast<std::size_t>(i)];
+        const auto where = [&] { return broken + "board " + std::to_string(i) + " (Plan" + std::to_string(i) + ")"; };
+        if (!plan)
+            return fail(LoadError::Broken, where() + " is missing");
+        const auto boardValues = FindBoardValues(*plan);
+        board.name = reader.Name(boardValues[0], "Nm", i);
+        for (int y = 1; y <= BoardSide; ++y)
+            if (const std::string why = ReadRow(boardValues[static_cast<std::size_t>(y)], i, y, reader, board); !why.empty())
+                return fail(LoadError::Broken, where() + ": " + why);
+        if (warnings)
+            WarnAboutBoardElements(*plan, i, *warnings);
     }
+    return package;
 }
 
 LoadError LoadErrorOf(InputFailure failure)
@@ -202,76 +236,53 @@ LoadError LoadErrorOf(InputFailure failure)
     }
 }
 
+PackageLoad Failed(LoadError error, std::string message)
+{
+    PackageLoad load;
+    load.result = LoadResult::Failure(error, std::move(message));
+    return load;
+}
+
 }  // namespace
 
-std::optional<Package> ReadPackage(const XmlDocument& document, const FieldDecipher& decipher, LoadResult* failure,
-                                   std::vector<LoadWarning>* warnings)
-{
-    const FailureNote fail(failure);
-    const XmlNode* packageElement = document.Root.FindChild(u"Zestaw");
-    if (!packageElement)
-        return fail(LoadError::NotAPackage, "not a package file: it has no <Zestaw> element");
-    ValueReader readValue(decipher, warnings);
-    Package package;
-    package.name = readValue.Name(*packageElement, u"NameZ", -1);
-    package.author = readValue.Name(*packageElement, u"Autor", -1);
-
-    const std::string broken = "broken package: ";
-    const XmlNode* countElement = packageElement->FindChild(u"Il");
-    if (!countElement)
-        return fail(LoadError::Broken, broken + "the board count (Il) is missing");
-    const std::optional<std::string> countText = readValue.Value(*countElement, u"Il", -1);
-    if (!countText)
-        return fail(LoadError::Broken, broken + "the board count (Il) cannot be deciphered");
-    const std::optional<int> count = ParseCount(*countText);
-    if (!count || *count < 0)
-        return fail(LoadError::Broken, broken + "the board count (Il) is not a number of boards: " + Quoted(*countText));
-    // Every board needs an element of its own, so a count above the number of elements
-    // is refused before anything is allocated for it.
-    if (*count > packageElement->ChildCount())
-        return fail(LoadError::Broken, broken + "the board count " + std::to_string(*count) + " is more than the file holds");
-    if (warnings)
-        WarnAboutPackageElements(*packageElement, *count, *warnings);
-
-    package.boards.resize(static_cast<std::size_t>(*count));
-    PlanName planName;
-    const std::array<CellCode, 256>& codes = CellCodeOfLetter();
-    for (int i = 0; i < *count; ++i) {
-        Board& board = package.boards[static_cast<std::size_t>(i)];
-        const std::u16string_view name = planName(i);
-        const std::string where = broken + "board " + std::to_string(i) + " (" + ElementName(name) + ")";
-        const XmlNode* plan = packageElement->FindChild(name);
-        if (!plan)
-            return fail(LoadError::Broken, where + " is missing");
-        board.name = readValue.Name(*plan, u"Nm", i);
-        for (int y = 1; y <= BoardSide; ++y)
-            if (const std::string why = ReadRow(*plan, i, y, readValue, codes, board); !why.empty())
-                return fail(LoadError::Broken, where + ": " + why);
-        if (warnings)
-            WarnAboutBoardElements(*plan, i, *warnings);
-    }
-    return package;
-}
-
-LoadResult LoadPackageFile(const std::filesystem::path& fileName, PackageStore& store, std::vector<LoadWarning>* warnings)
+PackageLoad LoadPackageFromBytes(std::string bytes, LoadDetail detail)
 {
     try {
-        const InputBytes input = ReadInputFile(fileName);
-        if (!input.ok())
-            return LoadResult::Failure(LoadErrorOf(input.failure), input.error);
-        return LoadBytes({reinterpret_cast<const std::uint8_t*>(input.bytes.data()), input.bytes.size()}, store, warnings);
+        PackageLoad load;
+        std::vector<LoadWarning>* warnings = detail == LoadDetail::WithWarnings ? &load.warnings : nullptr;
+        const XmlDocument document(std::move(bytes));
+        if (document.Status() == XmlStatus::TooManyNodes)
+            return Failed(LoadError::TooLarge, "too many elements: more than one for every 16 bytes of the file");
+        // The reader's verdict only adds to the message: a document cut short still holds
+        // the elements read so far, and the package is complete or not by its values.
+        const bool wellFormed = document.IsWellFormed();
+        LoadResult failure;
+        load.package = ReadPackage(document, &failure, warnings);
+        if (!load.package) {
+            if (!wellFormed)
+                failure.message += " (the file is cut off or is not well-formed XML)";
+            return Failed(failure.error, std::move(failure.message));
+        }
+        if (warnings && !wellFormed)
+            warnings->push_back({-1, "", std::nullopt, "the file is cut off or is not well-formed XML after the values read"});
+        return load;
+    } catch (const std::bad_alloc&) {
+        return Failed(LoadError::TooLarge, "too large to read: out of memory");
     } catch (const std::exception& e) {
-        return LoadResult::Failure(LoadError::CannotOpen, std::string("cannot read: ") + e.what());
+        return Failed(LoadError::Broken, std::string("broken package: ") + e.what());
     }
 }
 
-LoadResult LoadPackageFromBytes(std::span<const std::uint8_t> bytes, PackageStore& store, std::vector<LoadWarning>* warnings)
+PackageLoad LoadPackageFile(const std::filesystem::path& fileName, LoadDetail detail)
 {
-    return LoadBytes(bytes, store, warnings);
-}
-
-LoadResult LoadPackageFromBytes(std::string_view bytes, PackageStore& store, std::vector<LoadWarning>* warnings)
-{
-    return LoadBytes(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), store,
-                     warnings);
+    try {
+        InputBytes input = ReadInputFile(fileName);
+        if (!input.ok())
+            return Failed(LoadErrorOf(input.failure), input.error);
+        return LoadPackageFromBytes(std::move(input.bytes), detail);
+    } catch (const std::bad_alloc&) {
+        return Failed(LoadError::TooLarge, "too large to read: out of memory");
+    } catch (const std::exception& e) {
+        return Failed(LoadError::CannotOpen, std::string("cannot read: ") + e.what());
+    }
 }

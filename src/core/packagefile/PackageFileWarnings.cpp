@@ -2,60 +2,63 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
-#include "core/encoding/AnsiText.h"
 #include "core/cipher/Base64.h"
-#include "core/xml/XmlDocument.h"
+#include "core/encoding/AnsiText.h"
+#include "core/model/CellCode.h"
 
 namespace {
 
-constexpr std::array<std::u16string_view, 3> PackageValueNames = {u"NameZ", u"Autor", u"Il"};
-constexpr std::array<std::u16string_view, 11> BoardValueNames = {u"Nm", u"W1", u"W2", u"W3", u"W4", u"W5",
-                                                                 u"W6", u"W7", u"W8", u"W9", u"W10"};
+constexpr std::array<std::string_view, 3> PackageValueNames = {"NameZ", "Autor", "Il"};
 
-template <std::size_t N>
-bool IsOneOf(std::u16string_view name, const std::array<std::u16string_view, N>& names)
+std::optional<std::size_t> PackageValueSlotOf(std::string_view name)
 {
-    return std::any_of(names.begin(), names.end(), [&](std::u16string_view known) { return SameAnsiUpper16(name, known); });
+    for (std::size_t i = 0; i < PackageValueNames.size(); ++i)
+        if (SameAnsiUpper(name, PackageValueNames[i]))
+            return i;
+    return std::nullopt;
 }
 
-// The first child of that name is the one read; a later one is not.
-bool IsRepeat(const XmlNode& parent, const XmlNode& child)
+LoadWarning Repeated(int board, XmlNode child)
 {
-    return parent.FindChild(child.Name()) != &child;
-}
-
-LoadWarning Repeated(int board, const XmlNode& child)
-{
-    return {board, ElementName(child.Name()), std::nullopt, "repeated; only the first one is read"};
+    return {board, std::string(child.Name()), std::nullopt, "repeated; only the first one is read"};
 }
 
 }  // namespace
 
-std::string ElementName(std::u16string_view name)
+std::optional<int> PlanIndexOf(std::string_view name)
 {
-    return Utf16ToAnsi(name);
-}
-
-std::optional<int> PlanIndexOf(std::u16string_view name)
-{
-    constexpr std::u16string_view Prefix = u"Plan";
+    constexpr std::string_view Prefix = "Plan";
     constexpr std::size_t MaxDigits = 9;  // every such number fits an int
-    if (name.size() <= Prefix.size() || !SameAnsiUpper16(name.substr(0, Prefix.size()), Prefix))
+    if (name.size() <= Prefix.size() || !SameAnsiUpper(name.substr(0, Prefix.size()), Prefix))
         return std::nullopt;
-    const std::u16string_view digits = name.substr(Prefix.size());
-    if (digits.size() > MaxDigits || (digits.size() > 1 && digits.front() == u'0'))
+    const std::string_view digits = name.substr(Prefix.size());
+    if (digits.size() > MaxDigits || (digits.size() > 1 && digits.front() == '0'))
         return std::nullopt;
     int index = 0;
-    for (char16_t digit : digits) {
-        if (digit < u'0' || digit > u'9')
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9')
             return std::nullopt;
-        index = index * 10 + (digit - u'0');
+        index = index * 10 + (digit - '0');
     }
     return index;
 }
 
-std::optional<LoadWarning> RowWarning(int board, std::u16string_view element, const std::string& row, bool markedEmpty)
+std::optional<int> BoardValueSlotOf(std::string_view name)
+{
+    if (name.size() == 2 && AnsiUpperChar(name[0]) == 'N' && AnsiUpperChar(name[1]) == 'M')
+        return 0;
+    if (name.size() < 2 || name.size() > 3 || AnsiUpperChar(name[0]) != 'W')
+        return std::nullopt;
+    if (name.size() == 2 && name[1] >= '1' && name[1] <= '9')
+        return name[1] - '0';
+    if (name.size() == 3 && name[1] == '1' && name[2] == '0')
+        return 10;
+    return std::nullopt;
+}
+
+std::optional<LoadWarning> RowWarning(int board, std::string_view element, const std::string& row, bool markedEmpty)
 {
     if (markedEmpty)
         return std::nullopt;
@@ -69,40 +72,55 @@ std::optional<LoadWarning> RowWarning(int board, std::u16string_view element, co
         problem += std::string(problem.empty() ? "" : "; ") + "letters other than a to k read as empty cells";
     if (problem.empty())
         return std::nullopt;
-    return LoadWarning{board, ElementName(element), row, problem};
+    return LoadWarning{board, std::string(element), row, problem};
 }
 
-std::optional<LoadWarning> StoredValueWarning(int board, std::u16string_view element, std::u16string_view stored)
+std::optional<LoadWarning> StoredValueWarning(int board, std::string_view element, std::string_view stored)
 {
     if (IsStrictBase64(stored))
         return std::nullopt;
-    return LoadWarning{board, ElementName(element), Utf16ToAnsi(stored),
+    return LoadWarning{board, std::string(element), std::string(stored),
                        "not plain Base64; characters outside its alphabet read as zero bits"};
 }
 
-void WarnAboutPackageElements(const XmlNode& packageElement, int count, std::vector<LoadWarning>& warnings)
+// The reader takes the first child of each name it looks up, whatever its kind; a later one
+// is a repeat. Only elements are reported.
+void WarnAboutPackageElements(XmlNode packageElement, int count, std::vector<LoadWarning>& warnings)
 {
-    for (int i = 0; i < packageElement.ChildCount(); ++i) {
-        const XmlNode& child = *packageElement.ChildAt(i);
-        if (child.Kind != ElementNode)
-            continue;
-        const std::optional<int> board = PlanIndexOf(child.Name());
-        if (board && *board >= count) {
-            if (!IsRepeat(packageElement, child))
-                warnings.push_back({*board, ElementName(child.Name()), std::nullopt,
-                                    "a board past the count of " + std::to_string(count) + "; not loaded"});
-            continue;
+    std::unordered_set<int> plansSeen;
+    std::array<bool, PackageValueNames.size()> valuesSeen{};
+    for (const XmlNode child : packageElement.Children()) {
+        const std::string_view name = child.Name();
+        const bool element = child.Kind() == XmlNodeKind::Element;
+        if (const std::optional<int> board = PlanIndexOf(name)) {
+            const bool first = plansSeen.insert(*board).second;
+            if (!element)
+                continue;
+            if (*board >= count) {
+                if (first)
+                    warnings.push_back({*board, std::string(name), std::nullopt,
+                                        "a board past the count of " + std::to_string(count) + "; not loaded"});
+            } else if (!first) {
+                warnings.push_back(Repeated(*board, child));
+            }
+        } else if (const std::optional<std::size_t> slot = PackageValueSlotOf(name)) {
+            if (valuesSeen[*slot] && element)
+                warnings.push_back(Repeated(-1, child));
+            valuesSeen[*slot] = true;
         }
-        if ((board || IsOneOf(child.Name(), PackageValueNames)) && IsRepeat(packageElement, child))
-            warnings.push_back(Repeated(board.value_or(-1), child));
     }
 }
 
-void WarnAboutBoardElements(const XmlNode& plan, int board, std::vector<LoadWarning>& warnings)
+void WarnAboutBoardElements(XmlNode plan, int board, std::vector<LoadWarning>& warnings)
 {
-    for (int i = 0; i < plan.ChildCount(); ++i) {
-        const XmlNode& child = *plan.ChildAt(i);
-        if (child.Kind == ElementNode && IsOneOf(child.Name(), BoardValueNames) && IsRepeat(plan, child))
+    std::array<bool, BoardSide + 1> seen{};
+    for (const XmlNode child : plan.Children()) {
+        const std::optional<int> slot = BoardValueSlotOf(child.Name());
+        if (!slot)
+            continue;
+        const auto i = static_cast<std::size_t>(*slot);
+        if (seen[i] && child.Kind() == XmlNodeKind::Element)
             warnings.push_back(Repeated(board, child));
+        seen[i] = true;
     }
 }

@@ -8,23 +8,24 @@
 #include <vector>
 
 #include "core/packagefile/PackageFile.h"
-
-class XmlNode;
+#include "core/xml/XmlDocument.h"
 
 // The board number of an element named "Plan" + a decimal number without leading zeros
 // (letter case ignored), as the reader looks boards up; nothing for any other name.
-std::optional<int> PlanIndexOf(std::u16string_view name);
+std::optional<int> PlanIndexOf(std::string_view name);
+
+// Which value of a board an element holds: 0 for "Nm", 1 .. 10 for "W1" .. "W10" (letter
+// case ignored); nothing for any other name.
+std::optional<int> BoardValueSlotOf(std::string_view name);
 
 // Whether the deciphered row is anything but ten letters "a" .. "k" (or a row marked empty).
-std::optional<LoadWarning> RowWarning(int board, std::u16string_view element, const std::string& row, bool markedEmpty);
+std::optional<LoadWarning> RowWarning(int board, std::string_view element, const std::string& row, bool markedEmpty);
 
 // A stored value that decodes only by the Base64 leniency.
-std::optional<LoadWarning> StoredValueWarning(int board, std::u16string_view element, std::u16string_view stored);
+std::optional<LoadWarning> StoredValueWarning(int board, std::string_view element, std::string_view stored);
 
 // Elements of the package element that the reader skips: repeats of the names it reads
 // (only the first counts) and boards past the count.
-void WarnAboutPackageElements(const XmlNode& packageElement, int count, std::vector<LoadWarning>& warnings);
+void WarnAboutPackageElements(XmlNode packageElement, int count, std::vector<LoadWarning>& warnings);
 // Repeats of a board's name and rows.
-void WarnAboutBoardElements(const XmlNode& plan, int board, std::vector<LoadWarning>& warnings);
-
-std::string ElementName(std::u16string_view name);
+void WarnAboutBoardElements(XmlNode plan, int board, std::vector<LoadWarning>& warnings);

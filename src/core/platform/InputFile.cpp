@@ -43,7 +43,10 @@ int ReadUpTo(platform::InputFile& file, std::string& bytes, std::size_t count)
 {
     while (bytes.size() < count) {
         const std::size_t start = bytes.size();
-        const std::size_t want = std::min(ChunkSize, count - start);
+        // Within the memory reserved for the file: a read past its end, which tells a file
+        // that grew, must not double the buffer that holds it.
+        const std::size_t room = bytes.capacity() > start ? bytes.capacity() - start : ChunkSize;
+        const std::size_t want = std::min({ChunkSize, count - start, room});
         bytes.resize(start + want);
         int error = 0;
         const std::ptrdiff_t got = file.Read(bytes.data() + start, want, error);
@@ -65,7 +68,7 @@ InputBytes ReadOpened(const std::filesystem::path& path, std::uint64_t limit, bo
     const std::uint64_t size = file.size();
     if (refuseLarger && size > limit)
         return Failed(InputFailure::TooLarge, TooLargeText(size, limit, false));
-    result.bytes.reserve(static_cast<std::size_t>(std::min(size, limit)));
+    result.bytes.reserve(static_cast<std::size_t>(std::min(size, limit)) + 1);
     // One byte past the limit tells a file that grew while being read.
     const std::size_t wanted = static_cast<std::size_t>(refuseLarger ? limit + 1 : limit);
     if (const int error = ReadUpTo(file, result.bytes, wanted); error != 0)

@@ -1,15 +1,16 @@
 #pragma once
-// The recursive pass that turns a document's text into the children of a node.
+// The pass that records the nodes of a document's text.
 
-#include <memory_resource>
 #include <string_view>
+#include <vector>
 
-class XmlNode;
+#include "core/xml/XmlDocument.h"
 
-// Append the top-level nodes of the text to `root`, made from `memory`. False when the
-// text is malformed or nests elements deeper than MaxXmlNesting; the nodes read up to that
-// point stay.
-bool ParseXmlDocument(std::u16string_view text, XmlNode& root, std::pmr::memory_resource* memory);
-// The same for code page 1250 text, read as its UTF-16 equivalent without converting the
-// whole document first.
-bool ParseXmlDocument(std::string_view ansiText, XmlNode& root, std::pmr::memory_resource* memory);
+class XmlParser {
+public:
+    // Appends the document root and every node of `text` to `nodes`, in document order.
+    // Malformed when the text is, or nests elements deeper than MaxXmlNesting: the nodes
+    // read up to that point stay. TooManyNodes, with the root alone, when the text makes more
+    // than XmlDocument::MaxNodes.
+    static XmlStatus Parse(std::string_view text, std::vector<XmlDocument::StoredNode>& nodes);
+};

@@ -2,13 +2,10 @@
 
 namespace {
 
-constexpr char16_t AsciiLower(char16_t c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + ('a' - 'A')) : c;
-}
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // `pattern` is lower-case ASCII.
-bool MatchesAt(std::u16string_view text, std::size_t at, std::u16string_view pattern)
+bool MatchesAt(std::string_view text, std::size_t at, std::string_view pattern)
 {
     if (text.size() - at < pattern.size())
         return false;
@@ -18,13 +15,13 @@ bool MatchesAt(std::u16string_view text, std::size_t at, std::u16string_view pat
     return true;
 }
 
-std::u16string ReplaceAllIgnoringCase(std::u16string_view text, std::u16string_view pattern, char16_t replacement)
+std::string ReplaceAllIgnoringCase(std::string_view text, std::string_view pattern, char replacement)
 {
-    std::u16string out;
+    std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        if (text[i] == u'&' && MatchesAt(text, i, pattern)) {
+        if (text[i] == '&' && MatchesAt(text, i, pattern)) {
             out.push_back(replacement);
             i += pattern.size();
         } else {
@@ -36,12 +33,22 @@ std::u16string ReplaceAllIgnoringCase(std::u16string_view text, std::u16string_v
 
 }  // namespace
 
-std::u16string DecodeXmlEntities(std::u16string text)
+std::string_view TrimXmlText(std::string_view text)
 {
-    if (text.find(u'&') == std::u16string::npos)
-        return text;
-    std::u16string out = ReplaceAllIgnoringCase(text, u"&quot;", u'"');
-    out = ReplaceAllIgnoringCase(out, u"&gt;", u'>');
-    out = ReplaceAllIgnoringCase(out, u"&lt;", u'<');
-    return ReplaceAllIgnoringCase(out, u"&amp;", u'&');
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+std::string DecodeXmlEntities(std::string_view text)
+{
+    if (text.find('&') == std::string_view::npos)
+        return std::string(text);
+    std::string out = ReplaceAllIgnoringCase(text, "&quot;", '"');
+    out = ReplaceAllIgnoringCase(out, "&gt;", '>');
+    out = ReplaceAllIgnoringCase(out, "&lt;", '<');
+    return ReplaceAllIgnoringCase(out, "&amp;", '&');
 }

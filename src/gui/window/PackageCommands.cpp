@@ -79,11 +79,13 @@ bool MainWindow::OpenPackageFile(const QString& path)
 {
     // The load replaces the package only when the whole file was read, so a failure leaves
     // the open package, its file name and the view as they were.
-    if (!LoadPackageFile(ToPath(path), store_)) {
+    PackageLoad load = LoadPackageFile(ToPath(path));
+    if (!load.package) {
         Ask(4, MessageBoxKind::CloseOnly, MessageBoxIcon::Information);
         ShowCurrentView();
         return false;
     }
+    store_.ReplacePackage(std::move(*load.package));
     state_.packageFileName = path.toStdString();
     store_.setCurrentIndex(store_.BoardCount() > 0 ? 0 : -1);
     state_.currentBoardName = store_.BoardCount() > 0 ? store_.board(0).name : std::string();

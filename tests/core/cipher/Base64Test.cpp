@@ -47,6 +47,7 @@ TEST(Base64, DecodingMalformedText)
         {"three characters", "Zm9", "", cutGroup},
         {"cut after a whole group", "Zm9vYm", "", cutGroup},
         {"bad character in a cut group", "Zm9vY\n", "", badCharacter},
+        {"bad first character of a cut group", "Zm9v!Zm", "", badCharacter},
         {"padded group in the middle", "Zg==Zm9v", "ffoo", ""},
         {"one = in the middle", "Zm8=Zg==", "fof", ""},
         {"= third ends the group", "Zg=A", "f", ""},
@@ -68,10 +69,11 @@ TEST(Base64, DecodingMalformedText)
 // Only what EncodeBase64 could have written is strict; what decodes by leniency is not.
 TEST(Base64, StrictTextIsWhatTheEncoderWrites)
 {
-    for (std::u16string_view text : {u"", u"QQ==", u"QUI=", u"QUJD", u"QUJDRA=="})
-        EXPECT_TRUE(IsStrictBase64(text));
-    for (std::u16string_view text : {u":QQ=", u"QUJ@", u"QQ=A", u"Q===", u"QQ", u"QUJD====", u"Q\u00E9=="})
-        EXPECT_FALSE(IsStrictBase64(text));
+    for (std::string_view text : {"", "QQ==", "QUI=", "QUJD", "QUJDRA=="})
+        EXPECT_TRUE(IsStrictBase64(text)) << text;
+    // Bytes above 0x7F are never Base64, whatever code page character they stand for.
+    for (std::string_view text : {":QQ=", "QUJ@", "QQ=A", "Q===", "QQ", "QUJD====", "Q\xE9==", "QUJ\x81", "\xC1QI="})
+        EXPECT_FALSE(IsStrictBase64(text)) << text;
 }
 
 } // namespace

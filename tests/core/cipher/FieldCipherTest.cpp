@@ -24,7 +24,7 @@ std::string ByteRange(std::size_t length, unsigned first)
 // A stored value whose single block deciphers to `block` under the field keys.
 std::string StoredBlock(Block8 block)
 {
-    SharedFieldKeys().cipher.EncipherBlock(block);
+    FieldBlockCipher().EncipherBlock(block);
     return EncodeBase64(std::string(block.begin(), block.end()));
 }
 
@@ -47,34 +47,26 @@ TEST(FieldCipher, EncipheredLengthGrowsByOneBlockPerEightBytes)
     }
 }
 
-TEST(FieldCipher, IsDeterministicAndTheSharedScheduleMatchesAFreshOne)
+TEST(FieldCipher, IsDeterministicAndUsesTheSixteenByteKeyOfThePassphrase)
 {
-    const FieldKeys fresh = DeriveFieldKeys();
-    EXPECT_EQ(SharedFieldKeys(), fresh);
-    EXPECT_EQ(&SharedFieldKeys(), &SharedFieldKeys());
-
-    EXPECT_EQ(fresh.key16, KeyDigest(FieldPassphrase, 16));
-    EXPECT_EQ(fresh.key32, KeyDigest(FieldPassphrase, 32));
-    EXPECT_EQ(Bytes(fresh.key32.begin(), fresh.key32.begin() + 24), fresh.key24);
-    EXPECT_EQ(Bytes(fresh.key16.begin(), fresh.key16.begin() + 8), fresh.key8);
-
+    EXPECT_EQ(&FieldBlockCipher(), &FieldBlockCipher());
     const std::string value = "Plansza \xB9\xE6";
     EXPECT_EQ(EncipherField(value), EncipherField(value));
-    EXPECT_EQ(EncipherField(value), EncipherFieldWith(value, fresh));
-    // The per-value path: set the cipher up from the key by its type code for this one value.
-    EXPECT_EQ(EncipherField(value), EncipherString(value, fresh.key16, FieldCipherType));
-    EXPECT_EQ(DecipherFieldWith(EncipherField(value), fresh), value);
+    // The cipher set up afresh from the key by its type code, for this one value.
+    const Bytes key16 = KeyDigest(FieldPassphrase, 16);
+    EXPECT_EQ(EncipherField(value), EncipherString(value, key16, FieldCipherType));
+    EXPECT_EQ(DecipherString(EncipherField(value), key16, FieldCipherType), value);
 }
 
 TEST(FieldCipher, RoundTripsEveryByteValueAndEveryLengthUpTo40)
 {
     for (int byte = 0; byte < 256; ++byte) {
         const std::string value(1, static_cast<char>(byte));
-        EXPECT_EQ(DecipherField(EncipherField(value)), value) << byte;
+        EXPECT_EQ(DecipherField(EncipherField(value)), std::optional<std::string>(value)) << byte;
     }
     for (std::size_t length = 0; length <= 40; ++length) {
         const std::string value = ByteRange(length, 0xF0);
-        const std::optional<std::string> back = TryDecipherField(EncipherField(value));
+        const std::optional<std::string> back = DecipherField(EncipherField(value));
         ASSERT_TRUE(back.has_value()) << length;
         EXPECT_EQ(*back, value) << length;
     }
@@ -96,29 +88,27 @@ TEST(FieldCipher, InvalidValuesDecipherToNothing)
         {"count byte 255", StoredBlock(countMax)},
         {"non-ASCII", "j5WLKUH3JnE\xC4"},
     };
+    std::string plain = "left from before";
     for (const auto& c : cases) {
-        EXPECT_EQ(TryDecipherField(c.stored), std::nullopt) << c.why;
-        EXPECT_EQ(DecipherField(c.stored), "") << c.why;
+        EXPECT_EQ(DecipherField(c.stored), std::nullopt) << c.why;
+        EXPECT_FALSE(DecipherFieldInto(c.stored, plain)) << c.why;
     }
 
     // An empty value is valid, and a count byte of 7 fills the block.
-    EXPECT_EQ(TryDecipherField(EncipherField("")), std::optional<std::string>(""));
-    EXPECT_EQ(DecipherField(StoredBlock(Block8{'1', '2', '3', '4', '5', '6', '7', 7})), "1234567");
+    EXPECT_EQ(DecipherField(EncipherField("")), std::optional<std::string>(""));
+    EXPECT_EQ(DecipherField(StoredBlock(Block8{'1', '2', '3', '4', '5', '6', '7', 7})), std::optional<std::string>("1234567"));
 }
 
-// The loader deciphers element texts as the XML reader holds them, in UTF-16.
-TEST(FieldCipher, Utf16TextsDecipherAsTheirCodePageText)
+// A UTF-16 file reaches the cipher as code page 1250 text; a character outside Base64 makes
+// the value invalid, also one that code page 1250 has (0xA5) and the byte that stands for a
+// character it has not.
+TEST(FieldCipher, BytesAboveAsciiMakeAValueInvalid)
 {
     const std::string stored = EncipherField("Plansza \xB9");
-    const std::u16string wide(stored.begin(), stored.end());
-    EXPECT_EQ(DecipherFieldUtf16(wide), "Plansza \xB9");
-    EXPECT_EQ(DecipherFieldUtf16(u""), "");
-    // Any character outside Base64 makes the value invalid: also one whose low byte is a
-    // Base64 letter (U+0141 has the low byte "A") and one code page 1250 has (U+0104, 0xA5).
-    for (char16_t unit : {u'\u0141', u'\u0104', u'\u00C4', u'\uFF21'}) {
-        std::u16string damaged = wide;
-        damaged[4] = unit;
-        EXPECT_EQ(DecipherFieldUtf16(damaged), "") << static_cast<int>(unit);
+    for (const char byte : {'\xA5', '\xC4', '\x81', '\xFF'}) {
+        std::string damaged = stored;
+        damaged[4] = byte;
+        EXPECT_EQ(DecipherField(damaged), std::nullopt) << static_cast<int>(static_cast<unsigned char>(byte));
     }
 }
 
@@ -139,7 +129,7 @@ std::optional<std::string> ExpectedDecipher(const std::string& text)
     for (std::size_t i = 0; i < blocks; ++i) {
         Block8 block;
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(8 * i), 8, block.begin());
-        SharedFieldKeys().cipher.DecipherBlock(block);
+        FieldBlockCipher().DecipherBlock(block);
         const std::size_t keep = i + 1 < blocks ? 8 : block[7];
         if (keep > 7 && i + 1 == blocks)
             return std::nullopt;
@@ -174,10 +164,7 @@ TEST(FieldCipher, HostileTextDecipherToWhatItsGroupsAndBlocksHold)
             text[static_cast<std::size_t>(percent(random)) % text.size()] = static_cast<char>(anyByte(random));
         const std::optional<std::string> expected = ExpectedDecipher(text);
         valid += expected.has_value();
-        EXPECT_EQ(TryDecipherField(text), expected) << text;
-        EXPECT_EQ(DecipherField(text), expected.value_or("")) << text;
-        EXPECT_EQ(DecipherFieldUtf16(std::u16string(text.begin(), text.end())),
-                  expected.value_or("")) << text;
+        EXPECT_EQ(DecipherField(text), expected) << text;
     }
     // Both outcomes must be well represented for the comparison to mean something.
     EXPECT_GT(valid, 1000);

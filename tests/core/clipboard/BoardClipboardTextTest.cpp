@@ -128,7 +128,7 @@ TEST(ParseClipboardBoard, CopyThenParseGivesTheSameBoard)
     std::uniform_int_distribution<int> byte(0, 255);
     for (int round = 0; round < 200; ++round) {
         Board board;
-        for (CellCode& cell : board.cells)
+        for (StoredCell& cell : board.cells)
             cell = cellCode(random);
         for (int i = nameLength(random); i > 0; --i) {
             const char c = static_cast<char>(byte(random));

@@ -43,8 +43,7 @@ TEST(LoadPackage, AFailedLoadSaysWhy)
         {dir / "cut.dat", LoadError::Broken, "broken package: board 1 (Plan1): row W"},
     };
     for (const Case& c : cases) {
-        PackageStore store;
-        const LoadResult result = LoadPackageFile(c.path, store);
+        const LoadResult result = LoadPackageFile(c.path).result;
         EXPECT_FALSE(result) << c.path;
         EXPECT_EQ(result.error, c.error) << c.path << ": " << result.message;
         EXPECT_EQ(result.message.rfind(c.message, 0), 0u) << result.message;

@@ -3,17 +3,16 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "PackageText.h"
 #include "core/cipher/FieldCipher.h"
 #include "core/platform/InputFile.h"
 #include "core/packagefile/PackageFile.h"
-#include "core/xml/XmlDocument.h"
 
 namespace {
 
@@ -48,8 +47,8 @@ std::vector<LoadCase> LoadCases()
          PackageElement(Header("1") + Plan(0, "B", {"ABCDEFGHIJ", "jjjjjjjjjjzz", "axbyczdkek"})),
          Expected({BoardFromRows("B", {"kkkkkkkkkk", "jjjjjjjjjj", "akbkckdkek"})})},
         {"rows starting with m n p s u are empty",
-         PackageElement(Header("1") + Plan(0, "B", {"nabcdefghi", "mabcdefghi", "pabcdefghi", "sabcdefghi", "u", "abcdefghij"})),
-         Expected({BoardFromRows("B", {"", "", "", "", "", allColours})})},
+         PackageElement(Header("1") + Plan(0, "B", {"nabcdefghi", "mabcdefghi", "pabcdefghi", "sabcdefghi", "u", "uabcdefghi", "abcdefghij"})),
+         Expected({BoardFromRows("B", {"", "", "", "", "", "", allColours})})},
         {"a short row leaves the rest of it empty", PackageElement(Header("1") + Plan(0, "B", {"abc"})), Expected({BoardFromRows("B", {"abckkkkkkk"})})},
         {"names in any letter case",
          Element("zestaw", Leaf("NAMEZ", "N") + Leaf("autor", "A") + Leaf("iL", "1") +
@@ -65,6 +64,8 @@ std::vector<LoadCase> LoadCases()
          PackageElement(Leaf("Il", "1") + Element("Plan0", Rows({}))), Expected({BoardFromRows("")}, "", "")},
         {"an undecipherable name reads as empty",
          PackageElement(Element("NameZ", "no base64") + Leaf("Autor", "A") + Leaf("Il", "0")), Expected({}, "", "A")},
+        {"a document type declaration is skipped",
+         "<?xml version=\"1.0\"?>\r\n<!DOCTYPE Zestaw [ <!ENTITY e \"&#60;Zestaw>\"> ]>\r\n" + PackageElement(Header("0")), Expected({})},
         {"comments, declaration and unknown elements are ignored",
          "<?xml version=\"1.0\"?><!-- c --><Zestaw><Extra x=\"1\">" + EncipherField("5") + "</Extra>" + Header("0") + "</Zestaw>",
          Expected({})},
@@ -75,6 +76,7 @@ std::vector<LoadCase> LoadCases()
         {"no count", PackageElement(Leaf("NameZ", "N")), std::nullopt},
         {"empty count", PackageElement(Header("")), std::nullopt},
         {"count not a number", PackageElement(Header("1x")), std::nullopt},
+        {"count with trailing characters and its board present", PackageElement(Header("1x") + Plan(0, "B")), std::nullopt},
         {"count with a blank", PackageElement(Header(" 1") + Plan(0, "B")), std::nullopt},
         {"negative count", PackageElement(Header("-1")), std::nullopt},
         {"count beyond 32 bits", PackageElement(Header("4294967296")), std::nullopt},
@@ -95,25 +97,13 @@ Package Earlier()
     return Package{"Earlier author", "Earlier", {BoardFromRows("x", {"abcdefghij"}), BoardFromRows("y")}};
 }
 
-TEST(LoadPackage, ReadsTheCaseTableAndLeavesThePackageAloneOnFailure)
+TEST(LoadPackage, ReadsTheCaseTable)
 {
     for (const LoadCase& c : LoadCases()) {
-        PackageStore store;
-        store.ReplacePackage(Earlier());
-        store.setCurrentIndex(1);
-        store.SetWorkingCell(3, 2, 2);
-        const BoardCells working = store.workingCells();
-
-        const bool loaded = LoadPackageFromBytes(c.document, store).ok();
-        EXPECT_EQ(loaded, c.package.has_value()) << c.what;
-        EXPECT_EQ(store.workingCells(), working) << c.what;
-        if (c.package && loaded) {
-            EXPECT_EQ(store.package(), *c.package) << c.what;
-            EXPECT_EQ(store.currentIndex(), c.package->boards.empty() ? -1 : 0) << c.what;
-        } else if (!loaded) {
-            EXPECT_EQ(store.package(), Earlier()) << c.what;
-            EXPECT_EQ(store.currentIndex(), 1) << c.what;
-        }
+        const PackageLoad load = LoadPackageFromBytes(c.document);
+        EXPECT_EQ(load.result.ok(), c.package.has_value()) << c.what << ": " << load.result.message;
+        EXPECT_EQ(load.package, c.package) << c.what;
+        EXPECT_TRUE(load.warnings.empty()) << c.what << ": warnings only when asked for";
     }
 }
 
@@ -122,29 +112,31 @@ TEST(LoadPackage, ReadsTheCaseTableAndLeavesThePackageAloneOnFailure)
 TEST(LoadPackage, CollectingWarningsLoadsTheSamePackage)
 {
     for (const LoadCase& c : LoadCases()) {
-        PackageStore plain;
-        PackageStore watched;
-        std::vector<LoadWarning> warnings;
-        const LoadResult a = LoadPackageFromBytes(c.document, plain);
-        const LoadResult b = LoadPackageFromBytes(c.document, watched, &warnings);
-        EXPECT_EQ(a.error, b.error) << c.what;
-        EXPECT_EQ(a.message, b.message) << c.what;
-        EXPECT_EQ(plain.package(), watched.package()) << c.what;
-        if (!b) {
-            EXPECT_TRUE(warnings.empty()) << c.what;
+        const PackageLoad plain = LoadPackageFromBytes(c.document);
+        const PackageLoad watched = LoadPackageFromBytes(c.document, LoadDetail::WithWarnings);
+        EXPECT_EQ(plain.result.error, watched.result.error) << c.what;
+        EXPECT_EQ(plain.result.message, watched.result.message) << c.what;
+        EXPECT_EQ(plain.package, watched.package) << c.what;
+        if (!watched.package) {
+            EXPECT_TRUE(watched.warnings.empty()) << c.what;
         }
     }
+    // Text after the package element is forgiven, and said.
+    const PackageLoad trailing = LoadPackageFromBytes(PackageElement(Header("0")) + "junk", LoadDetail::WithWarnings);
+    ASSERT_TRUE(trailing.package);
+    ASSERT_EQ(trailing.warnings.size(), 1u);
+    EXPECT_EQ(trailing.warnings[0].problem, "the file is cut off or is not well-formed XML after the values read");
 }
 
-// The reader only looks: missing values are not added to the document as empty elements.
-TEST(LoadPackage, ReadingLeavesTheDocumentAsItWas)
+// A file of tiny elements would make a tree larger than the file: refused, with a reason.
+TEST(LoadPackage, TooManyElementsAreRefusedAsTooLarge)
 {
-    XmlDocument document;
-    document.LoadFromBuffer(PackageElement(Leaf("Il", "1") + Element("Plan0", Leaf("W1", "a"))));
-    const XmlNode& package = *document.Root.ChildAt(0);
-    ASSERT_FALSE(ReadPackage(document, TryDecipherFieldUtf16));
-    EXPECT_EQ(package.ChildCount(), 2);
-    EXPECT_EQ(package.ChildAt(1)->ChildCount(), 1);
+    std::string tiny = "<Zestaw>";
+    for (int i = 0; i < 200'000; ++i)
+        tiny += "<a/>";
+    const PackageLoad load = LoadPackageFromBytes(tiny + "</Zestaw>");
+    EXPECT_EQ(load.result.error, LoadError::TooLarge);
+    EXPECT_EQ(load.result.message, "too many elements: more than one for every 16 bytes of the file");
 }
 
 std::string Utf16LeWithMark(const std::string& ansi)
@@ -159,9 +151,8 @@ std::string Utf16LeWithMark(const std::string& ansi)
 
 TEST(LoadPackage, ReadsAUtf16Document)
 {
-    PackageStore store;
-    ASSERT_TRUE(LoadPackageFromBytes(Utf16LeWithMark(PackageElement(Header("1", "\xAF\xF3\xB3w") + Plan(0, "B", {"j"}))), store));
-    EXPECT_EQ(store.package(), Expected({BoardFromRows("B", {"jkkkkkkkkk"})}, "\xAF\xF3\xB3w"));
+    const PackageLoad load = LoadPackageFromBytes(Utf16LeWithMark(PackageElement(Header("1", "\xAF\xF3\xB3w") + Plan(0, "B", {"j"}))));
+    EXPECT_EQ(load.package, Expected({BoardFromRows("B", {"jkkkkkkkkk"})}, "\xAF\xF3\xB3w"));
 }
 
 // Boards with every colour in every cell position, an all-empty board, names with bytes
@@ -182,24 +173,19 @@ Package SamplePackage()
 TEST(SavePackage, WhatIsWrittenLoadsBackUnchanged)
 {
     for (const Package& package : {SamplePackage(), Package{}, Package{"", "", {Board{}}}}) {
-        PackageStore store;
-        ASSERT_TRUE(LoadPackageFromBytes(PackageFileText(package), store));
-        EXPECT_EQ(store.package(), package);
+        EXPECT_EQ(LoadPackageFromBytes(PackageFileText(package)).package, package);
     }
 
-    const auto dir = std::filesystem::temp_directory_path() / ("package_file_tests_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("package_file_tests_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     const Package package = SamplePackage();
     const SaveResult saved = SavePackageFile(dir / "sample.dat", package);
     ASSERT_TRUE(saved) << saved.error;
-    PackageStore store;
-    std::vector<LoadWarning> warnings;
-    ASSERT_TRUE(LoadPackageFile(dir / "sample.dat", store, &warnings));
-    EXPECT_TRUE(warnings.empty()) << "what the writer writes is clean; first: " << warnings.front().problem;
-    EXPECT_EQ(store.package(), package);
-    EXPECT_FALSE(LoadPackageFile(dir / "missing.dat", store));
-    EXPECT_FALSE(LoadPackageFile(dir, store));
-    EXPECT_EQ(store.package(), package);
+    const PackageLoad load = LoadPackageFile(dir / "sample.dat", LoadDetail::WithWarnings);
+    EXPECT_TRUE(load.warnings.empty()) << "what the writer writes is clean; first: " << load.warnings.front().problem;
+    EXPECT_EQ(load.package, package);
+    EXPECT_FALSE(LoadPackageFile(dir / "missing.dat").package);
+    EXPECT_FALSE(LoadPackageFile(dir).package);
     std::filesystem::remove_all(dir);
 }
 

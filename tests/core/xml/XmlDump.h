@@ -1,50 +1,38 @@
 #pragma once
 // Test helper: a node tree written as one line, so a whole expected tree fits in a table.
-//   element      Name[attr=value,...]="text"#"cdata"{children}
-//   declaration  ?name[...]="text"
+//   element      Name="text"{children}
+//   declaration  ?name="text"
 //   comment      !"text"
 // Children are separated by blanks; empty parts are left out. Texts are shown in code page
-// 1250.
+// 1250, entities decoded.
 
 #include <string>
 
-#include "core/encoding/AnsiText.h"
 #include "core/xml/XmlDocument.h"
 
-inline std::string DumpXmlNode(const XmlNode& node);
+inline std::string DumpXmlNode(XmlNode node);
 
-inline std::string DumpXmlChildren(const XmlNode& node)
+inline std::string DumpXmlChildren(XmlNode node)
 {
     std::string out;
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        if (i > 0)
+    for (const XmlNode child : node.Children()) {
+        if (!out.empty())
             out += ' ';
-        out += DumpXmlNode(*node.ChildAt(i));
+        out += DumpXmlNode(child);
     }
     return out;
 }
 
-inline std::string DumpXmlNode(const XmlNode& node)
+inline std::string DumpXmlNode(XmlNode node)
 {
     std::string out;
-    if (node.Kind == DeclarationNode)
+    if (node.Kind() == XmlNodeKind::Declaration)
         out += '?';
-    if (node.Kind == CommentNode)
+    if (node.Kind() == XmlNodeKind::Comment)
         out += '!';
-    out += Utf16ToAnsi(node.Name());
-    if (node.Attrs.Count() > 0) {
-        out += '[';
-        for (int i = 0; i < node.Attrs.Count(); ++i) {
-            if (i > 0)
-                out += ',';
-            out += Utf16ToAnsi(node.Attrs.At(i).Name) + '=' + Utf16ToAnsi(node.Attrs.At(i).Value);
-        }
-        out += ']';
-    }
-    if (!node.Text.empty())
-        out += "=\"" + Utf16ToAnsi(node.Text) + '"';
-    if (!node.CData.empty())
-        out += "#\"" + Utf16ToAnsi(node.CData) + '"';
+    out += node.Name();
+    if (const std::string text = node.Text(); !text.empty())
+        out += "=\"" + text + '"';
     if (node.ChildCount() > 0)
         out += '{' + DumpXmlChildren(node) + '}';
     return out;
