@@ -74,6 +74,7 @@ public:
     BoardVerdict AcceptPastedBoard(const Board& board);
 
     // ---- The board being edited ----
+    // Both beginnings drop a board that was being edited: the command asks about it first.
     // Opens stored board `index` in the editor and makes it current; not changed yet.
     void BeginEditingBoard(int index);
     // Opens an empty new board in the editor. A new board counts as changed, and so does the
