@@ -4,11 +4,12 @@
 
 #include <ostream>
 
-#include "pack/BoardCheck.h"
+#include "core/model/BoardVerdict.h"
 #include "pack/Commands.h"
 #include "pack/LoadWarningText.h"
 #include "pack/NameText.h"
 #include "pack/PackageFiles.h"
+#include "pack/VerdictText.h"
 
 using Json = nlohmann::ordered_json;
 

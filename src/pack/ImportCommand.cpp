@@ -2,11 +2,12 @@
 
 #include <ostream>
 
-#include "pack/BoardCheck.h"
+#include "core/model/BoardVerdict.h"
 #include "pack/Commands.h"
 #include "pack/NameText.h"
 #include "pack/PackageFiles.h"
 #include "pack/PackageJson.h"
+#include "pack/VerdictText.h"
 
 namespace {
 

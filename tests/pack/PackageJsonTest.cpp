@@ -4,7 +4,7 @@
 
 #include "ToolTestSupport.h"
 #include "support/BoardText.h"
-#include "pack/BoardCheck.h"
+#include "pack/VerdictText.h"
 #include "pack/PackageJson.h"
 
 namespace {

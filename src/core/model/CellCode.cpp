@@ -1,10 +1,17 @@
 #include "core/model/CellCode.h"
 
+#include <algorithm>
+
 BoardCells EmptyBoardCells()
 {
     BoardCells cells;
     cells.fill(EmptyCell);
     return cells;
+}
+
+bool IsEmptyBoard(const BoardCells& cells)
+{
+    return std::all_of(cells.begin(), cells.end(), [](CellCode c) { return c == EmptyCell; });
 }
 
 CellCode LetterToCellCode(char letter)

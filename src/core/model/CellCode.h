@@ -26,6 +26,8 @@ constexpr bool IsOnBoard(int x, int y) { return x >= 1 && x <= BoardSide && y >=
 constexpr bool IsValidCellCode(CellCode code) { return code >= FirstColour && code <= EmptyCell; }
 
 BoardCells EmptyBoardCells();
+// True when every cell is empty (11).
+bool IsEmptyBoard(const BoardCells& cells);
 
 // "a" .. "j" -> 1 .. 10, "k" -> 11; every other character (capitals included) -> 11.
 CellCode LetterToCellCode(char letter);

@@ -61,7 +61,7 @@ void PackageStore::SetWorkingCell(CellCode code, int x, int y)
 
 bool PackageStore::IsBoardEmpty() const
 {
-    return std::all_of(workingCells_.begin(), workingCells_.end(), [](CellCode c) { return c == EmptyCell; });
+    return IsEmptyBoard(workingCells_);
 }
 
 void PackageStore::RemoveBoard(int s)

@@ -25,31 +25,6 @@ constexpr int TileSide = 18;
 constexpr int GridPressLimit = 190;
 constexpr int CellPitch = 19;
 
-// The cells after a one-step shift, or nothing when a colour lies on the edge the board
-// moves towards: a shift never wraps and never drops a colour.
-std::optional<BoardCells> ShiftedCells(const BoardCells& cells, ShiftDirection direction)
-{
-    int dx = 0;
-    int dy = 0;
-    switch (direction) {
-    case ShiftDirection::Up: dy = -1; break;
-    case ShiftDirection::Down: dy = 1; break;
-    case ShiftDirection::Left: dx = -1; break;
-    case ShiftDirection::Right: dx = 1; break;
-    }
-    BoardCells shifted = EmptyBoardCells();
-    for (int x = 1; x <= BoardSide; ++x)
-        for (int y = 1; y <= BoardSide; ++y) {
-            const CellCode code = cells[CellIndex(x, y)];
-            if (code == EmptyCell)
-                continue;
-            if (!IsOnBoard(x + dx, y + dy))
-                return std::nullopt;
-            shifted[CellIndex(x + dx, y + dy)] = code;
-        }
-    return shifted;
-}
-
 } // namespace
 
 BoardEditorView::BoardEditorView(QWidget* parent, PackageStore& store, AppState& state)

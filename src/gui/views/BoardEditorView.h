@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "core/model/BoardShift.h"
 #include "core/model/CellCode.h"
 
 struct AppState;
@@ -19,8 +20,6 @@ class ImageControl;
 class PackageStore;
 class SaveIndicator;
 class QMouseEvent;
-
-enum class ShiftDirection { Up, Down, Left, Right };
 
 class BoardEditorView : public QWidget {
     Q_OBJECT

@@ -1,6 +1,4 @@
-#include "pack/BoardCheck.h"
-
-#include <algorithm>
+#include "pack/VerdictText.h"
 
 #include "pack/TileColours.h"
 
@@ -18,22 +16,6 @@ const char* RuleText(BoardRule rule)
 }
 
 }  // namespace
-
-BoardVerdict CheckBoard(const BoardCells& cells)
-{
-    BoardVerdict verdict;
-    verdict.empty = std::all_of(cells.begin(), cells.end(), [](CellCode c) { return c == EmptyCell; });
-    if (!verdict.empty)
-        verdict.diagnosis = DiagnoseBoard(cells);
-    return verdict;
-}
-
-std::string VerdictRuleName(const BoardVerdict& verdict)
-{
-    if (verdict.empty)
-        return "empty";
-    return verdict.diagnosis ? BoardRuleName(verdict.diagnosis->rule) : "";
-}
 
 std::string DescribeVerdict(const BoardVerdict& verdict)
 {

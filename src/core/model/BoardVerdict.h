@@ -1,6 +1,7 @@
 #pragma once
-// The test the editor applies before it accepts a board — not empty, then the colour
-// rules — with the reason when it refuses one.
+// The test a board must pass before it enters a package — not empty, then the colour
+// rules — with the reason when it is refused. The editor's acceptance of a board and the
+// command-line check both ask this one function, so they cannot disagree.
 
 #include <optional>
 #include <string>
@@ -18,6 +19,3 @@ BoardVerdict CheckBoard(const BoardCells& cells);
 
 // "empty", or the rule's name from BoardRuleName; "" for a board that is ok.
 std::string VerdictRuleName(const BoardVerdict& verdict);
-
-// "ok", "empty board", or e.g. "diagonal rule, colour 1 (orange), cells (2,1) (3,2)".
-std::string DescribeVerdict(const BoardVerdict& verdict);

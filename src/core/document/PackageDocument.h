@@ -1,0 +1,115 @@
+#pragma once
+// The open package and everything the editor keeps about it: its file, the current board,
+// the board being edited, and what has changed since the package was last saved or opened
+// (package modified) and since the edited board was opened (board modified).
+//
+// Every change is one operation below; the two flags follow from the operations and cannot
+// be set from outside. Each operation tells the listeners what it changed (DocumentListener).
+// An index outside the package, or an editing operation while no board is being edited,
+// changes nothing and tells nothing. The document reads and writes no files: the caller
+// loads a Package and hands it to Open, and reports a successful write with MarkSaved.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/document/DocumentListener.h"
+#include "core/model/BoardShift.h"
+#include "core/model/BoardVerdict.h"
+#include "core/model/Package.h"
+
+class PackageDocument {
+public:
+    // ---- Reading ----
+    const Package& Contents() const { return package_; }
+    int BoardCount() const { return static_cast<int>(package_.boards.size()); }
+    bool IsValidIndex(int index) const { return index >= 0 && index < BoardCount(); }
+    // An empty board for an index outside the package.
+    const Board& BoardAt(int index) const;
+    // Empty for a package that was never saved or opened.
+    const std::filesystem::path& FilePath() const { return filePath_; }
+    // -1 when no board is current.
+    int CurrentIndex() const { return currentIndex_; }
+
+    bool IsEditing() const { return editing_; }
+    // The board being edited, name and cells; an empty board while none is.
+    const Board& EditedBoard() const { return edited_; }
+    // The stored board being edited, which it replaces when accepted; -1 for a new board,
+    // which is appended, and while no board is edited.
+    int EditedIndex() const { return editedIndex_; }
+    bool IsEditedBoardNew() const { return editing_ && editedIndex_ < 0; }
+
+    bool IsPackageModified() const { return packageModified_; }
+    bool IsBoardModified() const { return boardModified_; }
+
+    // The listener must outlive the document or be removed first.
+    void AddListener(DocumentListener& listener);
+    void RemoveListener(DocumentListener& listener);
+
+    // ---- The whole package ----
+    // A package that was read from `path` replaces this one: the first board current, no
+    // board being edited, nothing changed.
+    void Open(Package package, std::filesystem::path path);
+    // An empty package without a file, changed from the start. The command goes on with
+    // BeginNewBoard for its first board.
+    void NewPackage(std::string name, std::string author);
+    // Marks the package changed, also when the texts are the ones it had: the user accepted them.
+    void SetPackageInfo(std::string name, std::string author);
+    // The package was written to `path`. The edited board keeps its changed state: the write
+    // did not store it, and leaving the editor must still ask about it.
+    void MarkSaved(std::filesystem::path path);
+
+    // ---- The boards of the package ----
+    void Select(int index);
+    // The current board stays current at its new place; each marks the package changed.
+    void SwapBoards(int a, int b);
+    // Takes the board at `from` out and inserts it at `to`; the boards between move by one.
+    void MoveBoard(int from, int to);
+    void RenameBoard(int index, std::string name);
+    // The board that takes the deleted one's place becomes current, or the new last board
+    // when the last was deleted (-1 when none is left).
+    void DeleteBoard(int index);
+    // Appends a board from the clipboard when it passes CheckBoard and makes it current. A
+    // refused board changes nothing.
+    BoardVerdict AcceptPastedBoard(const Board& board);
+
+    // ---- The board being edited ----
+    // Both beginnings drop a board that was being edited: the command asks about it first.
+    // Opens stored board `index` in the editor and makes it current; not changed yet.
+    void BeginEditingBoard(int index);
+    // Opens an empty new board in the editor. A new board counts as changed, and so does the
+    // package it is meant for.
+    void BeginNewBoard(std::string name);
+    // A press on the grid: cell (x, y) takes `code` (EmptyCell clears it). Every press counts
+    // as a change of the board, also one that falls between or beside the cells (x or y
+    // outside 1 .. 10) or repaints a cell with its own colour.
+    void PaintCell(int x, int y, CellCode code);
+    // Moves every cell one step; false when refused because a colour lies on that edge. On a
+    // board that is not empty it counts as a change also when refused; on an empty board it
+    // does nothing at all.
+    bool ShiftBoard(ShiftDirection direction);
+    // Stores the edited board when it passes CheckBoard: a new board is appended, a stored one
+    // written back; it becomes current and editing ends. A refused board stays in the editor
+    // unchanged. Returns the verdict either way.
+    BoardVerdict AcceptEditedBoard();
+    // Ends editing without storing the board. A package that has no board at all is dropped
+    // as its unstored board is left, so it no longer counts as changed.
+    void DiscardEditedBoard();
+
+private:
+    class Change;
+
+    void EndEditing();
+    template <typename Notice>
+    void Tell(Notice notice) const;
+
+    Package package_;
+    std::filesystem::path filePath_;
+    int currentIndex_ = -1;
+    bool editing_ = false;
+    Board edited_;
+    int editedIndex_ = -1;  // the stored board being edited; -1 for a new one
+    bool packageModified_ = false;
+    bool boardModified_ = false;
+    std::vector<DocumentListener*> listeners_;
+};
