@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <new>
 
 #include "pack/NameText.h"
 #include "skin/SkinResources.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr int TileSize = 18;
 constexpr int SlotWidth = ContactSheetLayout::BoardPixels + ContactSheetLayout::Margin;
 constexpr int SlotHeight = ContactSheetLayout::BoardPixels + ContactSheetLayout::CaptionHeight + ContactSheetLayout::Margin;
-// QImage keeps a picture below 2 GiB; stay well inside it.
-constexpr qint64 MaxSheetPixels = qint64{256} * 1024 * 1024;
 
 // The editor's pictures: the empty grid and one tile per cell code, cut from the strip.
 struct BoardPictures {
@@ -62,12 +61,13 @@ QImage DrawContactSheet(const Package& package, int columns)
     const int rows = (count + columns - 1) / columns;
     const qint64 width = qint64{columns} * SlotWidth + ContactSheetLayout::Margin;
     const qint64 height = qint64{std::max(rows, 1)} * SlotHeight + ContactSheetLayout::Margin;
-    if (width * height > MaxSheetPixels)
+    if (width * height > MaxContactSheetPixels)
         return {};
 
+    // A sheet of an allowed size that cannot be had is out of memory, not too large.
     QImage sheet(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (sheet.isNull())
-        return {};
+        throw std::bad_alloc();
     sheet.fill(QColor(232, 232, 232));
     QPainter painter(&sheet);
     QFont font("DejaVu Sans");

@@ -12,7 +12,11 @@ struct ContactSheetLayout {
     static constexpr int CaptionHeight = 20;  // below each board
 };
 
+// The largest sheet drawn: QImage keeps a picture below 2 GiB; this stays well inside it.
+inline constexpr long long MaxContactSheetPixels = 256ll * 1024 * 1024;
+
 // Draws the sheet; needs a QGuiApplication for the captions' font. Returns a null image
-// when the sheet would be too large to hold in memory; throws what the skin loaders throw
+// when the sheet would have more than MaxContactSheetPixels pixels; throws std::bad_alloc
+// when the memory cannot hold a sheet of an allowed size, and what the skin loaders throw
 // for a missing or damaged picture.
 QImage DrawContactSheet(const Package& package, int columns);

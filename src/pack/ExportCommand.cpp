@@ -10,12 +10,15 @@ namespace {
 
 int RunExport(const ParsedArguments& args, ToolStreams& streams)
 {
+    const std::string output = args.value("--output").value_or("-");
+    if (!OutputSparesInput("export", args.operands[0], output, streams.err))
+        return ExitFailure;
     std::vector<LoadWarning> warnings;
     const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;
     ReportUncleanPackage("export", args.operands[0], warnings, streams.err);
-    return WriteOutput(args.value("--output").value_or("-"), PackageToJson(*package), streams) ? ExitOk : ExitFailure;
+    return WriteOutput(output, PackageToJson(*package), streams) ? ExitOk : ExitFailure;
 }
 
 }  // namespace
@@ -30,6 +33,7 @@ Command ExportCommand()
              "  {\"name\": \"...\", \"author\": \"...\",\n"
              "   \"boards\": [{\"name\": \"...\", \"rows\": [\"abcdefghij\", ... ten rows]}]}\n"
              "Each row holds one letter per column 1 ... 10, row 1 first: \"a\" ... \"j\" are\n"
-             "colours 1 ... 10, \"k\" is an empty cell. 'import' turns this back into a package.\n"},
+             "colours 1 ... 10, \"k\" is an empty cell. 'import' turns this back into a package.\n"
+             "OUT.json is refused when it is FILE.dat itself (also through a link).\n"},
             RunExport};
 }

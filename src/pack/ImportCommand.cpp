@@ -27,16 +27,18 @@ void WarnAboutBoards(const Package& package, std::ostream& err)
 int RunImport(const ParsedArguments& args, ToolStreams& streams)
 {
     const std::string& input = args.operands[0];
+    if (!OutputSparesInput("import", input, *args.value("--output"), streams.err))
+        return ExitFailure;
     const std::optional<std::string> text = ReadWholeFile(input, streams.in, streams.err);
     if (!text)
         return ExitFailure;
     const JsonPackage parsed = PackageFromJson(*text);
     if (!parsed.package) {
-        streams.err << "brikko-pack import: " << input << ": " << parsed.error << '\n';
+        streams.err << "brikko-pack import: " << PrintablePath(input) << ": " << parsed.error << '\n';
         return ExitFailure;
     }
     WarnAboutBoards(*parsed.package, streams.err);
-    return WriteOutput(*args.value("--output"), PackageFileText(*parsed.package), streams) ? ExitOk : ExitFailure;
+    return WritePackageOutput(*args.value("--output"), *parsed.package, streams) ? ExitOk : ExitFailure;
 }
 
 }  // namespace
@@ -53,6 +55,9 @@ Command ImportCommand()
              "may be - for standard input, OUT.dat - for standard output.\n"
              "A board that is empty or breaks the colour rules is written all the same, with a\n"
              "warning on standard error. A row that is not ten letters \"a\" ... \"k\", a name\n"
-             "that code page 1250 cannot hold, or bad JSON stops the import: nothing is written.\n"},
+             "that code page 1250 cannot hold or that is longer than 4096 characters, or bad\n"
+             "JSON stops the import: nothing is written. So does a package file that would be\n"
+             "larger than the 268435456 bytes brikko-pack and the editor read, and an OUT.dat\n"
+             "that is IN.json itself.\n"},
             RunImport};
 }

@@ -1,8 +1,10 @@
 #include "pack/PackTool.h"
 
+#include <new>
 #include <ostream>
 
 #include "pack/Commands.h"
+#include "pack/NameText.h"
 
 #ifndef BRIKKO_VERSION
 #define BRIKKO_VERSION "unknown"
@@ -28,7 +30,7 @@ const Command* FindCommand(const std::string& name)
 
 int ToolUsageError(const std::string& message, ToolStreams& streams)
 {
-    streams.err << "brikko-pack: " << message << "\nTry 'brikko-pack --help'.\n";
+    streams.err << "brikko-pack: " << PrintableText(message) << "\nTry 'brikko-pack --help'.\n";
     return ExitFailure;
 }
 
@@ -36,7 +38,7 @@ int ToolUsageError(const std::string& message, ToolStreams& streams)
 
 int UsageError(const CommandSyntax& syntax, const std::string& message, ToolStreams& streams)
 {
-    streams.err << "brikko-pack " << syntax.name << ": " << message << "\nUsage: " << UsageLine(syntax)
+    streams.err << "brikko-pack " << syntax.name << ": " << PrintableText(message) << "\nUsage: " << UsageLine(syntax)
                 << "\nTry 'brikko-pack " << syntax.name << " --help'.\n";
     return ExitFailure;
 }
@@ -62,7 +64,9 @@ std::string PackToolHelp()
         "\n"
         "Exit status: 0 success; 1 check found a board that is not ok, or field decipher got\n"
         "an invalid value; 2 the input could not be read, bad JSON, a name that code page 1250\n"
-        "cannot hold, or bad usage. Nothing is written when a command fails.\n";
+        "cannot hold, an output that could not be written, out of memory, or bad usage.\n"
+        "Nothing is written when a command fails, no output replaces its own input, and\n"
+        "nothing larger than the 268435456 bytes brikko-pack reads is written.\n";
     return help;
 }
 
@@ -90,5 +94,12 @@ int RunPackTool(const std::vector<std::string>& args, ToolStreams& streams)
     }
     if (!parsed.ok())
         return UsageError(command->syntax, parsed.error, streams);
-    return command->run(parsed.arguments, streams);
+    // Memory running out anywhere on a read or write path is one clear message, never the
+    // exception's own text; what was being written stays as it was.
+    try {
+        return command->run(parsed.arguments, streams);
+    } catch (const std::bad_alloc&) {
+        streams.err << "brikko-pack " << command->syntax.name << ": out of memory\n";
+        return ExitFailure;
+    }
 }

@@ -20,11 +20,25 @@ std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& er
 // something, pointing to `brikko-pack check`.
 void ReportUncleanPackage(const std::string& command, const std::string& path, const std::vector<LoadWarning>& warnings,
                           std::ostream& err);
-// Writes the package with the editor's own writer.
+// Writes the package with the editor's own writer into a file.
 bool WritePackageFile(const std::string& path, const Package& package, std::ostream& err);
+// The same; "-" writes it to standard output. A
+// package file larger than MaxInputFileSize is refused, as every output is.
+bool WritePackageOutput(const std::string& path, const Package& package, ToolStreams& streams);
 
 // The whole file as bytes; "-" reads standard input (up to the same limit).
 std::optional<std::string> ReadWholeFile(const std::string& path, std::istream& in, std::ostream& err);
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::ostream& err);
-// The same, "-" writing to standard output.
+// The same, "-" writing to standard output. Nothing is written above MaxInputFileSize bytes
+// (whatever brikko-pack writes, it can read back), nor to an empty file name.
 bool WriteOutput(const std::string& path, const std::string& bytes, ToolStreams& streams);
+
+// False, after saying so on err, when `output` names the very file `input` names (also
+// through a symbolic link or as another hard link of it): writing it would destroy the
+// input. Standard input and output ("-") never count as files here.
+bool OutputSparesInput(const std::string& command, const std::string& input, const std::string& output,
+                       std::ostream& err);
+
+// A path or argument as it may be shown in a message: text that is not UTF-8 shows its bytes
+// escaped ("\xFF"), control characters too.
+std::string PrintablePath(const std::string& path);

@@ -51,9 +51,13 @@ std::string ReadName(const Json& value, const std::string& path)
 {
     if (!value.is_string())
         throw JsonFault{path, "expected a string"};
-    std::optional<std::string> name = NameFromUtf8(value.get<std::string>());
+    const std::string& text = value.get_ref<const std::string&>();
+    std::optional<std::string> name = NameFromUtf8(text);
     if (!name)
-        throw JsonFault{path, "code page 1250 cannot hold this text: " + QuotedText(value.get_ref<const std::string&>())};
+        throw JsonFault{path, "code page 1250 cannot hold this text: " + QuotedText(text)};
+    if (name->size() > MaxNameLength)
+        throw JsonFault{path, "a name may hold at most " + std::to_string(MaxNameLength) + " characters, this one has "
+                                  + std::to_string(name->size()) + ": " + QuotedText(text)};
     return *name;
 }
 
@@ -183,7 +187,7 @@ JsonPackage PackageFromJson(std::string_view text)
     } catch (const JsonFault& fault) {
         result.error = PrintableText(fault.path + ": " + fault.what);
     } catch (const std::bad_alloc&) {
-        result.error = "not enough memory to read the JSON";
+        result.error = "out of memory";
     } catch (const std::exception& e) {
         result.error = PrintableText(e.what());
     }

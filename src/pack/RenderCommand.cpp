@@ -1,15 +1,17 @@
 // render: a contact sheet of every board as a PNG picture.
 
 #include <QGuiApplication>
-#include <QBuffer>
+#include <QIODevice>
 
 #include <charconv>
 #include <exception>
 #include <memory>
+#include <new>
 #include <ostream>
 
 #include "pack/Commands.h"
 #include "pack/ContactSheet.h"
+#include "pack/NameText.h"
 #include "pack/PackageFiles.h"
 #include "pack/RenderSyntax.h"
 
@@ -65,17 +67,41 @@ std::optional<int> ParseColumns(const std::optional<std::string>& text)
     return columns;
 }
 
+// The PNG bytes in memory. A failed allocation ends the write as an error that libpng
+// handles on its own way out, instead of a std::bad_alloc thrown through its C code, which
+// would abort the program.
+class PngBytes : public QIODevice {
+public:
+    std::string bytes;
+    bool outOfMemory = false;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        try {
+            bytes.append(data, static_cast<std::size_t>(size));
+            return size;
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            return -1;
+        }
+    }
+};
+
 // Encoded in memory first, so that the file is written like every other output: whole or
 // not at all, through links, never over a special file, with the system's reason on failure.
 bool SavePng(const QImage& sheet, const std::string& path, ToolStreams& streams)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG")) {
+    PngBytes png;
+    if (!png.open(QIODevice::WriteOnly) || !sheet.save(&png, "PNG") || png.outOfMemory) {
+        if (png.outOfMemory)
+            throw std::bad_alloc();
         streams.err << "brikko-pack render: cannot encode the sheet as a PNG picture\n";
         return false;
     }
-    return WriteOutput(path, png.toStdString(), streams);
+    png.close();
+    return WriteOutput(path, png.bytes, streams);
 }
 
 int RunRender(const ParsedArguments& args, ToolStreams& streams)
@@ -84,29 +110,35 @@ int RunRender(const ParsedArguments& args, ToolStreams& streams)
     if (!columns)
         return UsageError(RenderCommand().syntax, "--columns needs a whole number from 1 to " + std::to_string(MaxColumns),
                           streams);
+    const std::string output = *args.value("--output");
+    if (!OutputSparesInput("render", args.operands[0], output, streams.err))
+        return ExitFailure;
     std::vector<LoadWarning> warnings;
     const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;
     ReportUncleanPackage("render", args.operands[0], warnings, streams.err);
     if (package->boards.empty()) {
-        streams.err << "brikko-pack render: " << args.operands[0] << ": the package holds no boards\n";
+        streams.err << "brikko-pack render: " << PrintablePath(args.operands[0]) << ": the package holds no boards\n";
         return ExitFailure;
     }
     GuiForRendering gui;
+    // Out of memory, drawing or encoding, is reported once by the tool (PackTool.cpp).
     QImage sheet;
     try {
         sheet = DrawContactSheet(*package, *columns);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
-        streams.err << "brikko-pack render: cannot draw the boards: " << e.what() << '\n';
+        streams.err << "brikko-pack render: cannot draw the boards: " << PrintableText(e.what()) << '\n';
         return ExitFailure;
     }
     if (sheet.isNull()) {
         streams.err << "brikko-pack render: the sheet of " << package->boards.size()
-                    << " boards is too large for one picture\n";
+                    << " boards is too large for one picture (more than " << MaxContactSheetPixels << " pixels)\n";
         return ExitFailure;
     }
-    return SavePng(sheet, *args.value("--output"), streams) ? ExitOk : ExitFailure;
+    return SavePng(sheet, output, streams) ? ExitOk : ExitFailure;
 }
 
 }  // namespace

@@ -357,6 +357,7 @@ TEST(Commands, PastingWhatIsNotABoardShowsWhyAndChangesNothing)
         {"the digit 0", "xyz0\nN\n0aaaaaaaaa\n" + rest, 11},
         {"an empty board", "xyz0\nN\n" + QString("aaaaaaaaaa\n").repeated(10), 8},
         {"a board breaking the rules", "xyz0\nN\n1aaaaaaaaa\na1aaaaaaaa\n" + QString("aaaaaaaaaa\n").repeated(8), 14},
+        {"a name longer than 4096 characters", "xyz0\n" + QString(4097, 'N') + "\n" + column + rest, 18},
     };
     for (const auto& c : cases) {
         QGuiApplication::clipboard()->setText(c.text);

@@ -193,6 +193,23 @@ TEST_F(NameDialogs, BoardNameDialogProposesTheNextNumberSelectedAndRefusesEmptyO
     EXPECT_EQ(state.currentBoardName, "Old");
 }
 
+// Every field holds a name, so none takes more than MaxNameLength characters: a longer text,
+// typed or pasted, is cut there, and what is accepted can be saved and read back.
+TEST_F(NameDialogs, NoFieldTakesANameLongerThanTheLimit)
+{
+    PackageDialog packageDialog(&mainWindow, state, messageBox);
+    BoardNameDialog boardDialog(&mainWindow, state, store, messageBox);
+    int fields = 0;
+    for (QWidget* dialog : {static_cast<QWidget*>(&packageDialog), static_cast<QWidget*>(&boardDialog)})
+        for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+            ++fields;
+            EXPECT_EQ(field->maxLength(), static_cast<int>(MaxNameLength)) << field->objectName().toStdString();
+            field->setText(QString(int(MaxNameLength) + 100, 'n'));
+            EXPECT_EQ(field->text().size(), static_cast<qsizetype>(MaxNameLength)) << field->objectName().toStdString();
+        }
+    EXPECT_EQ(fields, 4) << "name, author and board name; board name";
+}
+
 TEST_F(NameDialogs, AboutBoxClosesOnEscapeOrItsSpotAndGivesBackTheHiddenPanel)
 {
     QWidget panel(&mainWindow);

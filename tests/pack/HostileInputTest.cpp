@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "ToolTestSupport.h"
+#include "core/model/Package.h"
 #include "core/platform/InputFile.h"
+#include "pack/PackageFiles.h"
 
 namespace {
 
@@ -73,8 +78,9 @@ TEST_F(HostileInputs, AreRefusedWithStatusTwoAndAShortMessage)
         {"folder as package", {"check", "@"}, nothing, ": not a regular file (a folder)"},
         {"FIFO without a writer as package", {"show", "@pipe"}, fifo, "pipe: not a regular file (a named pipe)"},
         {"FIFO without a writer as JSON", {"import", "@pipe", "-o", "@out.dat"}, fifo, "not a regular file (a named pipe)"},
-        {"endless device as package", {"show", "/dev/zero"}, nothing, "/dev/zero: not a regular file (a device)"},
-        {"null device as JSON", {"import", "/dev/null", "-o", "@out.dat"}, nothing, "not a regular file (a device)"},
+        // Device nodes made in the scratch folder (root only), never the machine's own.
+        {"endless device as package", {"show", "@zero"}, nothing, "zero: not a regular file (a device)"},
+        {"null device as JSON", {"import", "@null", "-o", "@out.dat"}, nothing, "not a regular file (a device)"},
         {"oversize package", {"export", "@huge"}, huge, "huge: too large: 268435457 bytes, the limit is 268435456"},
         {"oversize JSON", {"import", "@huge", "-o", "@out.dat"}, huge, "too large"},
         {"not a package", {"check", "@text"}, File("text", "plain text"), "text: not a package file"},
@@ -99,10 +105,44 @@ TEST_F(HostileInputs, AreRefusedWithStatusTwoAndAShortMessage)
          File("bad.json", PackageJsonWith("\"" + TenMegabytes + "\x01\"")), "bytes)"},
         {"10 MB name with a character code page 1250 lacks", {"import", "@name.json", "-o", "@out.dat"},
          File("name.json", PackageJsonWith("\"\xE2\x82\xAC" + TenMegabytes + "\\u4e00\"")), "(10485766 bytes)"},
+        // Names have one length limit, so that whatever is written can be read back.
+        {"package name one character too long", {"import", "@long.json", "-o", "@out.dat"},
+         File("long.json", PackageJsonWith("\"" + std::string(MaxNameLength + 1, 'n') + "\"")),
+         "name: a name may hold at most 4096 characters, this one has 4097: \"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...\" (4097 bytes)"},
+        {"10 MB board name", {"import", "@board.json", "-o", "@out.dat"},
+         File("board.json", R"({"name":"n","author":"a","boards":[{"name":")" + TenMegabytes
+                                + R"(","rows":["k","k","k","k","k","k","k","k","k","k"]}]})"),
+         "boards[0].name: a name may hold at most 4096 characters, this one has 10485760"},
+        {"author of 12290 letters, one of them two bytes in UTF-8", {"import", "@author.json", "-o", "@out.dat"},
+         File("author.json", "{\"name\":\"n\",\"author\":\"" + std::string(3 * 4097, 'a').replace(0, 2, "\xC4\x85")
+                                 + "\",\"boards\":[]}"),
+         "author: a name may hold at most 4096 characters, this one has 12290"},
+        // An empty file name is named as such; an argument that is not UTF-8 shows its bytes.
+        {"empty output name for import", {"import", "@ok.json", "-o", ""}, File("ok.json", PackageJsonWith("\"n\"")),
+         "brikko-pack: cannot write: the output file name is empty\n"},
+        {"empty output name for export", {"export", "@expected.dat", "-o", ""}, nothing,
+         "brikko-pack: cannot write: the output file name is empty\n"},
+        {"empty output name for render", {"render", "@expected.dat", "-o", ""}, nothing,
+         "brikko-pack: cannot write: the output file name is empty\n"},
+        {"empty input name", {"show", ""}, nothing, "brikko-pack: cannot read: the input file name is empty\n"},
+        {"empty JSON name", {"import", "", "-o", "@out.dat"}, nothing, "cannot read: the input file name is empty"},
+        {"input name that is not UTF-8", {"show", "@\xFF\xFEx.dat"}, nothing,
+         "/\\xFF\\xFEx.dat: cannot open: No such file or directory"},
+        {"output name that is not UTF-8", {"export", "@expected.dat", "-o", "@missing/\xFF.json"}, nothing,
+         "missing/\\xFF.json: Cannot create a file in "},
+        {"unknown option that is not UTF-8", {"show", "--\xFF", "@expected.dat"}, nothing, "unknown option --\\xFF"},
+        {"unknown command that is not UTF-8", {"\xC3"}, nothing, "unknown command \\xC3\n"},
     };
     WriteFileBytes(path("out.dat"), "keep me");
+    WriteFileBytes(path("expected.dat"), ReadFileBytes(SamplePackage("Samples.dat")));
+    const bool devices = ::mknod(path("zero").c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0
+        && ::mknod(path("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
     for (const HostileInput& c : cases) {
         SCOPED_TRACE(c.what);
+        if (!devices && c.args.size() > 1 && (c.args[1] == "@zero" || c.args[1] == "@null")) {
+            std::cout << "[ NOTE     ] " << c.what << ": skipped, making a device node needs root\n";
+            continue;
+        }
         c.prepare([this](const std::string& name) { return path(name); });
         const auto before = folderEntries();
         const ToolRun run = RunTool(Arguments(c.args), c.input);
@@ -112,6 +152,7 @@ TEST_F(HostileInputs, AreRefusedWithStatusTwoAndAShortMessage)
         EXPECT_TRUE(run.out.empty());
         EXPECT_EQ(folderEntries(), before);
         EXPECT_EQ(ReadFileBytes(path("out.dat")), "keep me");
+        EXPECT_EQ(run.err.find("\xEF\xBF\xBD"), std::string::npos) << "no replacement characters";
     }
 }
 
@@ -155,12 +196,19 @@ TEST_F(OutputTargets, WriteThroughLinks)
     EXPECT_EQ(ReadFileBytes(path("made.dat")), expected_);
 }
 
-// A FIFO or a device is never replaced by a plain file, whatever writes it.
+// A FIFO or a device is never replaced by a plain file, whatever writes it. The device is a
+// node made in the scratch folder (root only), never the machine's own /dev/null.
 TEST_F(OutputTargets, AreNeverSpecialFilesReplaced)
 {
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
-    fs::create_symlink("/dev/null", path("device"));
-    for (const char* target : {"pipe", "device"}) {
+    std::vector<std::string> targets = {"pipe"};
+    if (::mknod(path("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        fs::create_symlink("null", path("device"));
+        targets.insert(targets.end(), {"null", "device"});
+    } else {
+        std::cout << "[ NOTE     ] no device node made (needs root): only the named pipe is tried\n";
+    }
+    for (const std::string& target : targets) {
         for (const auto& args : {std::vector<std::string>{"import", json_, "-o", path(target)},
                                  {"export", path("expected.dat"), "-o", path(target)},
                                  {"render", path("expected.dat"), "-o", path(target)}}) {
@@ -171,7 +219,74 @@ TEST_F(OutputTargets, AreNeverSpecialFilesReplaced)
         }
     }
     EXPECT_TRUE(fs::is_fifo(path("pipe")));
-    EXPECT_TRUE(fs::is_symlink(path("device")));
+    if (targets.size() > 1) {
+        EXPECT_TRUE(fs::is_character_file(path("null")));
+        EXPECT_TRUE(fs::is_symlink(path("device")));
+    }
+}
+
+// An output never destroys the input it is made from: the same name, a symbolic link to
+// the input, or another hard link of it is refused with status 2, before anything is read,
+// and the input stays byte-identical.
+TEST_F(OutputTargets, NeverReplaceTheirOwnInput)
+{
+    WriteFileBytes(path("source.json"), ReadFileBytes(json_));
+    fs::create_symlink("expected.dat", path("link.dat"));
+    fs::create_hard_link(path("expected.dat"), path("hard.dat"));
+    fs::create_symlink("source.json", path("link.json"));
+    fs::create_hard_link(path("source.json"), path("hard.json"));
+    const auto before = folderEntries();
+    struct Row {
+        std::vector<std::string> args;
+        std::string input;   // as named in the message
+        std::string output;
+    };
+    std::vector<Row> rows;
+    for (const char* output : {"expected.dat", "link.dat", "hard.dat"}) {
+        rows.push_back({{"export", path("expected.dat"), "-o", path(output)}, "expected.dat", output});
+        rows.push_back({{"render", path("expected.dat"), "-o", path(output)}, "expected.dat", output});
+        rows.push_back({{"export", path(output), "-o", path("expected.dat")}, output, "expected.dat"});
+    }
+    for (const char* output : {"source.json", "link.json", "hard.json"})
+        rows.push_back({{"import", path("source.json"), "-o", path(output)}, "source.json", output});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args[0] + " " + row.args[1] + " -o " + row.args[3]);
+        const ToolRun run = RunTool(row.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "brikko-pack " + row.args[0] + ": the output " + path(row.output) + " is the input file "
+                               + path(row.input) + " itself; writing it would destroy the input, so nothing is written\n");
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(ReadFileBytes(path("expected.dat")), expected_);
+    EXPECT_EQ(ReadFileBytes(path("source.json")), ReadFileBytes(json_));
+    EXPECT_EQ(folderEntries(), before);
+    // Another file with the same contents is no input of its own.
+    WriteFileBytes(path("copy.dat"), expected_);
+    EXPECT_EQ(RunTool({"import", path("source.json"), "-o", path("copy.dat")}).status, 0);
+}
+
+// A read-only output is refused with the reason the shell gives, also for root, and stays
+// as it was; a writable one that belongs to another user stays that user's (as root).
+TEST_F(OutputTargets, ReadOnlyTargetsAreRefusedAndOwnersKept)
+{
+    WriteFileBytes(path("locked.dat"), "keep me");
+    fs::permissions(path("locked.dat"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ToolRun run = RunTool({"import", json_, "-o", path("locked.dat")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "brikko-pack: cannot write " + path("locked.dat") + ": Cannot replace " + path("locked.dat")
+                           + ": Permission denied (the file is read-only)\n");
+    EXPECT_EQ(ReadFileBytes(path("locked.dat")), "keep me");
+
+    if (::geteuid() != 0)
+        return;
+    WriteFileBytes(path("theirs.dat"), "old");
+    ASSERT_EQ(::chown(path("theirs.dat").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(RunTool({"import", json_, "-o", path("theirs.dat")}).status, 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(path("theirs.dat").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(ReadFileBytes(path("theirs.dat")), expected_);
 }
 
 // "-o -" is standard output, never a file named "-".
@@ -189,35 +304,104 @@ TEST_F(OutputTargets, DashIsStandardOutput)
     EXPECT_FALSE(fs::exists("-"));
 }
 
+// How the real tool ended: its exit status, or the signal that ended it, and what it said.
+struct ChildRun {
+    bool exited = false;
+    int status = 0;  // exit status, or the signal
+    std::string err;
+};
+
+// The real brikko-pack with one resource limit set (ulimit -f, ulimit -v), as a shell runs it.
+ChildRun RunToolWithLimit(int resource, rlim_t limit, const std::vector<std::string>& args, const std::string& errors)
+{
+    const std::string tool = std::string(BRIKKO_PROGRAM_DIR) + "/brikko-pack";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        const rlimit limits{limit, limit};
+        ::setrlimit(resource, &limits);
+        std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(tool.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ChildRun run;
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return run;
+    run.exited = WIFEXITED(status);
+    run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    run.err = ReadFileBytes(errors);
+    fs::remove(errors);
+    return run;
+}
+
 // The real tool under `ulimit -f`: the write fails with a message instead of the signal
 // ending it, and the earlier file and the folder stay as they were.
 TEST_F(OutputTargets, AFileSizeLimitIsAnOrdinaryWriteError)
 {
     WriteFileBytes(path("out.dat"), "keep me");
     const auto before = folderEntries();
-    const std::string tool = std::string(BRIKKO_PROGRAM_DIR) + "/brikko-pack";
     const std::string errors = (fs::temp_directory_path() / ("brikko-pack-errors-" + std::to_string(::getpid()))).string();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(fd, STDERR_FILENO);
-        const rlimit limit{1024, 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string output = path("out.dat");
-        ::execl(tool.c_str(), tool.c_str(), "import", json_.c_str(), "-o", output.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    const std::string message = ReadFileBytes(errors);
-    fs::remove(errors);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_NE(message.find("cannot write " + path("out.dat")), std::string::npos) << message;
-    EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+    const ChildRun run = RunToolWithLimit(RLIMIT_FSIZE, 1024, {"import", json_, "-o", path("out.dat")}, errors);
+    ASSERT_TRUE(run.exited) << "ended by signal " << run.status;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("cannot write " + path("out.dat")), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
     EXPECT_EQ(ReadFileBytes(path("out.dat")), "keep me");
     EXPECT_EQ(folderEntries(), before);
+}
+
+// `render` under `ulimit -v`: whether the memory runs out for the sheet itself or while the
+// PNG picture is encoded, the tool says "out of memory" with status 2 (never an abort, never
+// "too large", never the exception's own text) and writes nothing. The limits run from the
+// least that renders one board up to what the large sheet needs.
+TEST_F(OutputTargets, RenderingOutOfMemoryIsStatusTwoAndSaysSo)
+{
+    Package large{"A", "N", {}};
+    Board board;
+    for (int i = 0; i < 100; ++i)
+        board.cells[static_cast<std::size_t>(i)] = static_cast<CellCode>(1 + (i * 7) % 11);
+    large.boards.assign(1000, board);  // 100 columns: 21,616 x 2,376 pixels, 205 MB
+    std::ostringstream ignored;
+    ASSERT_TRUE(WritePackageFile(path("large.dat"), large, ignored));
+    WriteFileBytes(path("out.png"), "keep me");
+    const std::string errors = (fs::temp_directory_path() / ("brikko-pack-errors-" + std::to_string(::getpid()))).string();
+
+    constexpr rlim_t Step = rlim_t{32} << 20;
+    constexpr rlim_t Most = rlim_t{4096} << 20;
+    rlim_t least = Step;
+    for (; least <= Most; least += Step) {
+        const ChildRun run = RunToolWithLimit(RLIMIT_AS, least, {"render", path("expected.dat"), "-o", path("small.png")}, errors);
+        if (run.exited && run.status == 0)
+            break;
+    }
+    ASSERT_LE(least, Most) << "the sample never rendered under any limit up to 4 GiB";
+    fs::remove(path("small.png"));
+
+    int outOfMemory = 0;
+    bool rendered = false;
+    for (rlim_t limit = least; !rendered && limit <= least + (rlim_t{1024} << 20); limit += Step) {
+        SCOPED_TRACE("ulimit -v " + std::to_string(limit >> 10));
+        const ChildRun run = RunToolWithLimit(RLIMIT_AS, limit,
+                                              {"render", path("large.dat"), "-o", path("out.png"), "--columns", "100"},
+                                              errors);
+        ASSERT_TRUE(run.exited) << "ended by signal " << run.status << ": " << run.err;
+        rendered = run.status == 0;
+        if (rendered)
+            break;
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "brikko-pack render: out of memory\n");
+        EXPECT_EQ(ReadFileBytes(path("out.png")), "keep me");
+        ++outOfMemory;
+    }
+    EXPECT_TRUE(rendered) << "the sheet never rendered";
+    EXPECT_GT(outOfMemory, 0) << "no limit ran out of memory";
+    std::cout << "[ NOTE     ] the sample package renders from " << (least >> 20) << " MiB; the large sheet ran out of memory "
+              << outOfMemory << " times in steps of 32 MiB\n";
 }
 
 }  // namespace

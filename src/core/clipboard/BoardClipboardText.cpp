@@ -81,8 +81,11 @@ std::string BoardClipboardText(const Board& board)
     return text;
 }
 
-std::optional<Board> ParseClipboardBoard(std::string_view text)
+std::optional<Board> ParseClipboardBoard(std::string_view text, ClipboardRefusal* why)
 {
+    ClipboardRefusal ignored{};
+    ClipboardRefusal& refusal = why ? *why : ignored;
+    refusal = ClipboardRefusal::NotABoard;
     if (text.substr(0, ClipboardBoardHeader.size()) != ClipboardBoardHeader)
         return std::nullopt;
 
@@ -93,11 +96,17 @@ std::optional<Board> ParseClipboardBoard(std::string_view text)
         return std::nullopt;
 
     Board board;
-    board.name = std::string(*name);
     for (int x = 1; x <= BoardSide; ++x) {
         const auto line = lines.Next();
         if (!line || !ReadColumn(*line, x, board.cells))
             return std::nullopt;
     }
+    // Only a board in every other respect is refused for its name, so that the message
+    // says what is wrong with it.
+    if (name->size() > MaxNameLength) {
+        refusal = ClipboardRefusal::NameTooLong;
+        return std::nullopt;
+    }
+    board.name = std::string(*name);
     return board;
 }

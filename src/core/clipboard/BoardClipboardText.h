@@ -22,8 +22,15 @@ inline constexpr std::string_view ClipboardBoardHeader = "xyz0";
 // The text of `board`: 116 characters plus the length of its name.
 std::string BoardClipboardText(const Board& board);
 
+// Why a text is not taken as a board.
+enum class ClipboardRefusal {
+    NotABoard,    // not the format above
+    NameTooLong,  // a board, but its name is longer than MaxNameLength
+};
+
 // The name and cells of a board text, or nothing when the text is not one: it must start
-// with "xyz0" (case counts) and hold a name line and ten column lines of at least ten cell
-// characters each. Lines may end in LF, CR or CR LF; characters after the tenth of a column
-// line and lines after the twelfth are ignored.
-std::optional<Board> ParseClipboardBoard(std::string_view text);
+// with "xyz0" (case counts) and hold a name line of at most MaxNameLength characters and ten
+// column lines of at least ten cell characters each. Lines may end in LF, CR or CR LF;
+// characters after the tenth of a column line and lines after the twelfth are ignored. When
+// nothing is returned, `why` (if given) tells why.
+std::optional<Board> ParseClipboardBoard(std::string_view text, ClipboardRefusal* why = nullptr);

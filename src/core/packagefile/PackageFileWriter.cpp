@@ -1,11 +1,21 @@
 #include <exception>
+#include <new>
 #include <ostream>
 
 #include "core/packagefile/PackageFile.h"
 #include "core/cipher/FieldCipher.h"
+#include "core/platform/InputFile.h"
 #include "core/platform/Platform.h"
 
 namespace {
+
+// Whatever the writer writes, the reader reads: a package file above the read limit (many
+// boards with very long names) is refused with the reason instead of being written.
+std::string OversizeReason(std::size_t size)
+{
+    return "the package file would take " + std::to_string(size) + " bytes, more than the "
+        + std::to_string(MaxInputFileSize) + " a package file may take to be read back";
+}
 
 constexpr std::string_view LineEnd = "\r\n";
 
@@ -71,11 +81,15 @@ SaveResult WritePackage(std::ostream& out, const Package& package)
 {
     try {
         const std::string text = PackageFileText(package);
+        if (text.size() > MaxInputFileSize)
+            return SaveResult::Failure("Cannot write the package: " + OversizeReason(text.size()));
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.flush();
         if (!out)
             return SaveResult::Failure("Cannot write the package: the output stream failed");
         return SaveResult::Success();
+    } catch (const std::bad_alloc&) {
+        return SaveResult::Failure("Cannot write the package: out of memory");
     } catch (const std::exception& e) {
         return SaveResult::Failure(std::string("Cannot write the package: ") + e.what());
     }
@@ -84,7 +98,12 @@ SaveResult WritePackage(std::ostream& out, const Package& package)
 SaveResult SavePackageFile(const std::filesystem::path& fileName, const Package& package)
 {
     try {
-        return SaveFileSafely(fileName, PackageFileText(package));
+        const std::string text = PackageFileText(package);
+        if (text.size() > MaxInputFileSize)
+            return SaveResult::Failure("Cannot save " + platform::PathToUtf8(fileName) + ": " + OversizeReason(text.size()));
+        return SaveFileSafely(fileName, text);
+    } catch (const std::bad_alloc&) {
+        return SaveResult::Failure("Cannot save " + platform::PathToUtf8(fileName) + ": out of memory");
     } catch (const std::exception& e) {
         return SaveResult::Failure("Cannot save " + platform::PathToUtf8(fileName) + ": " + e.what());
     }

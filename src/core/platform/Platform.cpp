@@ -35,6 +35,12 @@ const char* DescribeFileKind(FileKind kind, const char* other)
     return other;
 }
 
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    const std::optional<FileIdentity> first = IdentifyFile(a);
+    return first && first == IdentifyFile(b);
+}
+
 std::string ErrorText(int error)
 {
     return std::strerror(error);

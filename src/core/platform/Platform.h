@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,20 @@ const char* DescribeFileKind(FileKind kind, const char* other);
 
 // The text of an errno value, as strerror gives it.
 std::string ErrorText(int error);
+
+// Which file a path names, links followed: the device (volume) and the file's number on
+// it (inode, or Windows' file index). Two paths name the same file, through a symbolic link
+// or as two hard links, exactly when their identities are equal.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// Nothing when the path names no file that can be looked at (missing, a dangling link).
+std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path);
+// True when both paths name one existing file.
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // ---- Reading ----
 

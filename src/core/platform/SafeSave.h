@@ -4,7 +4,15 @@
 // A symbolic link is followed to the file it names (the link stays; a dangling link gets
 // its file created), and that file is replaced: the contents go to a temporary file in its
 // folder, which is flushed to disk and renamed over it. A target that exists but is not a
-// regular file (a folder, FIFO or device) is refused rather than replaced.
+// regular file (a folder, FIFO or device) is refused rather than replaced, and so is a
+// read-only file (no write permission bit, also for root: "Permission denied"), as the shell
+// refuses it. A chain of at most 40 links is followed, as the system itself does.
+//
+// The new file keeps what belongs to the one it replaces, where the system allows: its
+// permission bits, its owner and group (a save by root of another user's file leaves it
+// that user's) and its extended attributes (ACLs among them), copied as far as the
+// filesystem takes them. A file with several hard links is split: the name saved to gets
+// the new file, the other names keep the earlier contents.
 //
 // On Linux the temporary file has no name until it is complete (O_TMPFILE), so a process
 // killed while writing, even by SIGKILL, leaves nothing behind. Where the filesystem lacks
@@ -31,6 +39,10 @@ struct SaveOptions {
     // Off: always the named temporary file, as on filesystems without O_TMPFILE. Windows
     // always uses a named one.
     bool unnamedTemporary = true;
+    // For tests: an errno value that flushing the complete file to disk reports instead of
+    // flushing (fsync on POSIX, FlushFileBuffers on Windows); 0 flushes. A seam passed with
+    // each call, so no test leaves global state behind.
+    int simulatedFlushError = 0;
 };
 
 SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view contents, SaveOptions options = {});

@@ -19,7 +19,7 @@ struct MessageEntry {
 
 // Two-line messages hold one carriage return between their lines. Message 13 is the
 // prefix that the board number follows.
-constexpr std::array<MessageEntry, 16> Messages{{
+constexpr std::array<MessageEntry, 17> Messages{{
     {1, u"Plansza została zmieniona.\rCzy zapisać zmiany?", u"The board was changed.\rDo you want to save change?"},
     {2, u"Zestaw został zmieniony.\rCzy zapisać zmiany?", u"The package was changed.\rDo you want to save the package?"},
     {3, u"Czy rzeczywiście usunąć planszę?\rTego nie można cofnąć.",
@@ -44,6 +44,10 @@ constexpr std::array<MessageEntry, 16> Messages{{
     // carry names in that code page, so such a name is refused instead of being altered.
     {17, u"Tekst zawiera niedozwolone znaki.\rUsuń je i spróbuj ponownie.",
         u"The text contains unsupported characters.\rRemove them and try again."},
+    // A pasted board whose name is longer than MaxNameLength (core/model/Package.h): no name
+    // that long could be saved and read back safely, so the board is refused, not cut.
+    {18, u"Nazwa wklejanej planszy jest za długa.\rNazwa może mieć najwyżej 4096 znaków.",
+        u"The name of the pasted board is too long.\rA name may have at most 4096 characters."},
 }};
 
 constexpr int NewBoardNameMessage = 13;

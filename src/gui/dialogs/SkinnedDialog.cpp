@@ -2,9 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <limits>
 
 #include "core/encoding/AnsiText.h"
+#include "core/model/Package.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/widgets/ImageControl.h"
 #include "skin/LayoutRect.h"
@@ -34,7 +34,8 @@ QLineEdit* SkinnedDialog::AddField(const char* objectName, skin_layout::Rect pla
     field->setObjectName(objectName);
     field->setGeometry(ToQRect(place));
     field->setFrame(false);
-    field->setMaxLength(std::numeric_limits<int>::max());
+    // Every field holds a name; a longer one could not be saved and read back safely.
+    field->setMaxLength(static_cast<int>(MaxNameLength));
     field->setFont(SkinFont());
     QPalette palette = field->palette();
     palette.setColor(QPalette::Active, QPalette::Text, Qt::black);

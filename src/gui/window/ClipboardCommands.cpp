@@ -37,9 +37,11 @@ void MainWindow::PasteBoard()
     if (state_.viewMode != ViewMode::BoardList)
         return;
     const std::optional<std::string> text = ClipboardText();
-    const std::optional<Board> board = text ? ParseClipboardBoard(*text) : std::nullopt;
+    ClipboardRefusal why = ClipboardRefusal::NotABoard;
+    const std::optional<Board> board = text ? ParseClipboardBoard(*text, &why) : std::nullopt;
     if (!board) {
-        Ask(11, MessageBoxKind::CloseOnly, MessageBoxIcon::Warning);
+        // A board whose name is too long to be saved and read back is refused, not cut.
+        Ask(why == ClipboardRefusal::NameTooLong ? 18 : 11, MessageBoxKind::CloseOnly, MessageBoxIcon::Warning);
         return;
     }
     store_.ClearWorkingBoard();

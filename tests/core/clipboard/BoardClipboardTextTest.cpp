@@ -95,6 +95,39 @@ TEST(ParseClipboardBoard, AcceptsAndRefusesAsTheFormatSays)
         EXPECT_EQ(ParseClipboardBoard(c.text).has_value(), c.accepted) << c.what;
 }
 
+// The name line may hold MaxNameLength characters and no more; a longer one refuses the
+// board and says so, while a text that is no board at all says that instead.
+TEST(ParseClipboardBoard, RefusesANameLongerThanTheLimitAndSaysWhy)
+{
+    const auto withName = [](const std::string& name) {
+        Board board;
+        board.name = name;
+        return BoardClipboardText(board);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool accepted;
+        ClipboardRefusal why;
+    };
+    const Case cases[] = {
+        {"name of the longest length", withName(std::string(MaxNameLength, 'n')), true, ClipboardRefusal::NotABoard},
+        {"name one character longer", withName(std::string(MaxNameLength + 1, 'n')), false, ClipboardRefusal::NameTooLong},
+        {"100 MB name", withName(std::string(100u << 20, 'n')), false, ClipboardRefusal::NameTooLong},
+        {"long name, no board", "xyz0\n" + std::string(MaxNameLength + 1, 'n') + "\n", false, ClipboardRefusal::NotABoard},
+        {"no board", "text", false, ClipboardRefusal::NotABoard},
+    };
+    for (const Case& c : cases) {
+        ClipboardRefusal why = ClipboardRefusal::NotABoard;
+        const std::optional<Board> board = ParseClipboardBoard(c.text, &why);
+        EXPECT_EQ(board.has_value(), c.accepted) << c.what;
+        if (board)
+            EXPECT_EQ(board->name.size(), MaxNameLength) << c.what;
+        else
+            EXPECT_EQ(why, c.why) << c.what;
+    }
+}
+
 TEST(ParseClipboardBoard, ReadsNameAndCellsInPlace)
 {
     std::vector<std::string> columns(10, EmptyColumn);

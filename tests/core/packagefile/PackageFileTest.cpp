@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -89,12 +90,6 @@ std::vector<LoadCase> LoadCases()
         {"not a package at all", "\x01\x02garbage", std::nullopt},
         {"empty file", "", std::nullopt},
     };
-}
-
-// A package different from every case above, to see that failed loads leave it alone.
-Package Earlier()
-{
-    return Package{"Earlier author", "Earlier", {BoardFromRows("x", {"abcdefghij"}), BoardFromRows("y")}};
 }
 
 TEST(LoadPackage, ReadsTheCaseTable)
@@ -204,13 +199,15 @@ TEST(SavePackage, WritesTheFileLayout)
     EXPECT_EQ(PackageFileText(package), expected);
 }
 
-// An output device that takes `capacity` bytes and then fails.
+// An output device that takes `capacity` bytes and then fails; with `flushFails`, its
+// final flush fails although every byte was taken.
 class FailAfterBuf : public std::streambuf {
 public:
-    explicit FailAfterBuf(std::size_t capacity) : capacity_(capacity) {}
+    explicit FailAfterBuf(std::size_t capacity, bool flushFails = false) : capacity_(capacity), flushFails_(flushFails) {}
     std::string written;
 
 protected:
+    int sync() override { return flushFails_ ? -1 : 0; }
     int_type overflow(int_type c) override
     {
         if (traits_type::eq_int_type(c, traits_type::eof()))
@@ -230,23 +227,60 @@ protected:
 
 private:
     std::size_t capacity_;
+    bool flushFails_;
 };
 
+// Rows: how much the device takes, and whether its final flush fails (the last row takes
+// every byte and fails only when flushed).
 TEST(SavePackage, AStreamThatFailsPartWaySurfacesTheError)
 {
     const Package package = SamplePackage();
     const std::size_t size = PackageFileText(package).size();
-    for (std::size_t capacity : {std::size_t{0}, std::size_t{10}, size / 2, size - 1}) {
-        FailAfterBuf device(capacity);
+    struct Row {
+        std::size_t capacity;
+        bool flushFails;
+    };
+    for (const Row row : {Row{0, false}, Row{10, false}, Row{size / 2, false}, Row{size - 1, false}, Row{size, true}}) {
+        FailAfterBuf device(row.capacity, row.flushFails);
         std::ostream out(&device);
         const SaveResult result = WritePackage(out, package);
-        EXPECT_FALSE(result) << capacity;
-        EXPECT_FALSE(result.error.empty()) << capacity;
+        EXPECT_FALSE(result) << row.capacity;
+        EXPECT_FALSE(result.error.empty()) << row.capacity;
     }
     FailAfterBuf device(size);
     std::ostream out(&device);
     EXPECT_TRUE(WritePackage(out, package));
     EXPECT_EQ(device.written, PackageFileText(package));
+}
+
+// Whatever the writer writes, the reader reads: boards with names of the longest length the
+// program takes in, more than fit the read limit, are refused with the reason by the
+// stream writer and by the save, which leaves the earlier file as it was.
+TEST(SavePackage, APackageFileAboveTheReadLimitIsRefused)
+{
+    Package package{"A", "N", {}};
+    const Board board{std::string(MaxNameLength, 'n'), EmptyBoardCells()};
+    const std::size_t perBoard = PackageFileText(Package{"A", "N", {board}}).size() - PackageFileText(package).size();
+    package.boards.assign(MaxInputFileSize / perBoard + 1, board);
+
+    std::ostringstream out;
+    const SaveResult written = WritePackage(out, package);
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.error.find("more than the 268435456 a package file may take to be read back"), std::string::npos)
+        << written.error;
+    EXPECT_TRUE(out.str().empty());
+
+    const auto dir = std::filesystem::temp_directory_path() / ("package_file_oversize_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "a.dat") << "earlier";
+    const SaveResult saved = SavePackageFile(dir / "a.dat", package);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.error.find("Cannot save " + (dir / "a.dat").string() + ": the package file would take "),
+              std::string::npos)
+        << saved.error;
+    std::ifstream in(dir / "a.dat");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

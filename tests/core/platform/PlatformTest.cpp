@@ -89,4 +89,26 @@ TEST_F(PlatformTest, FailuresSayWhyInTheSameWordsEverywhere)
     EXPECT_TRUE(Utf8Listing().empty());
 }
 
+// Two paths name the same file when they reach one file: the same path written two ways,
+// and two hard links (where the filesystem has them); two files with equal contents do
+// not, nor does a path that names nothing.
+TEST_F(PlatformTest, IdentifiesTheSameFileByAnyName)
+{
+    ASSERT_TRUE(SaveFileSafely(dir_ / "a.dat", "same"));
+    ASSERT_TRUE(SaveFileSafely(dir_ / "b.dat", "same"));
+    fs::create_directories(dir_ / "sub");
+    EXPECT_TRUE(platform::IsSameFile(dir_ / "a.dat", dir_ / "a.dat"));
+    EXPECT_TRUE(platform::IsSameFile(dir_ / "a.dat", dir_ / "sub" / ".." / "a.dat"));
+    EXPECT_FALSE(platform::IsSameFile(dir_ / "a.dat", dir_ / "b.dat"));
+    EXPECT_FALSE(platform::IsSameFile(dir_ / "a.dat", dir_ / "missing.dat"));
+    EXPECT_FALSE(platform::IsSameFile(dir_ / "missing.dat", dir_ / "missing.dat"));
+    EXPECT_TRUE(platform::IdentifyFile(dir_ / "a.dat").has_value());
+    EXPECT_FALSE(platform::IdentifyFile(dir_ / "missing.dat").has_value());
+    std::error_code error;
+    fs::create_hard_link(dir_ / "a.dat", dir_ / "hard.dat", error);
+    if (!error) {
+        EXPECT_TRUE(platform::IsSameFile(dir_ / "a.dat", dir_ / "hard.dat"));
+    }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -13,7 +15,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,6 +39,72 @@ TEST_F(SafeSaveTest, KeepsThePermissionsOfTheFileItReplaces)
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(SaveFileSafely(target, "new"));
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Root saving another user's file leaves it that user's, group included; its extended
+// attributes come along, with either kind of temporary file.
+TEST_F(SafeSaveTest, KeepsTheOwnerGroupAndExtendedAttributesOfTheFileItReplaces)
+{
+    const fs::path target = dir_ / "a.dat";
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporary file" : "named temporary file");
+        std::ofstream(target, std::ios::trunc) << "old";
+        const bool root = ::geteuid() == 0;
+        const uid_t owner = root ? 65534 : ::geteuid();
+        const gid_t group = root ? 65534 : ::getegid();
+        ASSERT_EQ(::chown(target.c_str(), owner, group), 0) << std::strerror(errno);
+        const bool attributes = ::setxattr(target.c_str(), "user.brikko", "kept", 4, 0) == 0;
+        ASSERT_TRUE(SaveFileSafely(target, "new", SaveOptions{unnamed}));
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, owner);
+        EXPECT_EQ(info.st_gid, group);
+        EXPECT_EQ(ReadAll(target), "new");
+        if (attributes) {
+            char value[16] = {};
+            EXPECT_EQ(::getxattr(target.c_str(), "user.brikko", value, sizeof value), 4);
+            EXPECT_STREQ(value, "kept");
+        }
+        if (!root || !attributes)
+            std::cout << "[ NOTE     ] " << (root ? "" : "not root: owner not given away; ")
+                      << (attributes ? "" : "no user attributes on this filesystem") << '\n';
+    }
+}
+
+// A file nobody may write is refused with the reason the shell gives, by root too (for whom
+// the system's access check says yes); the file stays as it was.
+TEST_F(SafeSaveTest, RefusesAReadOnlyFile)
+{
+    const fs::path target = dir_ / "a.dat";
+    std::ofstream(target) << "read-only";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("a.dat", dir_ / "link.dat");
+    for (const char* name : {"a.dat", "link.dat"})
+        for (bool unnamed : {true, false}) {
+            const SaveResult result = SaveFileSafely(dir_ / name, "new", SaveOptions{unnamed});
+            EXPECT_FALSE(result) << name;
+            EXPECT_EQ(result.error, "Cannot replace " + target.string() + ": " + std::strerror(EACCES)
+                                        + " (the file is read-only)");
+        }
+    EXPECT_EQ(ReadAll(target), "read-only");
+    EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat", "link.dat"}));
+    // Any write permission bit is enough for root, as for the owner or a member of the group.
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(SaveFileSafely(target, "new"));
+    EXPECT_EQ(ReadAll(target), "new");
+}
+
+// A file with two names is split by a save: the name saved to gets the new file, the other
+// keeps the earlier contents (the README and the help file say so).
+TEST_F(SafeSaveTest, SplitsAHardLinkedFile)
+{
+    const fs::path target = dir_ / "a.dat";
+    std::ofstream(target) << "old";
+    fs::create_hard_link(target, dir_ / "other.dat");
+    ASSERT_TRUE(SaveFileSafely(target, "new"));
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(ReadAll(dir_ / "other.dat"), "old");
+    EXPECT_EQ(fs::hard_link_count(target), 1u);
 }
 
 // Saves into `target` as an unprivileged user: root writes into read-only folders, so under
@@ -99,17 +169,49 @@ TEST_F(SafeSaveTest, WritesThroughSymbolicLinks)
     EXPECT_NE(loop.error.find("link"), std::string::npos) << loop.error;
 }
 
-// A FIFO or a device is never replaced by a plain file, directly or through a link.
+// A chain of as many links as the system itself follows (40) is saved through; one more
+// is refused as a loop, and nothing is made.
+TEST_F(SafeSaveTest, FollowsAChainOfFortyLinksButNotFortyOne)
+{
+    std::ofstream(dir_ / "file.dat") << "old";
+    fs::create_symlink("file.dat", dir_ / "link1");
+    for (int i = 2; i <= 41; ++i)
+        fs::create_symlink("link" + std::to_string(i - 1), dir_ / ("link" + std::to_string(i)));
+    for (bool unnamed : {true, false}) {
+        const SaveResult forty = SaveFileSafely(dir_ / "link40", unnamed ? "forty" : "named", SaveOptions{unnamed});
+        ASSERT_TRUE(forty) << forty.error;
+        EXPECT_EQ(ReadAll(dir_ / "file.dat"), unnamed ? "forty" : "named");
+        EXPECT_TRUE(fs::is_symlink(dir_ / "link40"));
+        const SaveResult fortyOne = SaveFileSafely(dir_ / "link41", "x", SaveOptions{unnamed});
+        EXPECT_FALSE(fortyOne);
+        EXPECT_EQ(fortyOne.error, "Cannot follow the link " + (dir_ / "link41").string() + ": " + std::strerror(ELOOP));
+    }
+    EXPECT_EQ(ReadAll(dir_ / "file.dat"), "named");
+    EXPECT_EQ(Listing(dir_).size(), 42u);
+}
+
+// A FIFO or a device is never replaced by a plain file, directly or through a link. The
+// device is a node made in the test's own folder (the system's own /dev/null is never a
+// target, so a fault in this check cannot replace it); making one needs root.
 TEST_F(SafeSaveTest, RefusesToReplaceWhatIsNotARegularFile)
 {
     ASSERT_EQ(::mkfifo((dir_ / "pipe.dat").c_str(), 0600), 0);
-    fs::create_symlink("/dev/null", dir_ / "device.dat");
     struct Case {
         fs::path target;
         const char* kind;
     };
-    for (const Case& c : {Case{dir_ / "pipe.dat", "a named pipe"}, Case{dir_ / "device.dat", "a device"},
-                          Case{"/dev/null", "a device"}}) {
+    std::vector<Case> cases = {{dir_ / "pipe.dat", "a named pipe"}};
+    std::set<std::string> expected = {"pipe.dat"};
+    const bool devices = ::mknod((dir_ / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    if (devices) {
+        fs::create_symlink("null", dir_ / "device.dat");
+        cases.push_back({dir_ / "null", "a device"});
+        cases.push_back({dir_ / "device.dat", "a device"});
+        expected.insert({"null", "device.dat"});
+    } else {
+        std::cout << "[ NOTE     ] no device node made (needs root): only the named pipe is tried\n";
+    }
+    for (const Case& c : cases) {
         for (bool unnamed : {true, false}) {
             const SaveResult result = SaveFileSafely(c.target, "x", SaveOptions{unnamed});
             EXPECT_FALSE(result) << c.target;
@@ -117,9 +219,11 @@ TEST_F(SafeSaveTest, RefusesToReplaceWhatIsNotARegularFile)
         }
     }
     EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.dat"));
-    EXPECT_TRUE(fs::is_symlink(dir_ / "device.dat"));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    EXPECT_EQ(Listing(dir_), (std::set<std::string>{"device.dat", "pipe.dat"}));
+    if (devices) {
+        EXPECT_TRUE(fs::is_character_file(dir_ / "null"));
+        EXPECT_TRUE(fs::is_symlink(dir_ / "device.dat"));
+    }
+    EXPECT_EQ(Listing(dir_), expected);
 }
 
 // A file name without a folder names the current folder in the message, not "".

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -23,7 +25,9 @@ TEST_F(SafeSaveTest, ReplacesTheTargetAndLeavesNothingElse)
     EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat", "other"}));
 }
 
-// Each failure gives a reason and leaves the folder as it was, the earlier file included.
+// Each failure gives a reason and leaves the folder as it was, the earlier file included: a
+// missing folder, a file where a folder should be, a folder as the target, and a flush to
+// disk that fails (through the save's seam), with either kind of temporary file.
 TEST_F(SafeSaveTest, AFailedSaveLeavesEverythingAsItWas)
 {
     const Package package{"Autor", "Nazwa", {Board{}}};
@@ -32,13 +36,25 @@ TEST_F(SafeSaveTest, AFailedSaveLeavesEverythingAsItWas)
     std::ofstream(dir_ / "folder.dat" / "inside") << "kept";
     const std::set<std::string> before = Listing(dir_);
 
-    for (const fs::path& target : {dir_ / "missing" / "a.dat", dir_ / "plain-file" / "a.dat", dir_ / "folder.dat"}) {
-        const SaveResult result = SavePackageFile(target, package);
-        EXPECT_FALSE(result) << target;
-        EXPECT_FALSE(result.error.empty()) << target;
-        EXPECT_EQ(Listing(dir_), before) << target;
+    struct Failure {
+        fs::path target;
+        SaveOptions options;
+        std::string reason;  // expected in the error, when not empty
+    };
+    const std::string failedFlush = "Cannot flush " + (dir_ / "plain-file").string() + ": " + std::strerror(EIO);
+    for (const Failure& f : {Failure{dir_ / "missing" / "a.dat", {}, ""}, Failure{dir_ / "plain-file" / "a.dat", {}, ""},
+                             Failure{dir_ / "folder.dat", {}, "it is a folder"},
+                             Failure{dir_ / "plain-file", SaveOptions{true, EIO}, failedFlush},
+                             Failure{dir_ / "plain-file", SaveOptions{false, EIO}, failedFlush}}) {
+        const SaveResult result = f.options.simulatedFlushError == 0
+            ? SavePackageFile(f.target, package)
+            : SaveFileSafely(f.target, PackageFileText(package), f.options);
+        EXPECT_FALSE(result) << f.target;
+        EXPECT_FALSE(result.error.empty()) << f.target;
+        EXPECT_NE(result.error.find(f.reason), std::string::npos) << result.error;
+        EXPECT_EQ(Listing(dir_), before) << f.target;
+        EXPECT_EQ(ReadAll(dir_ / "plain-file"), "I am a file");
     }
-    EXPECT_EQ(ReadAll(dir_ / "plain-file"), "I am a file");
     EXPECT_EQ(ReadAll(dir_ / "folder.dat" / "inside"), "kept");
 }
 

@@ -176,7 +176,9 @@ TEST_F(SettingsFile, ReadsAnyLineEndAndIgnoresFurtherLines)
 
 TEST_F(SettingsFile, AnyLanguageValueSurvivesASaveAndALoad)
 {
-    for (const std::string value : {"ang", "pl", "de", "", "\xEA\xB3 \x01\xFF"}) {
+    // The last row is a value of exactly the longest length a settings value may have.
+    for (const std::string& value : {std::string("ang"), std::string("pl"), std::string("de"), std::string(),
+                                     std::string("\xEA\xB3 \x01\xFF"), std::string(MaxSettingsValueLength, 'x')}) {
         const SettingsWriteStatus status = SaveSettings(config_, LanguageCode{value}, random_);
         ASSERT_TRUE(status.ok) << status.error;
         EXPECT_EQ(LoadSettings(config_, random_).language.value, value);

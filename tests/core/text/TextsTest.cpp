@@ -20,7 +20,7 @@ std::u16string Message(int number, const LanguageCode& language, int boardCount 
 
 TEST(MessageText, NumbersOutsideTheTableLeaveTheCallersTextAlone)
 {
-    for (int number : {-1, 0, 10, 18, 1000}) {
+    for (int number : {-1, 0, 10, 19, 1000}) {
         std::u16string text = u"unchanged";
         MessageText(number, English, 0, text);
         EXPECT_EQ(text, u"unchanged") << number;
@@ -42,12 +42,12 @@ TEST(MessageText, OnlyPlIsPolishEveryOtherCodeIsEnglish)
 TEST(MessageText, LineBreaksAreSingleCarriageReturns)
 {
     for (const LanguageCode& language : {Polish, English}) {
-        for (int number = 1; number <= 17; ++number) {
+        for (int number = 1; number <= 18; ++number) {
             const auto text = MessageText(number, language, 0);
             if (!text)
                 continue;
             EXPECT_EQ(text->find(u'\n'), std::u16string::npos) << number;
-            const bool twoLines = number <= 4 || (number >= 7 && number <= 12) || number == 14 || number == 17;
+            const bool twoLines = number <= 4 || (number >= 7 && number <= 12) || number == 14 || number >= 17;
             EXPECT_EQ(std::count(text->begin(), text->end(), u'\r'), twoLines ? 1 : 0) << number;
         }
     }
@@ -57,6 +57,13 @@ TEST(MessageText, UnsupportedCharactersAreExplainedInBothLanguages)
 {
     EXPECT_EQ(Message(17, Polish), u"Tekst zawiera niedozwolone znaki.\rUsu\u0144 je i spr\u00F3buj ponownie.");
     EXPECT_EQ(Message(17, English), u"The text contains unsupported characters.\rRemove them and try again.");
+}
+
+TEST(MessageText, ATooLongPastedNameIsExplainedInBothLanguages)
+{
+    EXPECT_EQ(Message(18, Polish),
+              u"Nazwa wklejanej planszy jest za d\u0142uga.\rNazwa mo\u017Ce mie\u0107 najwy\u017Cej 4096 znak\u00F3w.");
+    EXPECT_EQ(Message(18, English), u"The name of the pasted board is too long.\rA name may have at most 4096 characters.");
 }
 
 TEST(MessageText, LabelPartsKeepTheirBlanks)

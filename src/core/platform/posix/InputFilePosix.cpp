@@ -29,6 +29,14 @@ FileKind KindOf(mode_t mode)
 
 }  // namespace
 
+std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
 InputFile::~InputFile()
 {
     if (handle_ >= 0)

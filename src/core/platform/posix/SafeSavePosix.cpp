@@ -11,6 +11,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 
 namespace {
 
@@ -155,6 +158,66 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+// Whether the process may write the existing file, as the shell's "> file" asks: root passes
+// any permission check, so for root the mode bits themselves decide (a file nobody may write
+// stays read-only); everyone else asks the system, which also knows ACLs and read-only
+// filesystems. 0, or the errno value of the refusal.
+int WriteRefusal(const std::filesystem::path& file, const struct stat& existing)
+{
+    if (::geteuid() == 0)
+        return (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? 0 : EACCES;
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// The extended attributes of `from` (ACLs, labels, user attributes) onto the new file, each
+// as far as the filesystem and the process's privileges allow.
+void CopyExtendedAttributes(const std::filesystem::path& from, int to)
+{
+#ifdef __linux__
+    const ssize_t listed = ::listxattr(from.c_str(), nullptr, 0);
+    if (listed <= 0)
+        return;
+    std::string names(static_cast<std::size_t>(listed), '\0');
+    const ssize_t length = ::listxattr(from.c_str(), names.data(), names.size());
+    if (length <= 0)
+        return;
+    names.resize(static_cast<std::size_t>(length));
+    for (std::size_t at = 0; at < names.size();) {
+        const char* name = names.c_str() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t size = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (size < 0)
+            continue;
+        std::string value(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = ::getxattr(from.c_str(), name, value.data(), value.size());
+        if (got >= 0)
+            ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0);
+    }
+#else
+    static_cast<void>(from);
+    static_cast<void>(to);
+#endif
+}
+
+// What belongs to the replaced file, given to the new one where the system allows: owner and
+// group first (changing them may clear set-user-ID bits), then the permission bits, then the
+// extended attributes. Failures are ignored: an ordinary user cannot give a file away.
+void KeepWhatBelongsToTheFile(const std::filesystem::path& file, const struct stat& existing, int fd)
+{
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+        static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), existing.st_gid));
+    ::fchmod(fd, existing.st_mode & 07777);
+    CopyExtendedAttributes(file, fd);
+}
+
+// fsync, or the error a test asks for in its place.
+int FlushToDisk(int fd, const SaveOptions& options)
+{
+    if (options.simulatedFlushError != 0)
+        return options.simulatedFlushError;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 bool ResolveSaveTarget(const std::filesystem::path& target, std::filesystem::path& resolved)
@@ -192,6 +255,10 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
     if (exists && !S_ISREG(existing.st_mode))
         return SaveResult::Failure("Cannot replace " + file.string() + ": it is " + KindOf(existing.st_mode)
                                    + ", not a regular file");
+    if (exists)
+        if (const int refusal = WriteRefusal(file, existing); refusal != 0)
+            return SaveResult::Failure(Describe("Cannot replace", file.string(), refusal)
+                                       + (refusal == EACCES ? " (the file is read-only)" : ""));
 
     TemporaryFile temp;
     bool unnamed = false;
@@ -214,14 +281,17 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
     }
 
     if (exists)
-        ::fchmod(temp.fd(), existing.st_mode & 07777);
+        KeepWhatBelongsToTheFile(file, existing, temp.fd());
     if (!WriteAll(temp.fd(), contents))
         return SaveResult::Failure(Describe("Cannot write", file.string(), errno));
-    if (::fsync(temp.fd()) != 0)
-        return SaveResult::Failure(Describe("Cannot flush", file.string(), errno));
+    if (const int error = FlushToDisk(temp.fd(), options); error != 0)
+        return SaveResult::Failure(Describe("Cannot flush", file.string(), error));
     // Linking needs /proc (or a privilege); without it the named way still works.
-    if (unnamed && !LinkIn(temp, file))
-        return SaveFileSafely(target, contents, SaveOptions{false});
+    if (unnamed && !LinkIn(temp, file)) {
+        SaveOptions named = options;
+        named.unnamedTemporary = false;
+        return SaveFileSafely(target, contents, named);
+    }
     if (!temp.Close())
         return SaveResult::Failure(Describe("Cannot close", file.string(), errno));
     if (::rename(temp.name().c_str(), file.c_str()) != 0)

@@ -15,6 +15,16 @@ HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 
 }  // namespace
 
+std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path)
+{
+    const windows::Handle handle(windows::OpenForInspection(path));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!handle.valid() || !::GetFileInformationByHandle(handle.get(), &info))
+        return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
 InputFile::~InputFile()
 {
     if (handle_ != -1)

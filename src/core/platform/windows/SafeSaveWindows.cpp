@@ -95,7 +95,12 @@ public:
         return 0;
     }
 
-    int Flush() { return ::FlushFileBuffers(handle_.get()) ? 0 : LastErrno(); }
+    int Flush(const SaveOptions& options)
+    {
+        if (options.simulatedFlushError != 0)
+            return options.simulatedFlushError;
+        return ::FlushFileBuffers(handle_.get()) ? 0 : LastErrno();
+    }
     int Close() { return handle_.Close() ? 0 : LastErrno(); }
     const std::filesystem::path& name() const { return name_; }
     void Keep() { name_.clear(); }
@@ -146,7 +151,7 @@ bool ResolveSaveTarget(const std::filesystem::path& target, std::filesystem::pat
     return true;
 }
 
-SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view contents, SaveOptions)
+SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view contents, SaveOptions options)
 {
     std::filesystem::path file;
     if (!ResolveSaveTarget(target, file))
@@ -168,13 +173,19 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
             exists = true;
         }
     }
+    // A read-only file is refused, as on other systems, rather than replaced.
+    if (exists) {
+        const DWORD attributes = ::GetFileAttributesW(file.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+            return SaveResult::Failure(Describe("Cannot replace", fileName, EACCES) + " (the file is read-only)");
+    }
 
     TemporaryFile temp;
     if (const int error = temp.Create(file); error != 0)
         return SaveResult::Failure(Describe("Cannot create a file in", FolderName(folder), error));
     if (const int error = temp.Write(contents); error != 0)
         return SaveResult::Failure(Describe("Cannot write", fileName, error));
-    if (const int error = temp.Flush(); error != 0)
+    if (const int error = temp.Flush(options); error != 0)
         return SaveResult::Failure(Describe("Cannot flush", fileName, error));
     if (const int error = temp.Close(); error != 0)
         return SaveResult::Failure(Describe("Cannot close", fileName, error));
