@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -53,12 +57,16 @@ std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::
     if (out.size() < Base64DecodedCapacity(text.size()))
         throw std::length_error("Base64 output buffer too small");
     const std::size_t whole = text.size() / 4 * 4;
+    // Through local pointers: every byte stored through `dst` might otherwise alias the
+    // views' own fields, which the compiler would then load again for each group.
+    const Char* const in = text.data();
+    std::uint8_t* const dst = out.data();
     std::size_t written = 0;
     for (std::size_t i = 0; i < whole; i += 4) {
-        const Char third = text[i + 2];
-        const Char fourth = text[i + 3];
-        const std::uint32_t d1 = Base64ValueOf(text[i]);
-        const std::uint32_t d2 = Base64ValueOf(text[i + 1]);
+        const Char third = in[i + 2];
+        const Char fourth = in[i + 3];
+        const std::uint32_t d1 = Base64ValueOf(in[i]);
+        const std::uint32_t d2 = Base64ValueOf(in[i + 1]);
         const std::uint32_t d3 = Base64ValueOf(third);
         const std::uint32_t d4 = Base64ValueOf(fourth);
         // Valid values are six bits, so one test finds an invalid character in the group.
@@ -67,9 +75,9 @@ std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::
         // All three bytes are written, there is room for them; a group with "=" third keeps
         // one of them, with "=" fourth two.
         const std::uint32_t bits = d1 << 18 | d2 << 12 | d3 << 6 | d4;
-        out[written] = static_cast<std::uint8_t>(bits >> 16);
-        out[written + 1] = static_cast<std::uint8_t>(bits >> 8);
-        out[written + 2] = static_cast<std::uint8_t>(bits);
+        dst[written] = static_cast<std::uint8_t>(bits >> 16);
+        dst[written + 1] = static_cast<std::uint8_t>(bits >> 8);
+        dst[written + 2] = static_cast<std::uint8_t>(bits);
         written += third == '=' ? 1 : fourth == '=' ? 2 : 3;
     }
     if (whole < text.size()) {
@@ -126,9 +134,25 @@ bool IsStrictBase64(std::string_view text)
     std::size_t padding = 0;
     while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
         ++padding;
-    for (std::size_t i = 0; i < text.size() - padding; ++i) {
-        if (!IsInAlphabet[static_cast<unsigned char>(text[i])])
+    const std::size_t end = text.size() - padding;
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Sixteen characters at once: each must be a capital, a small letter, a digit, "+" or
+    // "/". Bytes above 127 compare as negative and fall in none of the ranges.
+    const auto inRange = [](__m128i c, char low, char high) {
+        return _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(static_cast<char>(low - 1))),
+                             _mm_cmplt_epi8(c, _mm_set1_epi8(static_cast<char>(high + 1))));
+    };
+    for (; end - i >= 16; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i letters = _mm_or_si128(inRange(c, 'A', 'Z'), inRange(c, 'a', 'z'));
+        const __m128i signs = _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('+')), _mm_cmpeq_epi8(c, _mm_set1_epi8('/')));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letters, signs), inRange(c, '0', '9'))) != 0xFFFF)
             return false;
     }
-    return true;
+#endif
+    bool strict = true;
+    for (; i < end; ++i)
+        strict &= IsInAlphabet[static_cast<unsigned char>(text[i])];
+    return strict;
 }

@@ -147,13 +147,26 @@ std::vector<std::optional<XmlNode>> FindPlans(XmlNode packageElement, int count)
     return plans;
 }
 
-// The first "Nm" (slot 0) and "W1" .. "W10" (slots 1 .. 10) of a board.
-std::array<std::optional<XmlNode>, BoardSide + 1> FindBoardValues(XmlNode plan)
+// The first "Nm" (slot 0) and "W1" .. "W10" (slots 1 .. 10) of a board and, when asked,
+// the later elements of those names, which are not read.
+struct BoardValueNodes {
+    std::array<std::optional<XmlNode>, BoardSide + 1> slots;
+    std::vector<XmlNode> repeats;
+};
+
+BoardValueNodes FindBoardValues(XmlNode plan, bool noteRepeats)
 {
-    std::array<std::optional<XmlNode>, BoardSide + 1> found;
-    for (const XmlNode child : plan.Children())
-        if (const std::optional<int> slot = BoardValueSlotOf(child.Name()); slot && !found[static_cast<std::size_t>(*slot)])
-            found[static_cast<std::size_t>(*slot)] = child;
+    BoardValueNodes found;
+    for (const XmlNode child : plan.Children()) {
+        const std::optional<int> slot = BoardValueSlotOf(child.Name());
+        if (!slot)
+            continue;
+        std::optional<XmlNode>& first = found.slots[static_cast<std::size_t>(*slot)];
+        if (!first)
+            first = child;
+        else if (noteRepeats && child.Kind() == XmlNodeKind::Element)
+            found.repeats.push_back(child);
+    }
     return found;
 }
 
@@ -187,23 +200,23 @@ std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* fail
     const std::optional<XmlNode> packageElement = document.Root().FindChild("Zestaw");
     if (!packageElement)
         return fail(LoadError::NotAPackage, "not a package file: it has no <Zestaw> element");
-    const PackageValueNodes values = FindPackageValues(*packageElement);
+    const PackageValueNodes packageValues = FindPackageValues(*packageElement);
     ValueReader reader(warnings);
     Package package;
-    package.name = reader.Name(values.name, "NameZ", -1);
-    package.author = reader.Name(values.author, "Autor", -1);
+    package.name = reader.Name(packageValues.name, "NameZ", -1);
+    package.author = reader.Name(packageValues.author, "Autor", -1);
 
     const std::string broken = "broken package: ";
-    if (!values.count)
+    if (!packageValues.count)
         return fail(LoadError::Broken, broken + "the board count (Il) is missing");
-    if (!reader.Value(*values.count, "Il", -1))
+    if (!reader.Value(*packageValues.count, "Il", -1))
         return fail(LoadError::Broken, broken + "the board count (Il) cannot be deciphered");
     const std::optional<int> count = ParseCount(reader.plain());
     if (!count || *count < 0)
         return fail(LoadError::Broken, broken + "the board count (Il) is not a number of boards: " + Quoted(reader.plain()));
     // Every board needs an element of its own, so a count above the number of elements
     // is refused before anything is allocated for it.
-    if (*count > values.children)
+    if (*count > packageValues.children)
         return fail(LoadError::Broken, broken + "the board count " + std::to_string(*count) + " is more than the file holds");
     if (warnings)
         WarnAboutPackageElements(*packageElement, *count, *warnings);
@@ -216,13 +229,13 @@ std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* fail
         const auto where = [&] { return broken + "board " + std::to_string(i) + " (Plan" + std::to_string(i) + ")"; };
         if (!plan)
             return fail(LoadError::Broken, where() + " is missing");
-        const auto boardValues = FindBoardValues(*plan);
-        board.name = reader.Name(boardValues[0], "Nm", i);
+        const BoardValueNodes values = FindBoardValues(*plan, warnings != nullptr);
+        board.name = reader.Name(values.slots[0], "Nm", i);
         for (int y = 1; y <= BoardSide; ++y)
-            if (const std::string why = ReadRow(boardValues[static_cast<std::size_t>(y)], i, y, reader, board); !why.empty())
+            if (const std::string why = ReadRow(values.slots[static_cast<std::size_t>(y)], i, y, reader, board); !why.empty())
                 return fail(LoadError::Broken, where() + ": " + why);
-        if (warnings)
-            WarnAboutBoardElements(*plan, i, *warnings);
+        for (const XmlNode repeat : values.repeats)
+            warnings->push_back(RepeatedWarning(i, repeat.Name()));
     }
     return package;
 }
@@ -252,7 +265,7 @@ PackageLoad LoadPackageFromBytes(std::string bytes, LoadDetail detail)
         std::vector<LoadWarning>* warnings = detail == LoadDetail::WithWarnings ? &load.warnings : nullptr;
         const XmlDocument document(std::move(bytes));
         if (document.Status() == XmlStatus::TooManyNodes)
-            return Failed(LoadError::TooLarge, "too many elements: more than one for every 16 bytes of the file");
+            return Failed(LoadError::TooLarge, "too many elements: more than one for every 20 bytes of the file");
         // The reader's verdict only adds to the message: a document cut short still holds
         // the elements read so far, and the package is complete or not by its values.
         const bool wellFormed = document.IsWellFormed();

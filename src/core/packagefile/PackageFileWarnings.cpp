@@ -20,12 +20,12 @@ std::optional<std::size_t> PackageValueSlotOf(std::string_view name)
     return std::nullopt;
 }
 
-LoadWarning Repeated(int board, XmlNode child)
-{
-    return {board, std::string(child.Name()), std::nullopt, "repeated; only the first one is read"};
-}
-
 }  // namespace
+
+LoadWarning RepeatedWarning(int board, std::string_view element)
+{
+    return {board, std::string(element), std::nullopt, "repeated; only the first one is read"};
+}
 
 std::optional<int> PlanIndexOf(std::string_view name)
 {
@@ -101,26 +101,12 @@ void WarnAboutPackageElements(XmlNode packageElement, int count, std::vector<Loa
                     warnings.push_back({*board, std::string(name), std::nullopt,
                                         "a board past the count of " + std::to_string(count) + "; not loaded"});
             } else if (!first) {
-                warnings.push_back(Repeated(*board, child));
+                warnings.push_back(RepeatedWarning(*board, name));
             }
         } else if (const std::optional<std::size_t> slot = PackageValueSlotOf(name)) {
             if (valuesSeen[*slot] && element)
-                warnings.push_back(Repeated(-1, child));
+                warnings.push_back(RepeatedWarning(-1, name));
             valuesSeen[*slot] = true;
         }
-    }
-}
-
-void WarnAboutBoardElements(XmlNode plan, int board, std::vector<LoadWarning>& warnings)
-{
-    std::array<bool, BoardSide + 1> seen{};
-    for (const XmlNode child : plan.Children()) {
-        const std::optional<int> slot = BoardValueSlotOf(child.Name());
-        if (!slot)
-            continue;
-        const auto i = static_cast<std::size_t>(*slot);
-        if (seen[i] && child.Kind() == XmlNodeKind::Element)
-            warnings.push_back(Repeated(board, child));
-        seen[i] = true;
     }
 }

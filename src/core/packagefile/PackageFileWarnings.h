@@ -27,5 +27,5 @@ std::optional<LoadWarning> StoredValueWarning(int board, std::string_view elemen
 // Elements of the package element that the reader skips: repeats of the names it reads
 // (only the first counts) and boards past the count.
 void WarnAboutPackageElements(XmlNode packageElement, int count, std::vector<LoadWarning>& warnings);
-// Repeats of a board's name and rows.
-void WarnAboutBoardElements(XmlNode plan, int board, std::vector<LoadWarning>& warnings);
+// An element that repeats a name already read (only the first one counts).
+LoadWarning RepeatedWarning(int board, std::string_view element);

@@ -20,7 +20,7 @@ bool StartsWithUtf16Mark(std::string_view bytes)
 XmlDocument::XmlDocument(std::string bytes)
 {
     if (bytes.size() < 2) {
-        nodes_.push_back({NoOffset, NoOffset, 1});
+        nodes_.push_back({NoOffset, NoOffset, NoOffset, 1});
         return;
     }
     if (StartsWithUtf16Mark(bytes)) {
@@ -58,18 +58,10 @@ std::string_view XmlNode::Name() const
 
 std::string_view XmlNode::RawText() const
 {
-    const std::uint32_t start = document_->nodes_[index_].text;
-    if (start == XmlDocument::NoOffset)
+    const XmlDocument::StoredNode& node = document_->nodes_[index_];
+    if (node.text == XmlDocument::NoOffset)
         return {};
-    const std::string_view text = document_->text_;
-    if (Kind() == XmlNodeKind::Comment) {
-        const std::size_t end = text.find("-->", start);
-        return end == std::string_view::npos ? std::string_view() : TrimXmlText(text.substr(start, end - start));
-    }
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '<')
-        ++end;
-    return TrimXmlText(text.substr(start, end - start));
+    return std::string_view(document_->text_).substr(node.text, node.textEnd - node.text);
 }
 
 std::string_view XmlNode::Text(std::string& scratch) const

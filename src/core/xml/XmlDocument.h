@@ -112,11 +112,12 @@ public:
     // An offset that a node does not have: the root has no name and no text.
     static constexpr std::uint32_t NoOffset = 0xFFFFFFFF;
 
-    // One node as the parser records it, in document order: where its name and text start in
-    // the text, and one past the last node of its subtree.
+    // One node as the parser records it, in document order: where its name starts in the
+    // text, where its trimmed text starts and ends, and one past the last node of its subtree.
     struct StoredNode {
         std::uint32_t name;
         std::uint32_t text;
+        std::uint32_t textEnd;
         std::uint32_t subtreeEnd;
     };
 
@@ -124,7 +125,7 @@ public:
     // may hold, the tree takes less memory than the text itself. A package file needs far
     // fewer (its smallest element, a row, takes more than thirty bytes); a large document of
     // tiny elements is refused instead.
-    static std::size_t MaxNodes(std::size_t size) { return size / 16 + 4096; }
+    static std::size_t MaxNodes(std::size_t size) { return size / 20 + 4096; }
     // The largest text a document takes: offsets are 32 bits.
     static constexpr std::size_t MaxTextSize = NoOffset - 1;
 

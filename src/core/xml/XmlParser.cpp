@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "core/encoding/AnsiText.h"
 #include "core/xml/XmlText.h"
 
@@ -80,9 +84,20 @@ public:
     // Up to the next `stop`, which is left unread.
     void SkipUntilChar(char stop)
     {
-        // The texts between tags are short (a value, a line break): a plain loop beats a
-        // library search that first sets itself up.
+        // The texts between tags are short (a value, a line break): sixteen bytes are
+        // compared at once where the machine can, and a library search, which first sets
+        // itself up, is not worth calling.
         std::size_t pos = pos_;
+#ifdef __SSE2__
+        const __m128i wanted = _mm_set1_epi8(stop);
+        for (; text_.size() - pos >= 16; pos += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_.data() + pos));
+            if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)); found != 0) {
+                MoveTo(pos + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found))));
+                return;
+            }
+        }
+#endif
         while (pos < text_.size() && text_[pos] != stop)
             ++pos;
         MoveTo(pos);
@@ -102,6 +117,14 @@ private:
 };
 
 enum class Tag { Failed, Open, ClosedItself, Skipped };
+
+// The node's text: the characters from `start` to `end`, trimmed.
+void SetText(XmlDocument::StoredNode& node, std::string_view text, std::size_t start, std::size_t end)
+{
+    const std::string_view trimmed = TrimXmlText(text.substr(start, end - start));
+    node.text = static_cast<std::uint32_t>(trimmed.data() - text.data());
+    node.textEnd = static_cast<std::uint32_t>(node.text + trimmed.size());
+}
 
 // A document type declaration after "<!DOCTYPE": skipped up to its ">", past an internal
 // subset in brackets with the quoted texts and comments in it. Nothing in it is expanded
@@ -185,7 +208,12 @@ Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node)
         node.name = static_cast<std::uint32_t>(in.pos() - 1);
         in.Read();
         in.Read();
-        node.text = static_cast<std::uint32_t>(in.pos());
+        const std::size_t start = in.pos();
+        const std::size_t end = in.text().find("-->", start);
+        if (end == std::string_view::npos)
+            SetText(node, in.text(), in.text().size(), in.text().size());
+        else
+            SetText(node, in.text(), start, end);
         in.SkipPast("-->");
         return Tag::ClosedItself;
     }
@@ -216,8 +244,9 @@ Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node)
 
     // The text after the tag belongs to this node, also when the tag closed itself.
     in.SkipBlanks();
-    node.text = static_cast<std::uint32_t>(in.pos());
+    const std::size_t start = in.pos();
     in.SkipUntilChar('<');
+    SetText(node, in.text(), start, in.pos());
     return closedItself ? Tag::ClosedItself : Tag::Open;
 }
 
@@ -254,7 +283,7 @@ XmlStatus ParseContent(Cursor& in, std::vector<XmlDocument::StoredNode>& nodes, 
             continue;
         }
         in.StepBack();
-        XmlDocument::StoredNode node{XmlDocument::NoOffset, XmlDocument::NoOffset, 0};
+        XmlDocument::StoredNode node{XmlDocument::NoOffset, XmlDocument::NoOffset, XmlDocument::NoOffset, 0};
         const Tag tag = ParseTag(in, node);
         if (tag == Tag::Failed)
             return XmlStatus::Malformed;
@@ -280,7 +309,7 @@ XmlStatus ParseContent(Cursor& in, std::vector<XmlDocument::StoredNode>& nodes, 
 
 XmlStatus XmlParser::Parse(std::string_view text, std::vector<XmlDocument::StoredNode>& nodes)
 {
-    const XmlDocument::StoredNode root{XmlDocument::NoOffset, XmlDocument::NoOffset, 1};
+    const XmlDocument::StoredNode root{XmlDocument::NoOffset, XmlDocument::NoOffset, XmlDocument::NoOffset, 1};
     if (text.size() > XmlDocument::MaxTextSize) {
         nodes.push_back(root);
         return XmlStatus::TooManyNodes;

@@ -131,7 +131,7 @@ TEST(LoadPackage, TooManyElementsAreRefusedAsTooLarge)
         tiny += "<a/>";
     const PackageLoad load = LoadPackageFromBytes(tiny + "</Zestaw>");
     EXPECT_EQ(load.result.error, LoadError::TooLarge);
-    EXPECT_EQ(load.result.message, "too many elements: more than one for every 16 bytes of the file");
+    EXPECT_EQ(load.result.message, "too many elements: more than one for every 20 bytes of the file");
 }
 
 std::string Utf16LeWithMark(const std::string& ansi)

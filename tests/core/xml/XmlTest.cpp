@@ -155,7 +155,7 @@ TEST(XmlDocument, TooManyElementsForTheTextAreRefused)
 
     std::string spaced = "<a>";
     for (int i = 0; i < 100'000; ++i)
-        spaced += "<b>twenty bytes</b>";
+        spaced += "<b>a row of a package</b>";
     EXPECT_TRUE(XmlDocument(spaced + "</a>").IsWellFormed());
 }
 
