@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "core/platform/Platform.h"
 #include "gui/window/CommandLine.h"
 #include "gui/window/MainWindow.h"
 #include "skin/SkinFont.h"
@@ -7,6 +8,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything is written: a save beyond the file-size limit (ulimit -f) must fail with
+    // an error the editor reports, not end the process by a signal and lose the open work.
+    platform::PrepareStandardStreams();
+
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(ApplicationTitle);
     QApplication::setWindowIcon(LoadApplicationIcon());
@@ -15,8 +20,11 @@ int main(int argc, char* argv[])
     MapSkinFont();
 
     MainWindow mainWindow;
-    // `brikko-editor FILE.dat`, as the desktop entry starts it for a package.
-    if (const QString package = PackageFileArgument(QApplication::arguments()); !package.isEmpty())
+    // `brikko-editor FILE.dat`, as the desktop entry starts it for a package. QApplication has
+    // taken its own options out of argv; the rest are read as bytes, not through QString,
+    // which would replace the bytes of a name that is not valid UTF-8.
+    const std::filesystem::path package = PackageFileArgument(platform::CommandLineArguments(argc, argv));
+    if (!package.empty())
         mainWindow.OpenAtStart(package);
     mainWindow.show();
     return QApplication::exec();

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
 #include "CommandTestSupport.h"
+#include "core/platform/Platform.h"
 #include "core/text/Texts.h"
+#include "gui/dialogs/MessageBox.h"
 #include "gui/views/BoardEditorView.h"
 #include "gui/views/BoardListView.h"
 #include "gui/widgets/HotspotLabel.h"
@@ -50,7 +55,7 @@ TEST(Commands, OpeningAPackageShowsItsListWithTheFirstBoardCurrent)
     EXPECT_EQ(f.store().currentIndex(), 0);
     EXPECT_EQ(f.state().currentBoardName, "B0");
     EXPECT_EQ(f.store().package().name, "Second");
-    EXPECT_EQ(f.state().packageFileName, f.folder.filePath("b.dat").toStdString());
+    EXPECT_EQ(f.state().packageFileName.native(), f.folder.filePath("b.dat").toStdString());
 }
 
 TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
@@ -67,12 +72,59 @@ TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
 
     ModalAnswers answers({"Enter"});
     f.Open(broken.fileName());
-    EXPECT_EQ(answers.seen, QStringList{Box(f, 4)});
+    ASSERT_EQ(answers.seen.size(), 1);
+    EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 4) + "\nbroken.dat: ")) << answers.seen[0].toStdString();
+    EXPECT_EQ(Child(f.w().messageBox(), "LTekstWarning")->toolTip(),
+              "broken.dat: zestaw jest uszkodzony: the board count (Il) cannot be deciphered")
+        << "says where";
     EXPECT_EQ(f.store().package(), before);
     EXPECT_EQ(f.store().currentIndex(), 2);
-    EXPECT_EQ(f.state().packageFileName, good.toStdString());
+    EXPECT_EQ(f.state().packageFileName.native(), good.toStdString());
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
     EXPECT_TRUE(f.w().listView().isVisible()) << "the open package's view comes back";
+}
+
+// Message 4 keeps its text and adds the file and the reason, worded in the interface language
+// where the editor words it and as the system gives it otherwise.
+TEST(Commands, AFailedOpenSaysWhichFileAndWhy)
+{
+    EditorFixture f;
+    const QString folder = f.folder.filePath("folder.dat");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    QFile big(f.folder.filePath("big.dat"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(300LL * 1024 * 1024));  // sparse: takes no room
+    big.close();
+    QFile other(f.folder.filePath("other.dat"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("<?xml version=\"1.0\"?><Inny/>");
+    other.close();
+    const QString locked = f.WritePackage("locked.dat", 1);
+    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    const QString noSuchFile = QString::fromStdString(platform::ErrorText(ENOENT));
+
+    const struct {
+        const char* language;
+        QString path;
+        QString reason;  // the line below the message
+    } cases[] = {
+        {"pl", f.folder.filePath("missing.dat"), QString::fromUtf8("missing.dat: nie można odczytać pliku: ") + noSuchFile},
+        {"ang", f.folder.filePath("missing.dat"), "missing.dat: cannot open: " + noSuchFile},
+        {"pl", folder, QString::fromUtf8("folder.dat: to nie jest zwykły plik (folder)")},
+        {"ang", folder, "folder.dat: not a regular file (a folder)"},
+        {"pl", big.fileName(), QString::fromUtf8("big.dat: plik jest za duży: 314572800 bytes, the limit is 268435456")},
+        {"pl", other.fileName(), "other.dat: to nie jest plik zestawu"},
+        {"pl", locked, QString::fromUtf8("locked.dat: nie można odczytać pliku: ") + QString::fromStdString(platform::ErrorText(EACCES))},
+    };
+    for (const auto& c : cases) {
+        if (c.path == locked && ::geteuid() == 0)
+            continue;  // root reads any file
+        f.w().SwitchLanguage(LanguageCode{c.language});
+        ModalAnswers answers({"Enter"});
+        f.Open(c.path);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 4) + "\n" + c.reason}) << c.path.toStdString();
+        EXPECT_EQ(f.state().viewMode, ViewMode::NoPackage);
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST(Commands, CancellingTheOpenDialogShowsTheViewAgain)
@@ -244,18 +296,51 @@ TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndT
     {
         ModalAnswers answers({"Enter"});
         f.w().SavePackageAs();
-        EXPECT_EQ(answers.seen, QStringList{Box(f, 7)});
+        ASSERT_EQ(answers.seen.size(), 1);
+        EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 7) + "\n")) << answers.seen[0].toStdString();
     }
+    const QString why = Child(f.w().messageBox(), "LTekstWarning")->toolTip();
+    EXPECT_TRUE(why.contains(f.folder.filePath("missing/folder")) && why.contains(QString::fromStdString(platform::ErrorText(ENOENT))))
+        << "names the folder and the reason: " << why.toStdString();
     EXPECT_TRUE(f.state().packageModified);
-    EXPECT_EQ(f.state().packageFileName, path.toStdString());
+    EXPECT_EQ(f.state().packageFileName.native(), path.toStdString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), earlier);
 
     // A name without a suffix gets ".dat" and becomes the package's file.
     f.saveAnswers << f.folder.filePath("renamed");
     EXPECT_TRUE(f.w().SaveThePackageAs());
-    EXPECT_EQ(f.state().packageFileName, f.folder.filePath("renamed.dat").toStdString());
+    EXPECT_EQ(f.state().packageFileName.native(), f.folder.filePath("renamed.dat").toStdString());
     EXPECT_TRUE(QFile::exists(f.folder.filePath("renamed.dat")));
+}
+
+TEST(Commands, SavingThePackageFromTheEditorKeepsTheBoardAskedAbout)
+{
+    EditorFixture f;
+    const QString path = f.WritePackage("a.dat", 2);
+    f.Open(path);
+    PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    PaintCellAt(f, 10, 10);
+    const Package stored = f.store().package();
+    PressKey(f.w(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(LoadPackageFile(path.toStdString()).package, stored) << "the package in memory, without the edited board";
+    EXPECT_TRUE(f.state().boardModified);
+
+    // Both ways out still ask about the painted board; Cancel keeps it in the editor.
+    {
+        ModalAnswers answers({Cancel});
+        PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
+    }
+    {
+        ModalAnswers answers({Cancel});
+        QTest::mouseClick(Child(f.w(), "LClose"), Qt::LeftButton);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
+    }
+    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    EXPECT_NE(f.store().WorkingCell(10, 10), 0) << "the painted cell is still there";
+    EXPECT_TRUE(f.w().isVisible());
 }
 
 TEST(Commands, CloseWithUnsavedWorkAsksAndCancelKeepsEverything)

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -157,6 +159,68 @@ TEST(MainWindow, ReadsTheLanguageAtStartAndWritesItWhenDestroyed)
     shown.window.reset();
     RandomSource random;
     EXPECT_EQ(LoadSettings(PathOf(shown.config), random).language.value, "pl");
+}
+
+QByteArray SettingsBytes(const QTemporaryDir& config)
+{
+    QFile file(QString::fromStdString(SettingsPath(PathOf(config)).string()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each writing scrambles the file anew with random filler, so unchanged bytes mean unwritten.
+TEST(MainWindow, WritesTheSettingsOnlyWhenTheyWouldChange)
+{
+    const struct {
+        const char* stored;      // nullptr: a file that is not ours
+        const char* switchedTo;  // nullptr: the run leaves the language alone
+        bool rewritten;
+        const char* readBack;
+    } cases[] = {
+        {"ang", nullptr, false, "ang"},
+        {"ang", "ang", false, "ang"},  // switched to the language it already had
+        {"ang", "pl", true, "pl"},
+        {nullptr, nullptr, true, "pl"},
+    };
+    for (const auto& c : cases) {
+        ShownWindow shown;
+        shown.window.reset();
+        QFile file(QString::fromStdString(SettingsPath(PathOf(shown.config)).string()));
+        RandomSource random;
+        if (c.stored) {
+            ASSERT_TRUE(SaveSettings(PathOf(shown.config), LanguageCode{c.stored}, random).ok);
+        } else {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("someone else's\r\nfile\r\n");
+            file.close();
+        }
+        const QByteArray before = SettingsBytes(shown.config);
+        shown.window = std::make_unique<MainWindow>(PathOf(shown.config));
+        shown.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window.get()));
+        if (c.switchedTo)
+            shown.window->SwitchLanguage(LanguageCode{c.switchedTo});
+        shown.window.reset();
+        EXPECT_EQ(SettingsBytes(shown.config) != before, c.rewritten) << (c.stored ? c.stored : "foreign");
+        EXPECT_EQ(LoadSettings(PathOf(shown.config), random).language.value, c.readBack);
+    }
+}
+
+// With no settings folder (HOME and XDG_CONFIG_HOME unset and no home folder known) the
+// language lasts for the run: nothing is written below the folder the editor started in.
+TEST(MainWindow, WithoutASettingsFolderWritesNothingIntoTheCurrentFolder)
+{
+    QTemporaryDir here;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    {
+        MainWindow window{std::filesystem::path()};
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.SwitchLanguage(LanguageCode{"ang"});
+        EXPECT_EQ(window.state().language.value, "ang");
+    }
+    QDir::setCurrent(before);
+    EXPECT_EQ(QDir(here.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
 }
 
 TEST(MainWindow, ApplyingALanguageSetsHintsOverlaysAndDialogTitles)

@@ -196,6 +196,36 @@ TEST(MessageBox, CarriageReturnsBreakTheTextAndALeadingOneMovesItDown)
     EXPECT_EQ(Child<QLabel>(box, "LTekstWarning")->text(), "\nWrite required informations.");
 }
 
+TEST(MessageBox, AFailureDetailIsALineOfItsOwnShortenedToFitTheBox)
+{
+    LanguageCode language{"ang"};
+    MessageBox box(language);
+    const QString message = "Problem with saving the file occured.\rGive another name or save in another folder.";
+    const QString detail = "Cannot create a file in /home/someone/a/rather/long/folder/name/that/goes/on/and/on/"
+                           "Zestawy: No such file or directory";
+    auto rowsOf = [&](const QString& withDetail) {
+        std::pair<int, int> rows;
+        WhenModalShows([&](QWidget& shown) {
+            rows = InkRows(*Child(shown, "LTekstWarning"));
+            SendSteps(shown, "Enter");
+        });
+        box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Warning, message, withDetail);
+        return rows;
+    };
+    const auto plain = rowsOf({});
+    const auto detailed = rowsOf(detail);
+    auto* text = Child<QLabel>(box, "LTekstWarning");
+    EXPECT_GE(detailed.second - plain.second, 10) << "the detail lies below the message";
+    EXPECT_LT(detailed.second, text->height() - 1) << "and is not cut off at the bottom";
+    const QString lastLine = text->text().section('\n', -1);
+    EXPECT_TRUE(lastLine.startsWith("Cannot create") && lastLine.endsWith("directory") && lastLine.contains(QChar(0x2026)))
+        << lastLine.toStdString();
+    EXPECT_EQ(text->toolTip(), detail) << "the whole detail is at hand";
+
+    rowsOf({});
+    EXPECT_EQ(text->toolTip(), "") << "a message without detail has no tool tip left from before";
+}
+
 TEST(MessageBox, DragsByItsStripFollowingTheCursor)
 {
     LanguageCode language;

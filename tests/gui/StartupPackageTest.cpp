@@ -16,21 +16,23 @@ namespace {
 
 TEST(CommandLine, TheFirstNonOptionArgumentIsThePackageAsAnAbsolutePath)
 {
-    const QString here = QDir::currentPath();
+    const std::filesystem::path here = std::filesystem::current_path();
     const struct {
-        QStringList arguments;
-        QString expected;
+        std::vector<std::string> arguments;
+        std::filesystem::path expected;
     } cases[] = {
-        {{"brikko-editor"}, ""},
-        {{"brikko-editor", "a.dat"}, here + "/a.dat"},
-        {{"brikko-editor", "sub/../b.dat"}, here + "/b.dat"},
-        {{"brikko-editor", "/tmp/x y.dat", "second.dat"}, "/tmp/x y.dat"},
-        {{"brikko-editor", "--verbose", "-x", "", "c.dat"}, here + "/c.dat"},
-        {{"brikko-editor", "--", "-dash.dat"}, here + "/-dash.dat"},
-        {{"brikko-editor", "--only-options"}, ""},
+        {{}, ""},
+        {{"a.dat"}, here / "a.dat"},
+        {{"sub/../b.dat"}, here / "b.dat"},
+        {{"/tmp/x y.dat", "second.dat"}, "/tmp/x y.dat"},
+        {{"--verbose", "-x", "", "c.dat"}, here / "c.dat"},
+        {{"--", "-dash.dat"}, here / "-dash.dat"},
+        {{"--only-options"}, ""},
+        // Not UTF-8: the bytes name the file as they are.
+        {{"zestaw-\xff\xe9.dat"}, here / "zestaw-\xff\xe9.dat"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PackageFileArgument(c.arguments), c.expected) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(PackageFileArgument(c.arguments).native(), c.expected.native()) << c.expected.native();
 }
 
 // A window made as main() makes it: the package is handed over before the window is shown.
@@ -46,7 +48,8 @@ struct StartedWith {
         return file.fileName();
     }
 
-    void Start(const QString& package)
+    void Start(const QString& package) { Start(std::filesystem::path(package.toStdU16String())); }
+    void Start(const std::filesystem::path& package)
     {
         window = std::make_unique<MainWindow>(std::filesystem::path(folder.filePath("config").toStdString()));
         window->OpenAtStart(package);
@@ -77,7 +80,7 @@ TEST(StartupPackage, OpensAfterStartUpWithTheListAndTheFirstBoardCurrent)
     EXPECT_EQ(s.window->store().currentIndex(), 0);
     EXPECT_EQ(s.window->state().currentBoardName, "Pierwsza");
     EXPECT_EQ(s.window->state().enteredPackageName, "Z wiersza");
-    EXPECT_EQ(s.window->state().packageFileName, path.toStdString());
+    EXPECT_EQ(s.window->state().packageFileName.native(), path.toStdString());
     EXPECT_FALSE(s.window->state().packageModified || s.window->state().boardModified);
 }
 
@@ -91,12 +94,38 @@ TEST(StartupPackage, AFileThatCannotBeLoadedShowsMessage4AndKeepsTheStartScreen)
         s.Start(path);
         QTRY_COMPARE(answers.seen.size(), 1);
         const QString message = QString::fromStdU16String(*MessageText(4, s.window->state().language, 0));
-        EXPECT_EQ(answers.seen.constFirst(), "TFWarning: " + QString(message).replace(u'\r', u'\n'));
+        EXPECT_TRUE(answers.seen.constFirst().startsWith("TFWarning: " + QString(message).replace(u'\r', u'\n') + "\n"))
+            << answers.seen.constFirst().toStdString();
         QTRY_VERIFY(!s.window->messageBox().isVisible());
         EXPECT_EQ(s.window->state().viewMode, ViewMode::NoPackage);
         EXPECT_FALSE(s.window->listView().isVisible());
         EXPECT_TRUE(s.window->state().packageFileName.empty());
     }
+}
+
+// A name that is no valid UTF-8 (a file from an old Latin-2 system, say) opens from the command
+// line, and Save package writes it back to that same file, not to a name with its bytes replaced.
+TEST(StartupPackage, AFileNameThatIsNotUtf8OpensAndSavesToTheSameFile)
+{
+    StartedWith s;
+    const std::filesystem::path path = std::filesystem::path(s.folder.path().toStdString()) / "zestaw-\xb3\xb9ka.dat";
+    Package package{"Autor", "Stary", {}};
+    Board board;
+    board.name = "Jedna";
+    for (int x = 1; x <= 10; ++x)
+        board.cells[CellIndex(x, 1)] = FirstColour;
+    package.boards.push_back(board);
+    ASSERT_TRUE(SavePackageFile(path, package).ok);
+
+    s.Start(path);
+    QTRY_COMPARE(s.window->state().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(s.window->store().package(), package);
+    s.window->store().SetPackageInfo("Nowy", "Autor");
+    ASSERT_TRUE(s.window->SaveThePackage());
+    EXPECT_EQ(s.window->state().packageFileName.native(), path.native());
+    EXPECT_EQ(LoadPackageFile(path).package->name, "Nowy");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 2)
+        << "the package and the settings folder, no second package file";
 }
 
 }  // namespace

@@ -232,27 +232,42 @@ std::optional<std::string> ReadSettingsStart(const std::filesystem::path& path)
     return input.bytes;
 }
 
-LanguageCode ReadLanguage(const std::filesystem::path& path)
+std::optional<LanguageCode> ReadLanguage(const std::filesystem::path& path)
 {
     const std::optional<std::string> content = ReadSettingsStart(path);
-    return content ? LanguageFromSettingsText(*content) : LanguageCode{};
+    return content ? StoredLanguage(*content) : std::nullopt;
+}
+
+SettingsWriteStatus NoSettingsFolder(const std::filesystem::path& configFolder)
+{
+    return {false, "no absolute per-user settings folder (\"" + platform::PathToUtf8(configFolder) +
+                       "\"): the settings are kept for this run only"};
 }
 
 }  // namespace
 
-LanguageCode LanguageFromSettingsText(std::string_view content)
+std::optional<LanguageCode> StoredLanguage(std::string_view content)
 {
     const auto lines = FirstTwoLines(content.substr(0, MaxBytesRead));
     if (!lines || lines->first.empty() || lines->second.empty())
-        return {};
+        return std::nullopt;
     if (UnscrambleValue(lines->first) != ProgramShortName)
-        return {};  // someone else's file: left alone until the settings are saved
-    return {UnscrambleValue(lines->second)};
+        return std::nullopt;  // someone else's file: left alone until the settings are saved
+    return LanguageCode{UnscrambleValue(lines->second)};
+}
+
+LanguageCode LanguageFromSettingsText(std::string_view content)
+{
+    return StoredLanguage(content).value_or(LanguageCode{});
 }
 
 LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSource& random)
 {
     LoadedSettings settings;
+    if (!configFolder.is_absolute()) {
+        settings.written = NoSettingsFolder(configFolder);
+        return settings;
+    }
     try {
         const std::filesystem::path path = SettingsPath(configFolder);
         MakeSettingsFolders(path);
@@ -261,11 +276,14 @@ LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSou
         if (error)
             return settings;  // cannot even tell: keep "pl" and touch nothing
         if (exists) {
-            settings.language = ReadLanguage(path);
+            settings.stored = ReadLanguage(path);
+            settings.language = settings.stored.value_or(LanguageCode{});
             return settings;
         }
         settings.fileWasMissing = true;
         settings.written = WriteSettingsFile(path, settings.language, random);
+        if (settings.written.ok)
+            settings.stored = settings.language;
     } catch (const std::exception& e) {
         settings.language = LanguageCode{};
         settings.written = {false, std::string("settings: ") + e.what()};
@@ -276,6 +294,8 @@ LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSou
 SettingsWriteStatus SaveSettings(const std::filesystem::path& configFolder, const LanguageCode& language,
                                  RandomSource& random)
 {
+    if (!configFolder.is_absolute())
+        return NoSettingsFolder(configFolder);
     try {
         const std::filesystem::path path = SettingsPath(configFolder);
         MakeSettingsFolders(path);

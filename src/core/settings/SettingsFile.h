@@ -7,6 +7,7 @@
 // tells, and the value passed through a fixed byte substitution.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ std::string UnscrambleValue(std::string_view line);
 // The language a settings file's text holds: "pl" when the text is not a settings file of
 // ours or is damaged.
 LanguageCode LanguageFromSettingsText(std::string_view content);
+// The same, telling a file of ours apart: nothing when the text is not a settings file of ours
+// or is damaged.
+std::optional<LanguageCode> StoredLanguage(std::string_view content);
 
 // The outcome of writing the settings file: written, or why it was not.
 struct SettingsWriteStatus {
@@ -42,16 +46,21 @@ struct LoadedSettings {
     LanguageCode language;        // "pl" whenever the file is missing, foreign or unreadable
     bool fileWasMissing = false;  // a new file was then written at once...
     SettingsWriteStatus written;  // ...with this outcome
+    // The language the file holds now, read or just written: nothing when there is no file of
+    // ours (foreign, damaged, unreadable, or not written), so that a save is needed.
+    std::optional<LanguageCode> stored;
 };
 
 // Reads the language from the settings file below `configFolder` (the per-user config
 // folder), making the folders first. A missing file is written at once with "pl", using
 // `random`; the caller seeds `random` from the clock only after this call, so the first
-// file is the same on every machine. Never throws.
+// file is the same on every machine. A folder that is not absolute (the system named none)
+// is neither read nor written: the settings then last for the run only. Never throws.
 LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSource& random);
 
 // Makes the folders and writes the file anew with `language`. A failure is reported, never
 // thrown: nothing else depends on the settings being written. A language holding a line
-// break or longer than MaxSettingsValueLength could not be read back and is refused.
+// break or longer than MaxSettingsValueLength could not be read back and is refused, and so
+// is a folder that is not absolute, which would put the file below the current folder.
 SettingsWriteStatus SaveSettings(const std::filesystem::path& configFolder, const LanguageCode& language,
                                  RandomSource& random);

@@ -125,7 +125,8 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
 
 MessageBox::~MessageBox() = default;
 
-MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text)
+MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text,
+                                      const QString& detail)
 {
     background_->setPicture(ReadResourceImage(u"oknowarning"));
     for (MessageBoxButton button : AllButtons)
@@ -143,7 +144,12 @@ MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon 
     // first line, which moves a one-line message down towards the middle of the box.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The box has room for one line more than the longest message; a long path or reason is
+    // shortened to it rather than wrapped out of sight.
+    if (!detail.isEmpty())
+        shown += QLatin1Char('\n') + text_->fontMetrics().elidedText(detail, Qt::ElideMiddle, text_->width() - 4);
     text_->setText(shown);
+    text_->setToolTip(detail);
 
     switch (icon) {
     case MessageBoxIcon::Information:

@@ -35,8 +35,11 @@ public:
 
     // Shows the box modally and returns when it has closed. Closing it any way other than its
     // buttons, keys and close mark (the window manager, say) answers Cancel: the question is
-    // dismissed, and "No" would throw away unsaved work.
-    MessageBoxAnswer ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text);
+    // dismissed, and "No" would throw away unsaved work. `detail`, when given (the file and
+    // the reason of a failure), is one more line below the text, shortened in its middle to
+    // the box's width; the whole of it is the text's tool tip.
+    MessageBoxAnswer ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text,
+                                    const QString& detail = {});
 
     // The answer of the last showing; kept until the next one.
     MessageBoxAnswer answer() const { return answer_; }

@@ -2,6 +2,7 @@
 // The editor's application state: which view is shown, what is unsaved, and the names the
 // user last entered. Owned by the main window for the whole run.
 
+#include <filesystem>
 #include <string>
 
 #include "core/text/Texts.h"
@@ -17,7 +18,9 @@ struct AppState {
     std::string enteredPackageName;
     std::string enteredAuthor;
     std::string currentBoardName;
-    std::string packageFileName;
+    // The file the package came from or was last saved to: a path, never text, so that a
+    // name that is not valid UTF-8 is written back to the same file.
+    std::filesystem::path packageFileName;
     // The folder holding the help and the sample packages (see ProgramFolderFor), ending in a
     // path separator.
     std::string programFolder;

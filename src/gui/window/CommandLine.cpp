@@ -1,19 +1,21 @@
 #include "gui/window/CommandLine.h"
 
-#include <QFileInfo>
+#include "core/platform/Platform.h"
 
-QString PackageFileArgument(const QStringList& arguments)
+std::filesystem::path PackageFileArgument(const std::vector<std::string>& arguments)
 {
     bool optionsEnded = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (!optionsEnded && argument == QLatin1String("--")) {
+    for (const std::string& argument : arguments) {
+        if (!optionsEnded && argument == "--") {
             optionsEnded = true;
             continue;
         }
-        if (argument.isEmpty() || (!optionsEnded && argument.startsWith(u'-')))
+        if (argument.empty() || (!optionsEnded && argument.front() == '-'))
             continue;
-        return QFileInfo(argument).absoluteFilePath();
+        std::error_code ignored;
+        const std::filesystem::path path = platform::PathFromUtf8(argument);
+        const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+        return (absolute.empty() ? path : absolute).lexically_normal();
     }
     return {};
 }

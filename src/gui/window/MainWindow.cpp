@@ -69,8 +69,12 @@ MainWindow::MainWindow(std::filesystem::path configFolder, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // Nothing depends on the settings being written: a failure only costs the language
-    // choice, so it is reported and the program ends as asked.
+    // The file is written only when it would say something else than it does: a run that
+    // changed nothing leaves it (and its time stamp) alone. Without a settings folder the
+    // language was kept for this run only. Nothing depends on the settings being written: a
+    // failure only costs the language choice, so it is reported and the program ends as asked.
+    if (storedLanguage_ == state_.language || !configFolder_.is_absolute())
+        return;
     const SettingsWriteStatus written = SaveSettings(configFolder_, state_.language, random_);
     if (!written.ok)
         qWarning("%s", written.error.c_str());
@@ -197,7 +201,9 @@ void MainWindow::showEvent(QShowEvent* event)
 // Start-up, run once when the window is first shown, after every window exists.
 void MainWindow::FormShow()
 {
-    state_.language = LoadSettings(configFolder_, random_).language;
+    const LoadedSettings settings = LoadSettings(configFolder_, random_);
+    state_.language = settings.language;
+    storedLanguage_ = settings.stored;
     ApplyLanguage();
     HideViews();
     state_.enteredPackageName.clear();
@@ -212,8 +218,8 @@ void MainWindow::FormShow()
     HideSaveIndicators();
     random_.SeedFromClock();
     editorView_->ResetEditor();
-    if (!packageToOpenAtStart_.isEmpty())
-        OpenAtStart(std::exchange(packageToOpenAtStart_, QString()));
+    if (!packageToOpenAtStart_.empty())
+        OpenAtStart(std::exchange(packageToOpenAtStart_, std::filesystem::path()));
 }
 
 void MainWindow::ApplyLanguage()

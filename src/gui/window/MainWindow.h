@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/model/PackageStore.h"
 #include "core/platform/Platform.h"
@@ -61,11 +62,11 @@ public:
     void NewPackage() override;
     void OpenPackage() override;
     // Loads `path` as OpenPackage does after its dialog: the list of the package on success,
-    // message 4 and nothing changed on failure. True when the package was loaded.
-    bool OpenPackageFile(const QString& path);
+    // message 4 with the reason and nothing changed on failure. True when the package was loaded.
+    bool OpenPackageFile(const std::filesystem::path& path);
     // Opens `path` with OpenPackageFile once the window has been shown and its start-up has
     // run (the package given on the command line); called before show(), or at any time after.
-    void OpenAtStart(const QString& path);
+    void OpenAtStart(const std::filesystem::path& path);
     // Writes the package where it was opened or last saved, asking for a file the first time.
     void SavePackage() override { SaveThePackage(); }
     // Always asks for the file first.
@@ -131,19 +132,23 @@ private:
     // The panel of the current view mode shown, the other hidden (none in NoPackage).
     void ShowCurrentView();
     void HideViews();
-    MessageBoxAnswer Ask(int message, MessageBoxKind kind, MessageBoxIcon icon);
-    bool SavePackageTo(const QString& path);
-    QString AskForSavePath();
+    // `detail`, when given, is a line of its own below the message: the file and the reason.
+    MessageBoxAnswer Ask(int message, MessageBoxKind kind, MessageBoxIcon icon, const QString& detail = {});
+    bool SavePackageTo(const std::filesystem::path& path);
+    std::filesystem::path AskForSavePath();
     // True when the key was the window's and is used up.
     bool HandleKey(QKeyEvent* event);
 
     std::filesystem::path configFolder_;
+    // What the settings file holds, as read or written at start; nothing when it holds no
+    // settings of ours, so that they are written at the end.
+    std::optional<LanguageCode> storedLanguage_;
     AppState state_;
     PackageStore store_;
     RandomSource random_;
     DesktopServices desktop_ = SystemDesktopServices();
     bool shownOnce_ = false;
-    QString packageToOpenAtStart_;
+    std::filesystem::path packageToOpenAtStart_;
     bool quitting_ = false;
     CursorDrag drag_;
 

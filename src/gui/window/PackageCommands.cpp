@@ -15,6 +15,7 @@
 #include "gui/dialogs/PackageDialog.h"
 #include "gui/views/BoardEditorView.h"
 #include "gui/views/BoardListView.h"
+#include "gui/window/FailureReason.h"
 #include "gui/window/FileDialogSetup.h"
 #include "gui/window/MainWindow.h"
 
@@ -72,21 +73,21 @@ void MainWindow::OpenPackage()
         ShowCurrentView();
         return;
     }
-    OpenPackageFile(path);
+    OpenPackageFile(ToPath(path));
 }
 
-bool MainWindow::OpenPackageFile(const QString& path)
+bool MainWindow::OpenPackageFile(const std::filesystem::path& path)
 {
     // The load replaces the package only when the whole file was read, so a failure leaves
     // the open package, its file name and the view as they were.
-    PackageLoad load = LoadPackageFile(ToPath(path));
+    PackageLoad load = LoadPackageFile(path);
     if (!load.package) {
-        Ask(4, MessageBoxKind::CloseOnly, MessageBoxIcon::Information);
+        Ask(4, MessageBoxKind::CloseOnly, MessageBoxIcon::Information, LoadFailureReason(path, load.result, state_.language));
         ShowCurrentView();
         return false;
     }
     store_.ReplacePackage(std::move(*load.package));
-    state_.packageFileName = path.toStdString();
+    state_.packageFileName = path;
     store_.setCurrentIndex(store_.BoardCount() > 0 ? 0 : -1);
     state_.currentBoardName = store_.BoardCount() > 0 ? store_.board(0).name : std::string();
     editorView_->hide();
@@ -98,7 +99,7 @@ bool MainWindow::OpenPackageFile(const QString& path)
     return true;
 }
 
-void MainWindow::OpenAtStart(const QString& path)
+void MainWindow::OpenAtStart(const std::filesystem::path& path)
 {
     // Before the start-up the load would be wiped by it; and the start-up runs inside the
     // first show, where a failure's modal message box must not start its own event loop. So
@@ -116,39 +117,40 @@ bool MainWindow::SaveThePackage()
         return false;
     if (state_.packageFileName.empty())
         return SaveThePackageAs();
-    return SavePackageTo(QString::fromStdString(state_.packageFileName));
+    return SavePackageTo(state_.packageFileName);
 }
 
 bool MainWindow::SaveThePackageAs()
 {
     if (state_.viewMode == ViewMode::NoPackage)
         return false;
-    const QString path = AskForSavePath();
-    return !path.isEmpty() && SavePackageTo(path);
+    const std::filesystem::path path = AskForSavePath();
+    return !path.empty() && SavePackageTo(path);
 }
 
-QString MainWindow::AskForSavePath()
+std::filesystem::path MainWindow::AskForSavePath()
 {
     // Beside the package's file, or in the user's documents for a new package: the program's
     // folder may be read-only once installed.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!state_.packageFileName.empty())
-        folder = QFileInfo(QString::fromStdString(state_.packageFileName)).absolutePath();
+        folder = PathForDisplay(state_.packageFileName.parent_path());
     const QString path = desktop_.chooseFileToSave({this, saveDialog_->title(), folder});
-    return path.isEmpty() ? path : WithPackageSuffix(path);
+    return path.isEmpty() ? std::filesystem::path() : ToPath(WithPackageSuffix(path));
 }
 
 // A failed save leaves the earlier file as it was and both flags set, so that nothing that
-// would replace this package goes on without asking again.
-bool MainWindow::SavePackageTo(const QString& path)
+// would replace this package goes on without asking again. A successful one leaves the edited
+// board's flag alone: the board in the editor is not part of what was written, and clearing
+// the flag would let End edit and Close drop it without a question.
+bool MainWindow::SavePackageTo(const std::filesystem::path& path)
 {
-    if (!SavePackageFile(ToPath(path), store_.package())) {
-        Ask(7, MessageBoxKind::CloseOnly, MessageBoxIcon::Warning);
+    if (const SaveResult saved = SavePackageFile(path, store_.package()); !saved) {
+        Ask(7, MessageBoxKind::CloseOnly, MessageBoxIcon::Warning, SaveFailureReason(path, saved));
         return false;
     }
-    state_.packageFileName = path.toStdString();
+    state_.packageFileName = path;
     state_.packageModified = false;
-    state_.boardModified = false;
     ShowSaveIndicator();
     return true;
 }
@@ -218,9 +220,9 @@ void MainWindow::SwitchLanguage(const LanguageCode& language)
     ApplyLanguage();
 }
 
-MessageBoxAnswer MainWindow::Ask(int message, MessageBoxKind kind, MessageBoxIcon icon)
+MessageBoxAnswer MainWindow::Ask(int message, MessageBoxKind kind, MessageBoxIcon icon, const QString& detail)
 {
     std::u16string text;
     MessageText(message, state_.language, store_.BoardCount(), text);
-    return messageBox_->ShowMessageBox(kind, icon, QString::fromStdU16String(text));
+    return messageBox_->ShowMessageBox(kind, icon, QString::fromStdU16String(text), detail);
 }

@@ -8,6 +8,9 @@
 
 #include "core/platform/Platform.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 // Sets or removes an environment variable for one test and restores it afterwards.
@@ -37,6 +40,9 @@ private:
 
 TEST(UserConfigFolder, FollowsTheXdgRules)
 {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_TRUE(user && user->pw_dir && *user->pw_dir == '/') << "the test needs a user with a home folder";
+    const std::string userHome = std::string(user->pw_dir) + "/.config";
     struct Case {
         const char* configHome;
         const char* home;
@@ -47,7 +53,10 @@ TEST(UserConfigFolder, FollowsTheXdgRules)
         {nullptr, "/home/u", "/home/u/.config"},
         {"", "/home/u", "/home/u/.config"},
         {"relative/config", "/home/u", "/home/u/.config"},  // not absolute: ignored
-        {nullptr, nullptr, ""},
+        // No usable $HOME: the user's home folder from the password database, never a
+        // folder relative to wherever the program was started.
+        {nullptr, nullptr, userHome.c_str()},
+        {nullptr, "relative/home", userHome.c_str()},
     };
     for (const Case& c : cases) {
         const ScopedVariable configHome("XDG_CONFIG_HOME", c.configHome);

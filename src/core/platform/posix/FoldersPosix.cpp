@@ -4,15 +4,34 @@
 
 #include <cstdlib>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace platform {
+
+namespace {
+
+// The home folder: $HOME, or the password database's entry of the user when $HOME is unset
+// (a service or a cleaned environment). Only an absolute folder counts: anything else would
+// put files below whatever folder the program was started in.
+std::filesystem::path HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir == '/')
+        return user->pw_dir;
+    return {};
+}
+
+}  // namespace
 
 std::filesystem::path UserConfigFolder()
 {
     // A relative $XDG_CONFIG_HOME is invalid and ignored, as the XDG rules require.
     if (const char* configHome = std::getenv("XDG_CONFIG_HOME"); configHome && *configHome == '/')
         return configHome;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".config";
+    if (const std::filesystem::path home = HomeFolder(); !home.empty())
+        return home / ".config";
     return {};
 }
 
