@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -27,4 +28,7 @@ public:
     virtual ~Block8Cipher() = default;
     virtual void EncipherBlock(Block8& block) const = 0;
     virtual void DecipherBlock(Block8& block) const = 0;
+    // Every block of `blocks` (a whole number of them) deciphered on its own, in place: ECB.
+    // A cipher may do this faster than one call per block.
+    virtual void DecipherBlocksInPlace(std::span<std::uint8_t> blocks) const;
 };

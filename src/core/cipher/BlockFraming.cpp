@@ -108,16 +108,21 @@ std::string DecipherStreamEcb(const Block8Cipher& cipher, std::string_view input
     return TextOf(DecipherStreamEcbInPlace(cipher, AsBytes(stream)));
 }
 
+void Block8Cipher::DecipherBlocksInPlace(std::span<std::uint8_t> blocks) const
+{
+    for (std::size_t at = 0; at + BlockSize <= blocks.size(); at += BlockSize) {
+        Block8 block = LoadBlock(blocks.subspan(at, BlockSize));
+        DecipherBlock(block);
+        StoreBlock(block, blocks.subspan(at, BlockSize));
+    }
+}
+
 std::span<std::uint8_t> DecipherStreamEcbInPlace(const Block8Cipher& cipher, std::span<std::uint8_t> stream)
 {
     const std::size_t blocks = stream.size() / BlockSize;
     if (blocks == 0)
         throw CipherError(InvalidFileFormatMessage);
-    for (std::size_t i = 0; i < blocks; ++i) {
-        Block8 block = LoadBlock(BlockAt(stream, i));
-        cipher.DecipherBlock(block);
-        StoreBlock(block, BlockAt(stream, i));
-    }
+    cipher.DecipherBlocksInPlace(stream.first(blocks * BlockSize));
     return stream.first((blocks - 1) * BlockSize + FinalBlockCount(BlockAt(stream, blocks - 1)));
 }
 

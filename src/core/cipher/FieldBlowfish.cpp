@@ -78,3 +78,14 @@ void FieldBlowfish::XorWithMasks(Block8& block) const
 void FieldBlowfish::EncipherBlock(Block8& block) const { XorWithMasks(block); }
 
 void FieldBlowfish::DecipherBlock(Block8& block) const { XorWithMasks(block); }
+
+void FieldBlowfish::DecipherBlocksInPlace(std::span<std::uint8_t> blocks) const
+{
+    // Thousands of short values are deciphered when a package loads: one call for all the
+    // blocks of a value, each only xored with the masks.
+    std::uint8_t* const bytes = blocks.data();
+    for (std::size_t at = 0; at + 8 <= blocks.size(); at += 8) {
+        StoreLittleEndian(LoadLittleEndian(bytes + at) ^ leftMask_, bytes + at);
+        StoreLittleEndian(LoadLittleEndian(bytes + at + 4) ^ rightMask_, bytes + at + 4);
+    }
+}

@@ -21,6 +21,7 @@ public:
 
     void EncipherBlock(Block8& block) const override;
     void DecipherBlock(Block8& block) const override;
+    void DecipherBlocksInPlace(std::span<std::uint8_t> blocks) const override;
 
     // Same tables, hence the same key schedule.
     bool operator==(const FieldBlowfish& other) const { return p_ == other.p_ && s_ == other.s_; }

@@ -141,7 +141,7 @@ std::string Utf16LeBytesToAnsi(std::string_view bytes, char foreign)
     return out;
 }
 
-char AnsiUpperChar(char c)
+char AnsiUpperCharAboveAscii(char c)
 {
     return static_cast<char>(UpperOfByte()[static_cast<unsigned char>(c)]);
 }

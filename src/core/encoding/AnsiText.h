@@ -34,7 +34,14 @@ bool IsAnsiRepresentable(std::u16string_view text);
 
 // Upper-casing of the code page: a..z and the accented small letters that have a capital
 // in the code page (Polish ą ć ę ł ń ó ś ź ż included). Other bytes stay as they are.
-char AnsiUpperChar(char c);
+char AnsiUpperCharAboveAscii(char c);
+inline char AnsiUpperChar(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80)
+        return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : c;
+    return AnsiUpperCharAboveAscii(c);
+}
 std::string AnsiUpper(std::string_view text);
 // True when the two texts are equal after AnsiUpper.
 inline bool SameAnsiUpper(std::string_view a, std::string_view b)

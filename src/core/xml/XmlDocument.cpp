@@ -1,5 +1,6 @@
 #include "core/xml/XmlDocument.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/encoding/AnsiText.h"
@@ -67,7 +68,8 @@ std::string_view XmlNode::RawText() const
 std::string_view XmlNode::Text(std::string& scratch) const
 {
     const std::string_view raw = RawText();
-    if (Kind() == XmlNodeKind::Comment || raw.find('&') == std::string_view::npos)
+    // Texts are short (a stored value): a plain look beats a library search.
+    if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '&'; }) || Kind() == XmlNodeKind::Comment)
         return raw;
     scratch = DecodeXmlEntities(raw);
     return scratch;

@@ -1,5 +1,6 @@
 #include "core/xml/XmlParser.h"
 
+#include <array>
 #include <cstdint>
 
 #ifdef __SSE2__
@@ -11,9 +12,23 @@
 
 namespace {
 
-constexpr bool EndsElementName(char c) { return IsXmlBlank(c) || c == '/' || c == '>'; }
-constexpr bool EndsAttrName(char c) { return IsXmlBlank(c) || c == '=' || c == '>'; }
-constexpr bool EndsEndTagName(char c) { return IsXmlBlank(c) || c == '>'; }
+// What each byte ends, looked up once per character instead of compared with each delimiter.
+enum CharClass : std::uint8_t { Blank = 1, EndsElementNameClass = 2, EndsAttrNameClass = 4, EndsEndTagNameClass = 8 };
+
+constexpr std::array<std::uint8_t, 256> CharClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (const char c : {'\t', '\n', '\r', ' '})
+        classes[static_cast<unsigned char>(c)] = Blank | EndsElementNameClass | EndsAttrNameClass | EndsEndTagNameClass;
+    classes['/'] |= EndsElementNameClass;
+    classes['='] |= EndsAttrNameClass;
+    classes['>'] |= EndsElementNameClass | EndsAttrNameClass | EndsEndTagNameClass;
+    return classes;
+}();
+
+constexpr bool HasClass(char c, CharClass charClass) { return (CharClasses[static_cast<unsigned char>(c)] & charClass) != 0; }
+constexpr bool EndsElementName(char c) { return HasClass(c, EndsElementNameClass); }
+constexpr bool EndsAttrName(char c) { return HasClass(c, EndsAttrNameClass); }
+constexpr bool EndsEndTagName(char c) { return HasClass(c, EndsEndTagNameClass); }
 
 // `text` is `mark` with its letters in any case.
 bool IsMark(std::string_view text, std::string_view mark)
@@ -61,7 +76,7 @@ public:
     void SkipBlanks()
     {
         std::size_t pos = pos_;
-        while (pos < text_.size() && IsXmlBlank(text_[pos]))
+        while (pos < text_.size() && HasClass(text_[pos], Blank))
             ++pos;
         MoveTo(pos);
     }
@@ -181,8 +196,9 @@ bool SkipAttributes(Cursor& in, bool declaration, bool& closedItself)
 }
 
 // A tag whose "<" has been read. For anything but a CDATA section or a document type
-// declaration, which are skipped, `node` gets where its name and its text start.
-Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node)
+// declaration, which are skipped, `node` gets where its name and its text start, and `name`
+// the name of an element or declaration.
+Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node, std::string_view& name)
 {
     bool closedItself = false;
     bool declaration = false;
@@ -225,7 +241,7 @@ Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node)
     }
 
     const std::size_t nameStart = in.pos();
-    const std::string_view name = in.ReadUntil(EndsElementName);
+    name = in.ReadUntil(EndsElementName);
     in.SkipBlanks();
     char ch = in.Read();
     if (ch == '/') {
@@ -250,22 +266,17 @@ Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node)
     return closedItself ? Tag::ClosedItself : Tag::Open;
 }
 
-// The name of the element whose content is being read; empty for the root.
-std::string_view OpenName(std::string_view text, const XmlDocument::StoredNode& node)
-{
-    if (node.name == XmlDocument::NoOffset)
-        return {};
-    std::size_t end = node.name;
-    while (end < text.size() && !EndsElementName(text[end]))
-        ++end;
-    return text.substr(node.name, end - node.name);
-}
+// An element whose content is being read, with its name for the end tag to match.
+struct OpenElement {
+    std::uint32_t index;
+    std::string_view name;  // empty for the root
+};
 
 // Reads the content of the open elements up to their end tags (for the root: up to the end
 // of input). `open` holds the elements open around the content, the root first. Well-formed
 // when the input ended or the root's own end tag came; Malformed at the first fault;
 // TooManyNodes when `nodes` is full.
-XmlStatus ParseContent(Cursor& in, std::vector<XmlDocument::StoredNode>& nodes, std::vector<std::uint32_t>& open)
+XmlStatus ParseContent(Cursor& in, std::vector<XmlDocument::StoredNode>& nodes, std::vector<OpenElement>& open)
 {
     while (!in.atEnd()) {
         if (!in.Expect('<'))
@@ -273,18 +284,19 @@ XmlStatus ParseContent(Cursor& in, std::vector<XmlDocument::StoredNode>& nodes, 
         if (in.Read() == '/') {
             const std::string_view name = in.ReadUntil(EndsEndTagName);
             in.SkipBlanks();
-            if (in.Read() != '>' || !SameAnsiUpper(name, OpenName(in.text(), nodes[open.back()])))
+            if (in.Read() != '>' || !SameAnsiUpper(name, open.back().name))
                 return XmlStatus::Malformed;
             if (open.size() == 1)
                 return XmlStatus::WellFormed;
-            nodes[open.back()].subtreeEnd = static_cast<std::uint32_t>(nodes.size());
+            nodes[open.back().index].subtreeEnd = static_cast<std::uint32_t>(nodes.size());
             open.pop_back();
             in.SkipBlanks();
             continue;
         }
         in.StepBack();
         XmlDocument::StoredNode node{XmlDocument::NoOffset, XmlDocument::NoOffset, XmlDocument::NoOffset, 0};
-        const Tag tag = ParseTag(in, node);
+        std::string_view name;
+        const Tag tag = ParseTag(in, node, name);
         if (tag == Tag::Failed)
             return XmlStatus::Malformed;
         if (tag != Tag::Skipped) {
@@ -296,7 +308,7 @@ XmlStatus ParseContent(Cursor& in, std::vector<XmlDocument::StoredNode>& nodes, 
             node.subtreeEnd = index + 1;
             nodes.push_back(node);
             if (tag == Tag::Open) {
-                open.push_back(index);
+                open.push_back({index, name});
                 continue;
             }
         }
@@ -319,7 +331,7 @@ XmlStatus XmlParser::Parse(std::string_view text, std::vector<XmlDocument::Store
     nodes.reserve(XmlDocument::MaxNodes(text.size()));
     nodes.push_back(root);
     Cursor in(text);
-    std::vector<std::uint32_t> open{0};
+    std::vector<OpenElement> open{{0, {}}};
     open.reserve(MaxXmlNesting + 1);
     const XmlStatus status = ParseContent(in, nodes, open);
     if (status == XmlStatus::TooManyNodes) {
@@ -328,7 +340,7 @@ XmlStatus XmlParser::Parse(std::string_view text, std::vector<XmlDocument::Store
     }
     // Elements still open (the text was cut off, or the parse failed inside them) end with
     // the last node read.
-    for (const std::uint32_t index : open)
-        nodes[index].subtreeEnd = static_cast<std::uint32_t>(nodes.size());
+    for (const OpenElement& element : open)
+        nodes[element.index].subtreeEnd = static_cast<std::uint32_t>(nodes.size());
     return status;
 }
