@@ -1,7 +1,6 @@
 #include "skin/SkinResources.h"
 
 #include <QFile>
-#include <QPainter>
 
 #include "skin/JpegDecoder.h"
 #include "skin/SkinResourcesCatalog.h"
@@ -27,16 +26,6 @@ QByteArray ReadStored(QStringView name, SkinResourceKind kind)
 } // namespace
 
 QImage ReadResourceImage(QStringView name) { return DecodeJpeg(ReadStored(name, SkinResourceKind::Picture)); }
-
-void LoadResourceImage(QStringView name, QImage& picture) { picture = ReadResourceImage(name); }
-
-void DrawResourceImage(QStringView name, QImage& bitmap)
-{
-    const QImage picture = ReadResourceImage(name);
-    QPainter painter(&bitmap);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, picture);
-}
 
 QImage LoadLayoutImage(QStringView name) { return DecodeJpeg(ReadStored(name, SkinResourceKind::LayoutPicture)); }
 

@@ -24,13 +24,6 @@ private:
 // ImageDecodeError when the stored picture is damaged.
 QImage ReadResourceImage(QStringView name);
 
-// The picture becomes the named JPEG, replacing what it held (size included).
-void LoadResourceImage(QStringView name, QImage& picture);
-
-// Draws the named JPEG onto the bitmap with its top-left corner at 0, 0; the bitmap keeps its
-// size, and whatever the picture does not cover keeps its content. The bitmap must not be null.
-void DrawResourceImage(QStringView name, QImage& bitmap);
-
 // A picture that goes with a window layout: "tlo", "listaplansz", "edycjabrikka", the English
 // overlays "menu", "package", "edycjaplanszy", "klocki", the drop-downs "menuplik", "menupomoc".
 QImage LoadLayoutImage(QStringView name);

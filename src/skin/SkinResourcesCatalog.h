@@ -6,7 +6,7 @@
 #include <span>
 
 enum class SkinResourceKind {
-    Picture,          // named JPEG, read with LoadResourceImage / DrawResourceImage
+    Picture,          // named JPEG, read with ReadResourceImage
     LayoutPicture,    // JPEG that goes with a window layout, read with LoadLayoutImage
     LayoutAnimation,  // animated GIF that goes with a window layout, read with LoadLayoutAnimation
     ApplicationIcon,  // PNG, read with LoadApplicationIcon

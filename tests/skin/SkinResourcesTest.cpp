@@ -13,11 +13,7 @@ namespace {
 QSize LoadedSize(const SkinResourceEntry& entry, const QString& name)
 {
     switch (entry.kind) {
-    case SkinResourceKind::Picture: {
-        QImage picture;
-        LoadResourceImage(name, picture);
-        return picture.size();
-    }
+    case SkinResourceKind::Picture: return ReadResourceImage(name).size();
     case SkinResourceKind::LayoutPicture: return LoadLayoutImage(name).size();
     case SkinResourceKind::LayoutAnimation: return LoadLayoutAnimation(name).frames.value(0).size();
     case SkinResourceKind::ApplicationIcon: return QImage(SkinResourcePath(entry)).size();
@@ -45,9 +41,7 @@ TEST(SkinResources, EveryListedNameLoadsAtItsSizeInAnyCase)
         }
     }
     // The one name the program asks for in mixed case.
-    QImage grid;
-    LoadResourceImage(u"Kratka", grid);
-    EXPECT_EQ(grid.size(), QSize(200, 200));
+    EXPECT_EQ(ReadResourceImage(u"Kratka").size(), QSize(200, 200));
 }
 
 TEST(SkinResources, CompiledInPicturesAndTheListAgree)
@@ -63,45 +57,18 @@ TEST(SkinResources, CompiledInPicturesAndTheListAgree)
 
 TEST(SkinResources, UnknownNamesRaiseResourceNotFound)
 {
-    QImage picture(3, 3, QImage::Format_RGB32);
-    picture.fill(Qt::green);
     try {
-        LoadResourceImage(u"oknowarningx", picture);
+        ReadResourceImage(u"oknowarningx");
         FAIL() << "no error";
     } catch (const ResourceNotFoundError& error) {
         EXPECT_STREQ(error.what(), "Resource oknowarningx not found");
         EXPECT_EQ(error.name(), QStringLiteral("oknowarningx"));
     }
-    EXPECT_EQ(picture.size(), QSize(3, 3)) << "a failed load leaves the picture as it was";
-    EXPECT_THROW(DrawResourceImage(u"", picture), ResourceNotFoundError);
+    EXPECT_THROW(ReadResourceImage(u""), ResourceNotFoundError);
     // Layout pictures and named pictures are separate sets, as in the program's resources.
     EXPECT_THROW(ReadResourceImage(u"tlo"), ResourceNotFoundError);
     EXPECT_THROW(LoadLayoutImage(u"but18"), ResourceNotFoundError);
     EXPECT_THROW(LoadLayoutAnimation(u"tlo"), ResourceNotFoundError);
-}
-
-TEST(SkinResources, DrawResourceImageKeepsWhatThePictureDoesNotCover)
-{
-    // A strip drawn into a bitmap larger than itself: 144 x 12 into 216 x 18.
-    QImage bitmap(216, 18, QImage::Format_RGB32);
-    bitmap.fill(Qt::magenta);
-    DrawResourceImage(u"but12", bitmap);
-    const QImage strip = ReadResourceImage(u"but12");
-    ASSERT_EQ(bitmap.size(), QSize(216, 18));
-    for (int y = 0; y < 18; ++y)
-        for (int x = 0; x < 216; ++x) {
-            const QRgb expected = x < 144 && y < 12 ? strip.pixel(x, y) : QColor(Qt::magenta).rgb();
-            ASSERT_EQ(bitmap.pixel(x, y), expected) << x << "," << y;
-        }
-}
-
-TEST(SkinResources, LoadResourceImageReplacesThePicture)
-{
-    QImage picture(5, 5, QImage::Format_RGB32);
-    LoadResourceImage(u"ikoinfo", picture);
-    EXPECT_EQ(picture.size(), QSize(42, 43));
-    LoadResourceImage(u"oknowarning", picture);
-    EXPECT_EQ(picture.size(), QSize(350, 150));
 }
 
 TEST(SkinResources, ApplicationIconLoads)

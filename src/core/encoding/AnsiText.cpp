@@ -146,24 +146,3 @@ char AnsiUpperCharAboveAscii(char c)
     return static_cast<char>(UpperOfByte()[static_cast<unsigned char>(c)]);
 }
 
-std::string AnsiUpper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = AnsiUpperChar(c);
-    return out;
-}
-
-char16_t AnsiUpperChar16AboveAscii(char16_t u)
-{
-    const auto c = Utf16CharToAnsi(u);
-    return c ? AnsiCharToUtf16(AnsiUpperChar(*c)) : u;
-}
-
-std::u16string AnsiUpper16(std::u16string_view text)
-{
-    std::u16string out(text);
-    for (char16_t& u : out)
-        u = AnsiUpperChar16(u);
-    return out;
-}

@@ -31,6 +31,9 @@ std::optional<std::string> TryUtf16ToAnsi(std::u16string_view text);
 // True when every character of `text` has a code page 1250 byte; user input that fails
 // this check must be refused rather than changed.
 bool IsAnsiRepresentable(std::u16string_view text);
+// UTF-16 little-endian bytes (an odd last byte dropped) as code page 1250 text, one byte for
+// each code unit: a unit the code page cannot represent becomes `foreign`.
+std::string Utf16LeBytesToAnsi(std::string_view bytes, char foreign);
 
 // Upper-casing of the code page: a..z and the accented small letters that have a capital
 // in the code page (Polish ą ć ę ł ń ó ś ź ż included). Other bytes stay as they are.
@@ -42,8 +45,7 @@ inline char AnsiUpperChar(char c)
         return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : c;
     return AnsiUpperCharAboveAscii(c);
 }
-std::string AnsiUpper(std::string_view text);
-// True when the two texts are equal after AnsiUpper.
+// True when the two texts are equal after upper-casing.
 inline bool SameAnsiUpper(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -54,26 +56,4 @@ inline bool SameAnsiUpper(std::string_view a, std::string_view b)
     return true;
 }
 
-// UTF-16 little-endian bytes (an odd last byte dropped) as code page 1250 text, one byte for
-// each code unit: a unit the code page cannot represent becomes `foreign`.
-std::string Utf16LeBytesToAnsi(std::string_view bytes, char foreign);
-// The same upper-casing applied to a UTF-16 code unit: characters of the code page are
-// upper-cased through it, every other character stays as it is.
-char16_t AnsiUpperChar16AboveAscii(char16_t u);
-inline char16_t AnsiUpperChar16(char16_t u)
-{
-    if (u < 0x80)
-        return u >= u'a' && u <= u'z' ? static_cast<char16_t>(u - 0x20) : u;
-    return AnsiUpperChar16AboveAscii(u);
-}
-std::u16string AnsiUpper16(std::u16string_view text);
-// True when the two texts are equal after AnsiUpper16.
-inline bool SameAnsiUpper16(std::u16string_view a, std::u16string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && AnsiUpperChar16(a[i]) != AnsiUpperChar16(b[i]))
-            return false;
-    return true;
-}
+

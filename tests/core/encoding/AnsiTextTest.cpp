@@ -46,16 +46,17 @@ TEST(AnsiText, RefusesCharactersOutsideTheCodePage)
 
 TEST(AnsiText, UpperCasesThroughTheCodePage)
 {
-    EXPECT_EQ(AnsiUpper("za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1"), "ZA\xAF\xD3\xA3\xC6 G\xCA\x8CL\xA5 JA\x8F\xD1");
-    EXPECT_EQ(AnsiUpper16(u"zażółć gęślą jaźń ß µ ÷ ω"), u"ZAŻÓŁĆ GĘŚLĄ JAŹŃ ß µ ÷ ω");
+    EXPECT_TRUE(SameAnsiUpper("za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1", "ZA\xAF\xD3\xA3\xC6 G\xCA\x8CL\xA5 JA\x8F\xD1"));
+    // Sharp s, micro and division have no capital in the code page.
+    for (const char c : {'\xDF', '\xB5', '\xF7'})
+        EXPECT_EQ(AnsiUpperChar(c), c);
     // Upper-casing never changes a byte that is already a capital or not a letter.
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
         EXPECT_EQ(AnsiUpperChar(AnsiUpperChar(c)), AnsiUpperChar(c)) << b;
-        EXPECT_EQ(AnsiUpperChar16(AnsiCharToUtf16(c)), AnsiCharToUtf16(AnsiUpperChar(c))) << b;
     }
-    EXPECT_TRUE(SameAnsiUpper16(u"Plan10", u"PLAN10"));
-    EXPECT_FALSE(SameAnsiUpper16(u"Plan1", u"Plan10"));
+    EXPECT_TRUE(SameAnsiUpper("Plan10", "PLAN10"));
+    EXPECT_FALSE(SameAnsiUpper("Plan1", "Plan10"));
 }
 
 }  // namespace

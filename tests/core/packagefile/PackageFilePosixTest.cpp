@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "core/platform/InputFile.h"
 #include "core/packagefile/PackageFile.h"
-#include "core/model/PackageStore.h"
 
 namespace {
 
@@ -27,21 +28,25 @@ TEST(LoadPackage, AFailedLoadSaysWhy)
     // Sparse, so it takes no room on the disk.
     std::ofstream(dir / "huge.dat").close();
     std::filesystem::resize_file(dir / "huge.dat", MaxInputFileSize + 1);
+    // A device of the test's own (the null device's numbers), never one of the machine's:
+    // only root may make it.
+    const bool devices = ::mknod((dir / "zero.dat").c_str(), S_IFCHR | 0444, ::makedev(1, 5)) == 0;
 
     struct Case {
         std::filesystem::path path;
         LoadError error;
         std::string message;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {dir / "missing.dat", LoadError::CannotOpen, "cannot open: No such file or directory"},
         {dir, LoadError::NotRegularFile, "not a regular file (a folder)"},
         {dir / "pipe.dat", LoadError::NotRegularFile, "not a regular file (a named pipe)"},
-        {"/dev/zero", LoadError::NotRegularFile, "not a regular file (a device)"},
         {dir / "huge.dat", LoadError::TooLarge, "too large: 268435457 bytes"},
         {dir / "other.txt", LoadError::NotAPackage, "not a package file"},
         {dir / "cut.dat", LoadError::Broken, "broken package: board 1 (Plan1): row W"},
     };
+    if (devices)
+        cases.push_back({dir / "zero.dat", LoadError::NotRegularFile, "not a regular file (a device)"});
     for (const Case& c : cases) {
         const LoadResult result = LoadPackageFile(c.path).result;
         EXPECT_FALSE(result) << c.path;

@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
-
-#include <unistd.h>
 
 namespace safe_save_test {
 
@@ -33,7 +32,7 @@ class SafeSaveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("safe_save_tests_" + std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() / ("safe_save_tests_" + std::to_string(std::random_device{}()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
