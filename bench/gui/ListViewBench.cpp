@@ -6,17 +6,23 @@
 //   BM_FullRedraw       DrawBoardList, then painting what the list window shows
 //   BM_ScrolledFrame    the scroll bar moved to another row, then painting the window
 //   BM_SelectBoard      a press selecting another board, then painting the two names
+//   BM_OpenFileToDrawnList  the editor's open: a package file of 10,000 or 100,000 boards read,
+//                       put into the store and the list drawn and painted at its first board
 // Equal times across the sizes mean the view's cost does not grow with the package.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "core/model/PackageStore.h"
+#include "core/packagefile/PackageFile.h"
 #include "gui/views/BoardEditorView.h"
 #include "gui/views/BoardListView.h"
 #include "gui/widgets/ListScrollBar.h"
@@ -114,6 +120,54 @@ void BM_SelectBoard(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SelectBoard)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The package files the open benchmark reads, written once, removed when the run ends.
+class PackageFiles {
+public:
+    ~PackageFiles()
+    {
+        for (const auto& [boards, path] : paths_)
+            std::filesystem::remove(path);
+    }
+    const std::filesystem::path& Of(int boards)
+    {
+        auto found = paths_.find(boards);
+        if (found == paths_.end()) {
+            const auto path = std::filesystem::temp_directory_path() /
+                              ("bench_open_" + std::to_string(boards) + "_" + std::to_string(std::random_device{}()) + ".dat");
+            SavePackageFile(path, GeneratedPackage(boards));
+            found = paths_.emplace(boards, path).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::map<int, std::filesystem::path> paths_;
+};
+
+PackageFiles& BenchFiles()
+{
+    static PackageFiles files;
+    return files;
+}
+
+void BM_OpenFileToDrawnList(benchmark::State& state)
+{
+    const std::filesystem::path& path = BenchFiles().Of(static_cast<int>(state.range(0)));
+    ListFixture fixture(1);
+    for (auto _ : state) {
+        PackageLoad load = LoadPackageFile(path);
+        if (!load.package) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        fixture.store.ReplacePackage(std::move(*load.package));
+        fixture.store.setCurrentIndex(0);
+        fixture.view->DrawBoardList();
+        fixture.Paint();
+    }
+}
+BENCHMARK(BM_OpenFileToDrawnList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
