@@ -7,7 +7,7 @@
 //   BM_ScrolledFrame    the scroll bar moved to another row, then painting the window
 //   BM_SelectBoard      a press selecting another board, then painting the two names
 //   BM_OpenFileToDrawnList  the editor's open: a package file of 10,000 or 100,000 boards read,
-//                       put into the store and the list drawn and painted at its first board
+//                       opened in the document and the list drawn and painted at its first board
 // Equal times across the sizes mean the view's cost does not grow with the package.
 
 #include <benchmark/benchmark.h>
@@ -21,31 +21,32 @@
 #include <random>
 #include <string>
 
-#include "core/model/PackageStore.h"
+#include "core/document/PackageDocument.h"
 #include "core/packagefile/PackageFile.h"
 #include "gui/views/BoardEditorView.h"
 #include "gui/views/BoardListView.h"
 #include "gui/widgets/ListScrollBar.h"
-#include "gui/window/AppState.h"
+#include "gui/views/DocumentSignals.h"
 #include "support/GeneratedPackage.h"
 
 namespace {
 
 // A package of `boards` boards shown in a list view inside a main-window-sized host.
 struct ListFixture {
-    PackageStore store;
-    AppState state;
+    PackageDocument document;
+    DocumentSignals notices{document};
+    LanguageCode language;
     QWidget window;
     BoardListView* view;
     QWidget* list;
     QImage frame;
 
-    explicit ListFixture(int boards) : view(new BoardListView(&window, store, state))
+    explicit ListFixture(int boards) : view(new BoardListView(&window, notices, language))
     {
-        store.ReplacePackage(GeneratedPackage(boards));
-        store.setCurrentIndex(boards - 1);
+        document.Open(GeneratedPackage(boards), {});
+        document.Select(boards - 1);
         window.resize(850, 600);
-        view->DrawBoardList();
+        view->UpdateListScroll();
         list = view->findChild<QWidget*>("ImLista");
         frame = QImage(list->size(), QImage::Format_RGB32);
     }
@@ -74,8 +75,8 @@ long ResidentKilobytes()
 void BM_ResidentMemory(benchmark::State& state)
 {
     auto fixture = std::make_unique<ListFixture>(10000);
-    BoardEditorView editor(&fixture->window, fixture->store, fixture->state);
-    editor.OpenBoardEditor(9999);
+    BoardEditorView editor(&fixture->window, fixture->notices, fixture->language);
+    fixture->document.BeginEditingBoard(9999);
     fixture->Paint();
     for (auto _ : state)
         fixture->Paint();
@@ -87,7 +88,7 @@ void BM_FullRedraw(benchmark::State& state)
 {
     ListFixture fixture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        fixture.view->DrawBoardList();
+        fixture.view->UpdateListScroll();
         fixture.Paint();
     }
 }
@@ -115,7 +116,7 @@ void BM_SelectBoard(benchmark::State& state)
     int turn = 0;
     for (auto _ : state) {
         const QPoint at = boards[turn ^= 1];
-        fixture.view->SelectBoardAtPoint(at.x(), at.y() + top);
+        fixture.document.Select(fixture.view->BoardAtPoint(at.x(), at.y() + top));
         fixture.Paint(QRegion(0, 130, 433, 18) + QRegion(0, 290, 433, 18));
     }
 }
@@ -161,9 +162,7 @@ void BM_OpenFileToDrawnList(benchmark::State& state)
             state.SkipWithError("load failed");
             break;
         }
-        fixture.store.ReplacePackage(std::move(*load.package));
-        fixture.store.setCurrentIndex(0);
-        fixture.view->DrawBoardList();
+        fixture.document.Open(std::move(*load.package), path);
         fixture.Paint();
     }
 }

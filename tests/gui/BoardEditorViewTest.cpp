@@ -15,11 +15,30 @@ namespace L = skin_layout;
 
 namespace {
 
+// The view's requests carried out on the document as the commands do.
 struct EditorTest : testing::Test {
     ViewHost<BoardEditorView> host;
     BoardEditorView& view = *host.view;
+    PackageDocument& document = host.document;
     QWidget* grid = Child(view, "Imkratka");
     QWidget* page = Child(view, "ImEdycjaBrikka");
+
+    EditorTest()
+    {
+        QObject::connect(&view, &BoardEditorView::gridPressed, [this](QPoint cell, Qt::MouseButton button) {
+            document.PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? view.currentColour() : EmptyCell);
+        });
+        QObject::connect(&view, &BoardEditorView::shiftClicked, [this](ShiftDirection d) { document.ShiftBoard(d); });
+        Edit(EmptyBoardCells());
+    }
+
+    // A stored board of these cells opened in the editor, not changed yet.
+    void Edit(const BoardCells& cells)
+    {
+        document.Open(Package{"Autor", "Zestaw", {Board{"E", cells}}}, {});
+        document.BeginEditingBoard(0);
+    }
+    const BoardCells& Cells() const { return document.EditedBoard().cells; }
 
     void PressGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(grid, button, {}, QPoint(x, y)); }
     void PressPage(int x, int y) { QTest::mousePress(page, Qt::LeftButton, {}, QPoint(x, y)); }
@@ -46,11 +65,10 @@ TEST_F(EditorTest, PressesPaintTheCellUnderThemOnlyInsideTheOuterFrameAndAlwaysM
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "press at " << c.x << "," << c.y);
-        view.ResetEditor();
+        Edit(EmptyBoardCells());
         const QImage emptyGrid = view.gridPicture().copy();
-        host.state.boardModified = false;
         PressGrid(c.x, c.y);
-        EXPECT_TRUE(host.state.boardModified);
+        EXPECT_TRUE(document.IsBoardModified());
         BoardCells expected = EmptyBoardCells();
         if (c.cell) {
             expected[CellIndex(c.cell->x, c.cell->y)] = 1;
@@ -58,7 +76,7 @@ TEST_F(EditorTest, PressesPaintTheCellUnderThemOnlyInsideTheOuterFrameAndAlwaysM
         } else {
             EXPECT_EQ(view.gridPicture(), emptyGrid) << "nothing drawn";
         }
-        EXPECT_EQ(host.store.workingCells(), expected);
+        EXPECT_EQ(Cells(), expected);
     }
 }
 
@@ -67,11 +85,12 @@ TEST_F(EditorTest, AnyButtonButTheLeftEmptiesTheCellWhateverTheColour)
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         for (CellCode colour : {5, 11}) {
             SCOPED_TRACE(testing::Message() << "button " << button << " colour " << colour);
-            view.ResetEditor();
-            host.store.SetWorkingCell(3, 4, 4);
+            BoardCells cells = EmptyBoardCells();
+            cells[CellIndex(4, 4)] = 3;
+            Edit(cells);
             PickColour(colour);
             PressGrid(19 * 3 + 5, 19 * 3 + 5, button);
-            EXPECT_EQ(host.store.WorkingCell(4, 4), EmptyCell);
+            EXPECT_EQ(Cells()[CellIndex(4, 4)], EmptyCell);
             EXPECT_TRUE(IsTileColour(DrawnCell(4, 4), EmptyCell));
         }
     }
@@ -81,12 +100,12 @@ TEST_F(EditorTest, TheEraserSwatchMakesTheLeftButtonEmptyCells)
 {
     PickColour(5);
     PressGrid(30, 30);
-    EXPECT_EQ(host.store.WorkingCell(2, 2), 5);
+    EXPECT_EQ(Cells()[CellIndex(2, 2)], 5);
     EXPECT_TRUE(IsTileColour(Swatch(), 5));
     PickColour(EmptyCell);
     EXPECT_TRUE(IsTileColour(Swatch(), EmptyCell));
     PressGrid(30, 30);
-    EXPECT_EQ(host.store.WorkingCell(2, 2), EmptyCell);
+    EXPECT_EQ(Cells()[CellIndex(2, 2)], EmptyCell);
     EXPECT_TRUE(IsTileColour(DrawnCell(2, 2), EmptyCell));
 }
 
@@ -150,51 +169,46 @@ TEST_F(EditorTest, ShiftsMoveEveryCellOneStepUnlessAColourLiesOnThatEdge)
     }();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hotspot);
-        host.store.SetWorkingCells(start);
-        host.state.boardModified = false;
+        Edit(start);
         QTest::mouseClick(Child(view, c.hotspot), Qt::LeftButton);
         BoardCells moved = EmptyBoardCells();
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y)
                 if (start[CellIndex(x, y)] != EmptyCell)
                     moved[CellIndex(x + c.dx, y + c.dy)] = start[CellIndex(x, y)];
-        EXPECT_EQ(host.store.workingCells(), moved);
-        EXPECT_TRUE(host.state.boardModified);
+        EXPECT_EQ(Cells(), moved);
+        EXPECT_TRUE(document.IsBoardModified());
         EXPECT_TRUE(IsTileColour(DrawnCell(2 + c.dx, 2 + c.dy), 3));
         EXPECT_GT(qGray(DrawnCell(2, 2)), 240) << "the cell left behind is drawn empty";
 
         BoardCells blocked = start;
         blocked[CellIndex(c.onEdge.x, c.onEdge.y)] = 6;
-        host.store.SetWorkingCells(blocked);
-        host.state.boardModified = false;
+        Edit(blocked);
         QTest::mouseClick(Child(view, c.hotspot), Qt::LeftButton);
-        EXPECT_EQ(host.store.workingCells(), blocked) << "refused";
-        EXPECT_TRUE(host.state.boardModified) << "a refused shift still counts as a change";
+        EXPECT_EQ(Cells(), blocked) << "refused";
+        EXPECT_TRUE(document.IsBoardModified()) << "a refused shift still counts as a change";
     }
     // On an empty board the shift hotspots do nothing at all.
-    view.ResetEditor();
-    host.state.boardModified = false;
+    Edit(EmptyBoardCells());
     for (const auto& c : cases)
         QTest::mouseClick(Child(view, c.hotspot), Qt::LeftButton);
-    EXPECT_FALSE(host.state.boardModified);
-    EXPECT_TRUE(host.store.IsBoardEmpty());
+    EXPECT_FALSE(document.IsBoardModified());
+    EXPECT_TRUE(IsEmptyBoard(Cells()));
 }
 
 TEST_F(EditorTest, EveryOpeningStartsWithColourOneAndTheCaptions)
 {
-    host.store.ReplacePackage(NumberedBoards(3));
-    host.state.language = {"ang"};
-    host.state.currentBoardName = "B2 & co";
-    host.state.boardIsNew = true;
-    view.hide();
+    document.Open(NumberedBoards(3), {});
+    document.RenameBoard(2, "B2 & co");
+    host.language = {"ang"};
+    document.DiscardEditedBoard();
 
     PickColour(8);
-    view.OpenBoardEditor(2);
-    EXPECT_TRUE(view.isVisible());
-    EXPECT_FALSE(host.state.boardIsNew);
+    document.BeginEditingBoard(2);
+    EXPECT_FALSE(document.IsEditedBoardNew());
     EXPECT_EQ(view.currentColour(), 1);
     EXPECT_TRUE(IsTileColour(Swatch(), 1));
-    EXPECT_EQ(host.store.workingCells(), host.store.board(2).cells);
+    EXPECT_EQ(Cells(), document.BoardAt(2).cells);
     EXPECT_TRUE(IsTileColour(DrawnCell(1, 1), 3));
     EXPECT_TRUE(IsTileColour(DrawnCell(10, 10), 6));
     EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaZestawu")->caption(), "Package name: Zestaw   Author: Autor");
@@ -202,15 +216,14 @@ TEST_F(EditorTest, EveryOpeningStartsWithColourOneAndTheCaptions)
     EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaPlanszy")->caption(), "Boards name: B2 && co");
 
     PickColour(8);
-    host.state.boardIsNew = true;
-    host.state.language = {"pl"};
-    host.state.currentBoardName = "Nowa";
-    view.StartNewBoard();
+    document.DiscardEditedBoard();
+    host.language = {"pl"};
+    document.BeginNewBoard("Nowa");
     EXPECT_EQ(view.currentColour(), 1);
     EXPECT_TRUE(IsTileColour(Swatch(), 1));
-    EXPECT_TRUE(host.store.IsBoardEmpty());
+    EXPECT_TRUE(IsEmptyBoard(Cells()));
     EXPECT_GT(qGray(DrawnCell(1, 1)), 240);
-    EXPECT_TRUE(host.state.boardIsNew) << "a new board stays new";
+    EXPECT_TRUE(document.IsEditedBoardNew()) << "a new board stays new";
     EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaPlanszy")->caption(), "Plansza o nazwie: Nowa");
 }
 

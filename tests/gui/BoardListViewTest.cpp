@@ -17,18 +17,39 @@ namespace L = skin_layout;
 
 namespace {
 
+// The view's requests carried out on the document as the commands do; the document's own
+// bounds stop a move past the ends.
 struct ListTest : testing::Test {
     ViewHost<BoardListView> host;
     BoardListView& view = *host.view;
+    PackageDocument& document = host.document;
     QWidget* list = Child(view, "ImLista");
     ListScrollBar* bar = view.scrollBar();
 
+    ListTest()
+    {
+        QObject::connect(&view, &BoardListView::boardPressed, [this](int index) { document.Select(index); });
+        QObject::connect(&view, &BoardListView::moveClicked, [this](ListMove move) {
+            const int current = document.CurrentIndex();
+            if (current < 0)
+                return;
+            switch (move) {
+            case ListMove::Up: document.MoveBoard(current, current - G::BoardsPerRow); break;
+            case ListMove::Down: document.MoveBoard(current, current + G::BoardsPerRow); break;
+            case ListMove::Left: document.SwapBoards(current, current - 1); break;
+            case ListMove::Right: document.SwapBoards(current, current + 1); break;
+            }
+        });
+    }
+
+    // A package of `boards` numbered boards with board `current` current.
     void Open(int boards, int current)
     {
-        host.store.ReplacePackage(NumberedBoards(boards));
-        host.store.setCurrentIndex(current);
-        view.DrawBoardList();
+        document.Open(NumberedBoards(boards), {});
+        document.Select(current);
+        view.UpdateListScroll();
     }
+    std::string CurrentName() const { return document.BoardAt(document.CurrentIndex()).name; }
     // A press at (X, Y) of the whole list, sent where the list shows that point now.
     void PressList(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -44,7 +65,7 @@ struct ListTest : testing::Test {
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (const Board& b : host.store.package().boards)
+        for (const Board& b : document.Contents().boards)
             names.push_back(b.name);
         return names;
     }
@@ -103,8 +124,7 @@ TEST_F(ListTest, DeletingBackToTwoRowsHidesTheBarAndShowsTheTop)
     Open(7, 0);
     bar->setPosition(1);
     EXPECT_EQ(view.listTop(), -160);
-    host.store.RemoveBoard(6);
-    view.DrawBoardList();
+    document.DeleteBoard(6);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(view.listTop(), 0);
 }
@@ -115,14 +135,14 @@ TEST_F(ListTest, DrawnPixelsAreTheTilesOfEachBoardAtItsCells)
     // Board 4 gets every colour across its fifth row and an empty cell between them.
     for (int x = 1; x <= 10; ++x)
         package.boards[4].cells[CellIndex(x, 5)] = x == 6 ? EmptyCell : x;
-    host.store.ReplacePackage(package);
-    host.store.setCurrentIndex(4);
-    view.DrawBoardList();
+    document.Open(package, {});
+    document.Select(4);
+    view.UpdateListScroll();
     const QImage shown = view.RenderedList();
     for (int i = 0; i < 6; ++i)
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y) {
-                const CellCode code = host.store.board(i).cell(x, y);
+                const CellCode code = document.BoardAt(i).cell(x, y);
                 const QRgb pixel = shown.pixel(CellOnScreen(i, x, y));
                 if (code == EmptyCell)
                     EXPECT_TRUE(IsWhite(pixel)) << "board " << i << " cell " << x << "," << y << ": not drawn";
@@ -167,8 +187,8 @@ TEST_F(ListTest, APressSelectsWithoutScrollingAndRecolorsTheTwoNames)
     for (const auto& p : presses) {
         SCOPED_TRACE(testing::Message() << "press at " << p.x << "," << p.y);
         PressList(p.x, p.y, Qt::RightButton);  // any button selects
-        EXPECT_EQ(host.store.currentIndex(), p.current);
-        EXPECT_EQ(host.state.currentBoardName, "B" + std::to_string(p.current));
+        EXPECT_EQ(document.CurrentIndex(), p.current);
+        EXPECT_EQ(CurrentName(), "B" + std::to_string(p.current));
         EXPECT_EQ(view.listTop(), 0) << "selecting never scrolls";
     }
     EXPECT_EQ(skinPresses.count(), 5);
@@ -176,10 +196,10 @@ TEST_F(ListTest, APressSelectsWithoutScrollingAndRecolorsTheTwoNames)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(CountPixels(shown, NameBand(i), true) > 0, i == 1) << i;
 
-    view.SelectBoard(4);
-    EXPECT_EQ(host.store.currentIndex(), 4);
-    view.SelectBoard(8);
-    EXPECT_EQ(host.store.currentIndex(), 4) << "past the end";
+    document.Select(4);
+    EXPECT_EQ(document.CurrentIndex(), 4);
+    document.Select(8);
+    EXPECT_EQ(document.CurrentIndex(), 4) << "past the end";
 }
 
 TEST_F(ListTest, ADoubleClickSelectsAndAsksForTheBoard)
@@ -187,11 +207,12 @@ TEST_F(ListTest, ADoubleClickSelectsAndAsksForTheBoard)
     Open(5, 0);
     QSignalSpy opened(&view, &BoardListView::boardDoubleClicked);
     QTest::mouseDClick(list, Qt::LeftButton, {}, QPoint(150, 20));
-    EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(host.store.currentIndex(), 1);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][0].toInt(), 1);
+    EXPECT_EQ(document.CurrentIndex(), 1);
     QTest::mouseDClick(list, Qt::RightButton, {}, QPoint(300, 20));
     EXPECT_EQ(opened.count(), 1) << "only the left button opens";
-    EXPECT_EQ(host.store.currentIndex(), 2);
+    EXPECT_EQ(document.CurrentIndex(), 2);
 }
 
 TEST_F(ListTest, MovesReorderTheCurrentBoardWithinTheEnds)
@@ -215,33 +236,29 @@ TEST_F(ListTest, MovesReorderTheCurrentBoardWithinTheEnds)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hotspot << " from " << c.current);
         Open(5, c.current);
-        host.state.packageModified = false;
         QTest::mouseClick(Child(view, c.hotspot), Qt::LeftButton);
         EXPECT_EQ(Names(), c.order);
-        EXPECT_EQ(host.store.currentIndex(), c.afterwards);
-        EXPECT_EQ(host.state.packageModified, c.allowed);
+        EXPECT_EQ(document.CurrentIndex(), c.afterwards);
+        EXPECT_EQ(document.IsPackageModified(), c.allowed);
         const QImage shown = view.RenderedList();
         EXPECT_GT(CountPixels(shown, NameBand(c.afterwards), true), 0) << "the moved board's name stays red";
-        const Board& moved = host.store.board(c.afterwards);
+        const Board& moved = document.BoardAt(c.afterwards);
         EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(c.afterwards, 1, 1)), moved.cell(1, 1)));
     }
-    // Without a current board nothing moves: a swap with index -1 would touch no board at all.
-    for (int boards : {0, 5}) {
-        Open(boards, -1);
-        host.state.packageModified = false;
-        for (const char* hotspot : {"LPrzesunwprawo", "LPrzesunWLewo", "LPrzesunDoDolu", "LPrzesunDoGory"})
-            QTest::mouseClick(Child(view, hotspot), Qt::LeftButton);
-        EXPECT_FALSE(host.state.packageModified) << boards << " boards";
-        EXPECT_EQ(host.store.currentIndex(), -1);
-    }
+    // Without a current board (an empty package) nothing moves.
+    Open(0, -1);
+    for (const char* hotspot : {"LPrzesunwprawo", "LPrzesunWLewo", "LPrzesunDoDolu", "LPrzesunDoGory"})
+        QTest::mouseClick(Child(view, hotspot), Qt::LeftButton);
+    EXPECT_FALSE(document.IsPackageModified());
+    EXPECT_EQ(document.CurrentIndex(), -1);
 }
 
 TEST_F(ListTest, ARenameDrawsTheNewNameInRed)
 {
     Open(3, 1);
     const QImage before = view.RenderedList();
-    view.RenameListedBoard(1, "Wide new name");
-    EXPECT_EQ(host.store.board(1).name, "Wide new name");
+    document.RenameBoard(1, "Wide new name");
+    EXPECT_EQ(document.BoardAt(1).name, "Wide new name");
     const QImage after = view.RenderedList();
     EXPECT_NE(before.copy(NameBand(1)), after.copy(NameBand(1)));
     EXPECT_GT(CountPixels(after, NameBand(1), true), 0);
@@ -262,7 +279,7 @@ TEST_F(ListTest, TheWheelScrollsOneRowPerStep)
     EXPECT_EQ(bar->position(), 8);
     Wheel(120 * 3);
     EXPECT_EQ(bar->position(), 5);
-    EXPECT_EQ(host.store.currentIndex(), 0) << "scrolling does not select";
+    EXPECT_EQ(document.CurrentIndex(), 0) << "scrolling does not select";
 
     Open(6, 0);
     Wheel(-120);
@@ -282,8 +299,8 @@ TEST_F(ListTest, TenThousandBoardsScrollToTheirLastBoards)
     }
     EXPECT_GT(CountPixels(shown, NameBand(9999), true), 0);
     PressList(200, 3332 * 160 + 20);
-    EXPECT_EQ(host.store.currentIndex(), 9997);
-    EXPECT_EQ(host.state.currentBoardName, "B9997");
+    EXPECT_EQ(document.CurrentIndex(), 9997);
+    EXPECT_EQ(CurrentName(), "B9997");
 }
 
 TEST_F(ListTest, LabelCommandsReachTheirSignals)

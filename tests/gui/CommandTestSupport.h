@@ -105,16 +105,20 @@ struct EditorFixture {
     EditorFixture()
     {
         window = std::make_unique<MainWindow>(std::filesystem::path(folder.filePath("config").toStdString()));
-        window->desktop().chooseFileToOpen = [this](const FileDialogRequest&) { return Take(openAnswers); };
-        window->desktop().chooseFileToSave = [this](const FileDialogRequest&) { return Take(saveAnswers); };
-        window->desktop().openUrl = [this](const QUrl& url) { opened << url.toString(); };
+        window->Desktop().chooseFileToOpen = [this](const FileDialogRequest&) { return Take(openAnswers); };
+        window->Desktop().chooseFileToSave = [this](const FileDialogRequest&) { return Take(saveAnswers); };
+        window->Desktop().openUrl = [this](const QUrl& url) {
+            opened << url.toString();
+            return true;
+        };
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     MainWindow& w() { return *window; }
-    AppState& state() { return window->state(); }
-    PackageStore& store() { return window->store(); }
+    AppState& state() { return window->State(); }
+    const PackageDocument& doc() const { return window->Document(); }
+    std::string CurrentName() const { return doc().BoardAt(doc().CurrentIndex()).name; }
 
     // A package file of `boards` boards in the fixture's folder, each a valid board of its own.
     QString WritePackage(const QString& name, int boards, const std::string& packageName = "Pakiet")
@@ -136,7 +140,7 @@ struct EditorFixture {
     void Open(const QString& path)
     {
         openAnswers << path;
-        window->OpenPackage();
+        window->Commands().Run(CommandId::OpenPackage);
     }
 
 private:

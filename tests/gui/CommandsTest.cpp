@@ -23,7 +23,7 @@ namespace {
 // How a question box shows message `number` in the window's language.
 QString Box(EditorFixture& f, int number)
 {
-    return "TFWarning: " + QString::fromStdU16String(*MessageText(number, f.state().language, f.store().BoardCount()))
+    return "TFWarning: " + QString::fromStdU16String(*MessageText(number, f.state().language, f.doc().BoardCount()))
                                .replace(u'\r', u'\n');
 }
 
@@ -44,18 +44,18 @@ TEST(Commands, OpeningAPackageShowsItsListWithTheFirstBoardCurrent)
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 4, "First"));
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_TRUE(f.w().listView().isVisible());
-    EXPECT_EQ(f.store().currentIndex(), 0);
-    EXPECT_EQ(f.state().currentBoardName, "B0");
-    EXPECT_EQ(f.state().enteredPackageName, "First");
+    EXPECT_TRUE(f.w().ListView().isVisible());
+    EXPECT_EQ(f.doc().CurrentIndex(), 0);
+    EXPECT_EQ(f.CurrentName(), "B0");
+    EXPECT_EQ(f.doc().Contents().name, "First");
 
     // Working on board 3 of it, then opening another makes that one's first board current.
-    f.w().listView().SelectBoard(3);
+    f.w().Commands().SelectBoard(3);
     f.Open(f.WritePackage("b.dat", 2, "Second"));
-    EXPECT_EQ(f.store().currentIndex(), 0);
-    EXPECT_EQ(f.state().currentBoardName, "B0");
-    EXPECT_EQ(f.store().package().name, "Second");
-    EXPECT_EQ(f.state().packageFileName.native(), f.folder.filePath("b.dat").toStdString());
+    EXPECT_EQ(f.doc().CurrentIndex(), 0);
+    EXPECT_EQ(f.CurrentName(), "B0");
+    EXPECT_EQ(f.doc().Contents().name, "Second");
+    EXPECT_EQ(f.doc().FilePath().native(), f.folder.filePath("b.dat").toStdString());
 }
 
 TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
@@ -63,25 +63,25 @@ TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
     EditorFixture f;
     const QString good = f.WritePackage("a.dat", 4);
     f.Open(good);
-    f.w().listView().SelectBoard(2);
+    f.w().Commands().SelectBoard(2);
     QFile broken(f.folder.filePath("broken.dat"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("<?xml version=\"1.0\"?><Zestaw><Il>x</Il></Zestaw>");
     broken.close();
-    const Package before = f.store().package();
+    const Package before = f.doc().Contents();
 
     ModalAnswers answers({"Enter"});
     f.Open(broken.fileName());
     ASSERT_EQ(answers.seen.size(), 1);
     EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 4) + "\nbroken.dat: ")) << answers.seen[0].toStdString();
-    EXPECT_EQ(Child(f.w().messageBox(), "LTekstWarning")->toolTip(),
+    EXPECT_EQ(Child(f.w().MessageBoxWindow(), "LTekstWarning")->toolTip(),
               "broken.dat: zestaw jest uszkodzony: the board count (Il) cannot be deciphered")
         << "says where";
-    EXPECT_EQ(f.store().package(), before);
-    EXPECT_EQ(f.store().currentIndex(), 2);
-    EXPECT_EQ(f.state().packageFileName.native(), good.toStdString());
+    EXPECT_EQ(f.doc().Contents(), before);
+    EXPECT_EQ(f.doc().CurrentIndex(), 2);
+    EXPECT_EQ(f.doc().FilePath().native(), good.toStdString());
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_TRUE(f.w().listView().isVisible()) << "the open package's view comes back";
+    EXPECT_TRUE(f.w().ListView().isVisible()) << "the open package's view comes back";
 }
 
 // Message 4 keeps its text and adds the file and the reason, worded in the interface language
@@ -118,7 +118,7 @@ TEST(Commands, AFailedOpenSaysWhichFileAndWhy)
     for (const auto& c : cases) {
         if (c.path == locked && ::geteuid() == 0)
             continue;  // root reads any file
-        f.w().SwitchLanguage(LanguageCode{c.language});
+        f.state().language = LanguageCode{c.language};
         ModalAnswers answers({"Enter"});
         f.Open(c.path);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 4) + "\n" + c.reason}) << c.path.toStdString();
@@ -133,21 +133,21 @@ TEST(Commands, CancellingTheOpenDialogShowsTheViewAgain)
     f.Open(f.WritePackage("a.dat", 2));
     f.Open("");
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_TRUE(f.w().listView().isVisible());
+    EXPECT_TRUE(f.w().ListView().isVisible());
 }
 
 TEST(Commands, NewBoardThenEndEditAsksAndNoDropsTheBoardCancelKeepsIt)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 3));
-    f.w().listView().SelectBoard(1);
+    f.w().Commands().SelectBoard(1);
     {
         ModalAnswers answers({"Enter"});  // the proposed name
         PressKey(f.w(), Qt::Key_N, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{"TFNowaPlansza"});
     }
     ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_TRUE(f.state().boardIsNew);
+    EXPECT_TRUE(f.doc().IsEditedBoardNew());
     PaintCellAt(f, 4, 4);
     {
         ModalAnswers answers({Cancel});
@@ -155,16 +155,16 @@ TEST(Commands, NewBoardThenEndEditAsksAndNoDropsTheBoardCancelKeepsIt)
         EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
     }
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_EQ(f.store().WorkingCell(4, 4), 1) << "the drawing stays";
+    EXPECT_EQ(f.doc().EditedBoard().cell(4, 4), 1) << "the drawing stays";
     {
         ModalAnswers answers({No});
         PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
     }
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_EQ(f.store().BoardCount(), 3);
-    EXPECT_EQ(f.store().currentIndex(), 1);
-    EXPECT_EQ(f.state().currentBoardName, "B1");
-    EXPECT_TRUE(f.w().listView().isVisible());
+    EXPECT_EQ(f.doc().BoardCount(), 3);
+    EXPECT_EQ(f.doc().CurrentIndex(), 1);
+    EXPECT_EQ(f.CurrentName(), "B1");
+    EXPECT_TRUE(f.w().ListView().isVisible());
 }
 
 TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
@@ -173,7 +173,8 @@ TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
     f.Open(f.WritePackage("a.dat", 1));
     PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
     ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    f.store().ClearWorkingBoard();
+    for (int x = 1; x <= 10; ++x)
+        f.w().Commands().PaintCell(x, 1, EmptyCell);
     {
         ModalAnswers answers({"Enter"});
         PressKey(f.w(), Qt::Key_S, Qt::AltModifier);
@@ -184,23 +185,23 @@ TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
     // Two cells of one colour touching only at a corner break the rules.
     PaintCellAt(f, 1, 1);
     PaintCellAt(f, 2, 2);
-    const BoardCells drawn = f.store().workingCells();
+    const BoardCells drawn = f.doc().EditedBoard().cells;
     {
         ModalAnswers answers({"Enter"});
         PressKey(f.w(), Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 9)});
     }
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_EQ(f.store().workingCells(), drawn);
-    EXPECT_EQ(f.store().board(0).name, "B0");
+    EXPECT_EQ(f.doc().EditedBoard().cells, drawn);
+    EXPECT_EQ(f.doc().BoardAt(0).name, "B0");
     // The cells that break the rule are framed until the next press.
-    EXPECT_TRUE(f.w().editorView().showsRefusedCells());
-    const QImage grid = f.w().editorView().gridPicture();
+    EXPECT_TRUE(f.w().EditorView().showsRefusedCells());
+    const QImage grid = f.w().EditorView().gridPicture();
     // Cell (1, 1) has no neighbour of its colour: its square (2, 2 .. 19, 19) is framed.
     EXPECT_EQ(QColor(grid.pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
     PaintCellAt(f, 5, 5);
-    EXPECT_FALSE(f.w().editorView().showsRefusedCells());
-    EXPECT_NE(QColor(f.w().editorView().gridPicture().pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
+    EXPECT_FALSE(f.w().EditorView().showsRefusedCells());
+    EXPECT_NE(QColor(f.w().EditorView().gridPicture().pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
 }
 
 TEST(Commands, YesToTheBoardQuestionWithARefusedBoardStaysInTheEditor)
@@ -213,8 +214,8 @@ TEST(Commands, YesToTheBoardQuestionWithARefusedBoardStaysInTheEditor)
     PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(answers.seen, (QStringList{Box(f, 1), Box(f, 9)}));
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_TRUE(f.state().boardModified);
-    EXPECT_EQ(f.store().WorkingCell(4, 4), 1);
+    EXPECT_TRUE(f.doc().IsBoardModified());
+    EXPECT_EQ(f.doc().EditedBoard().cell(4, 4), 1);
 }
 
 TEST(Commands, NewPackageDroppedWithNoThenOpenAsksNothing)
@@ -222,19 +223,19 @@ TEST(Commands, NewPackageDroppedWithNoThenOpenAsksNothing)
     EditorFixture f;
     {
         ModalAnswers answers({"click:ENazwaZestawu type:N click:EAutor type:A click:ENazwaPlanszy type:P Enter"});
-        f.w().NewPackage();
+        f.w().Commands().Run(CommandId::NewPackage);
         EXPECT_EQ(answers.seen, QStringList{"TFNowyZestaw"});
     }
     ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_TRUE(f.state().packageModified);
+    EXPECT_TRUE(f.doc().IsPackageModified());
     PaintCellAt(f, 3, 3);
     {
         ModalAnswers answers({No});
         PressKey(f.w(), Qt::Key_O, Qt::AltModifier);
     }
     EXPECT_EQ(f.state().viewMode, ViewMode::NoPackage);
-    EXPECT_FALSE(f.state().packageModified);
-    EXPECT_FALSE(f.w().listView().isVisible() || f.w().editorView().isVisible());
+    EXPECT_FALSE(f.doc().IsPackageModified());
+    EXPECT_FALSE(f.w().ListView().isVisible() || f.w().EditorView().isVisible());
     // No question about the dropped package.
     f.Open(f.WritePackage("a.dat", 1));
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
@@ -249,10 +250,10 @@ TEST(Commands, DeletingTheOnlyBoardLeavesAnEmptyListWhereBoardCommandsDoNothing)
         PressKey(f.w(), Qt::Key_D, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 3)});
     }
-    EXPECT_EQ(f.store().BoardCount(), 0);
-    EXPECT_EQ(f.store().currentIndex(), -1);
+    EXPECT_EQ(f.doc().BoardCount(), 0);
+    EXPECT_EQ(f.doc().CurrentIndex(), -1);
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_TRUE(f.state().packageModified);
+    EXPECT_TRUE(f.doc().IsPackageModified());
     // No window opens for any of these.
     for (Qt::Key key : {Qt::Key_E, Qt::Key_U, Qt::Key_Z})
         PressKey(f.w(), key, Qt::AltModifier);
@@ -266,12 +267,12 @@ TEST(Commands, EditInfoChangesThePackageCaptionAtOnce)
     f.Open(f.WritePackage("a.dat", 1, "Old"));
     {
         ModalAnswers answers({"click:ENazwaZestawu type:X Enter"});
-        f.w().EditPackageInfo();
+        f.w().Commands().Run(CommandId::EditPackageInfo);
     }
-    EXPECT_EQ(f.store().package().name, "OldX");
-    EXPECT_TRUE(f.state().packageModified);
+    EXPECT_EQ(f.doc().Contents().name, "OldX");
+    EXPECT_TRUE(f.doc().IsPackageModified());
     EXPECT_TRUE(Child<HotspotLabel>(f.w(), "LNazwaZestawuLista")->caption().contains("OldX"));
-    EXPECT_TRUE(f.w().listView().isVisible());
+    EXPECT_TRUE(f.w().ListView().isVisible());
 }
 
 TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndTheFlags)
@@ -279,11 +280,11 @@ TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndT
     EditorFixture f;
     const QString path = f.WritePackage("a.dat", 2);
     f.Open(path);
-    f.w().listView().MoveBoardRight();
-    ASSERT_TRUE(f.state().packageModified);
+    f.w().Commands().Run(CommandId::MoveBoardRight);
+    ASSERT_TRUE(f.doc().IsPackageModified());
     PressKey(f.w(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(f.state().packageModified);
-    EXPECT_EQ(LoadPackageFile(path.toStdString()).package, f.store().package());
+    EXPECT_FALSE(f.doc().IsPackageModified());
+    EXPECT_EQ(LoadPackageFile(path.toStdString()).package, f.doc().Contents());
     EXPECT_TRUE(Child(f.w(), "ImZapisGif")->isVisible()) << "the save indicator shows";
 
     // Save as into a folder that does not exist: message 7, nothing written, flags kept.
@@ -291,26 +292,26 @@ TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndT
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray earlier = file.readAll();
     file.close();
-    f.w().listView().MoveBoardLeft();
+    f.w().Commands().Run(CommandId::MoveBoardLeft);
     f.saveAnswers << f.folder.filePath("missing/folder/x.dat");
     {
         ModalAnswers answers({"Enter"});
-        f.w().SavePackageAs();
+        f.w().Commands().Run(CommandId::SavePackageAs);
         ASSERT_EQ(answers.seen.size(), 1);
         EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 7) + "\n")) << answers.seen[0].toStdString();
     }
-    const QString why = Child(f.w().messageBox(), "LTekstWarning")->toolTip();
+    const QString why = Child(f.w().MessageBoxWindow(), "LTekstWarning")->toolTip();
     EXPECT_TRUE(why.contains(f.folder.filePath("missing/folder")) && why.contains(QString::fromStdString(platform::ErrorText(ENOENT))))
         << "names the folder and the reason: " << why.toStdString();
-    EXPECT_TRUE(f.state().packageModified);
-    EXPECT_EQ(f.state().packageFileName.native(), path.toStdString());
+    EXPECT_TRUE(f.doc().IsPackageModified());
+    EXPECT_EQ(f.doc().FilePath().native(), path.toStdString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), earlier);
 
     // A name without a suffix gets ".dat" and becomes the package's file.
     f.saveAnswers << f.folder.filePath("renamed");
-    EXPECT_TRUE(f.w().SaveThePackageAs());
-    EXPECT_EQ(f.state().packageFileName.native(), f.folder.filePath("renamed.dat").toStdString());
+    EXPECT_TRUE(f.w().Commands().SavePackageAs());
+    EXPECT_EQ(f.doc().FilePath().native(), f.folder.filePath("renamed.dat").toStdString());
     EXPECT_TRUE(QFile::exists(f.folder.filePath("renamed.dat")));
 }
 
@@ -322,10 +323,10 @@ TEST(Commands, SavingThePackageFromTheEditorKeepsTheBoardAskedAbout)
     PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
     ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
     PaintCellAt(f, 10, 10);
-    const Package stored = f.store().package();
+    const Package stored = f.doc().Contents();
     PressKey(f.w(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(LoadPackageFile(path.toStdString()).package, stored) << "the package in memory, without the edited board";
-    EXPECT_TRUE(f.state().boardModified);
+    EXPECT_TRUE(f.doc().IsBoardModified());
 
     // Both ways out still ask about the painted board; Cancel keeps it in the editor.
     {
@@ -339,7 +340,7 @@ TEST(Commands, SavingThePackageFromTheEditorKeepsTheBoardAskedAbout)
         EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
     }
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_NE(f.store().WorkingCell(10, 10), 0) << "the painted cell is still there";
+    EXPECT_NE(f.doc().EditedBoard().cell(10, 10), 0) << "the painted cell is still there";
     EXPECT_TRUE(f.w().isVisible());
 }
 
@@ -347,22 +348,22 @@ TEST(Commands, CloseWithUnsavedWorkAsksAndCancelKeepsEverything)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 2));
-    f.w().listView().MoveBoardRight();
-    const Package before = f.store().package();
+    f.w().Commands().Run(CommandId::MoveBoardRight);
+    const Package before = f.doc().Contents();
     {
         ModalAnswers answers({Cancel});
         QTest::mouseClick(Child(f.w(), "LClose"), Qt::LeftButton);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 2)});
     }
-    EXPECT_EQ(f.store().package(), before);
-    EXPECT_TRUE(f.state().packageModified);
+    EXPECT_EQ(f.doc().Contents(), before);
+    EXPECT_TRUE(f.doc().IsPackageModified());
     EXPECT_TRUE(f.w().isVisible());
 
     // A question closed by the window manager is Cancel too, never No.
     bool stayedOpen = false;
     WhenModalShows([](QWidget& box) { box.close(); }, &stayedOpen);
     f.w().close();
-    EXPECT_TRUE(f.state().packageModified);
+    EXPECT_TRUE(f.doc().IsPackageModified());
     EXPECT_TRUE(f.w().isVisible());
 }
 
@@ -381,47 +382,47 @@ TEST(Commands, AltF4AndKeysOfTheOtherViewDoNothing)
     PressKey(f.w(), Qt::Key_N, Qt::AltModifier);  // New board in the editor
     PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_EQ(f.store().BoardCount(), 2);
+    EXPECT_EQ(f.doc().BoardCount(), 2);
 }
 
 TEST(Commands, ArrowsAndMovesStopAtTheirBounds)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 7));
-    f.w().listView().SelectBoard(4);
+    f.w().Commands().SelectBoard(4);
     PressKey(f.w(), Qt::Key_Down);
-    EXPECT_EQ(f.store().currentIndex(), 4);
-    f.w().listView().SelectBoard(3);
+    EXPECT_EQ(f.doc().CurrentIndex(), 4);
+    f.w().Commands().SelectBoard(3);
     PressKey(f.w(), Qt::Key_Down);
-    EXPECT_EQ(f.store().currentIndex(), 6);
+    EXPECT_EQ(f.doc().CurrentIndex(), 6);
     PressKey(f.w(), Qt::Key_Up);
     PressKey(f.w(), Qt::Key_Up);
-    EXPECT_EQ(f.store().currentIndex(), 0);
+    EXPECT_EQ(f.doc().CurrentIndex(), 0);
     PressKey(f.w(), Qt::Key_Left);
-    EXPECT_EQ(f.store().currentIndex(), 0);
+    EXPECT_EQ(f.doc().CurrentIndex(), 0);
     PressKey(f.w(), Qt::Key_Right);
-    EXPECT_EQ(f.store().currentIndex(), 1);
-    EXPECT_FALSE(f.state().packageModified) << "selection is not a change";
+    EXPECT_EQ(f.doc().CurrentIndex(), 1);
+    EXPECT_FALSE(f.doc().IsPackageModified()) << "selection is not a change";
 }
 
 TEST(Commands, CopyThenPasteAppendsAnIdenticalBoardAndSelectsIt)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 3));
-    f.w().listView().SelectBoard(1);
+    f.w().Commands().SelectBoard(1);
     PressKey(f.w(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_FALSE(f.state().packageModified);
+    EXPECT_FALSE(f.doc().IsPackageModified());
     PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(f.store().BoardCount(), 4);
-    EXPECT_EQ(f.store().board(3), f.store().board(1));
-    EXPECT_EQ(f.store().currentIndex(), 3);
-    EXPECT_TRUE(f.state().packageModified);
+    ASSERT_EQ(f.doc().BoardCount(), 4);
+    EXPECT_EQ(f.doc().BoardAt(3), f.doc().BoardAt(1));
+    EXPECT_EQ(f.doc().CurrentIndex(), 3);
+    EXPECT_TRUE(f.doc().IsPackageModified());
 
     // The same text with CR LF line ends pastes too.
     QString text = QGuiApplication::clipboard()->text();
     QGuiApplication::clipboard()->setText(text.replace("\n", "\r\n"));
     PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f.store().BoardCount(), 5);
+    EXPECT_EQ(f.doc().BoardCount(), 5);
 }
 
 TEST(Commands, PastingWhatIsNotABoardShowsWhyAndChangesNothing)
@@ -449,10 +450,10 @@ TEST(Commands, PastingWhatIsNotABoardShowsWhyAndChangesNothing)
         ModalAnswers answers({"Enter"});
         PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, c.message)}) << c.why;
-        EXPECT_EQ(f.store().BoardCount(), 2) << c.why;
-        EXPECT_EQ(f.state().currentBoardName, "B0") << c.why << ": the pasted name is not left behind";
+        EXPECT_EQ(f.doc().BoardCount(), 2) << c.why;
+        EXPECT_EQ(f.CurrentName(), "B0") << c.why << ": the pasted name is not left behind";
     }
-    EXPECT_FALSE(f.state().packageModified);
+    EXPECT_FALSE(f.doc().IsPackageModified());
 }
 
 TEST(Commands, HelpAndHomePageGoToTheDesktop)
@@ -460,7 +461,7 @@ TEST(Commands, HelpAndHomePageGoToTheDesktop)
     EditorFixture f;
     PressKey(f.w(), Qt::Key_F1);
     QTest::mouseClick(Child(f.w(), "LHelp"), Qt::LeftButton);
-    f.w().OpenHomePage();
+    f.w().Commands().Run(CommandId::OpenHomePage);
     ASSERT_EQ(f.opened.size(), 3);
     EXPECT_TRUE(f.opened[0].endsWith("Pomoc/index.htm"));
     EXPECT_EQ(f.opened[1], f.opened[0]);

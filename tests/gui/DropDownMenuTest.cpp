@@ -4,37 +4,51 @@
 
 #include "gui/DialogTestSupport.h"
 #include "gui/dialogs/DropDownMenu.h"
-#include "gui/dialogs/DropDownMenuCommands.h"
 #include "gui/widgets/HotspotLabel.h"
-#include "gui/window/AppState.h"
+#include "gui/commands/AppState.h"
 #include "gui/window/ApplyLanguage.h"
 
 namespace {
 
-// Records each command with whether the drop-down was still showing when it ran; switching
-// the language does what the main window does, so the captions can be checked.
-class RecordingCommands : public DropDownMenuCommands {
+// Records each command with whether the drop-down was still showing when it ran; the save
+// commands are available while a package is shown, and switching the language does what the
+// main window does, so the captions can be checked.
+class RecordingCommands : public CommandRunner {
 public:
     RecordingCommands(AppState& state) : state_(state) {}
-    void NewPackage() override { Record("NewPackage"); }
-    void OpenPackage() override { Record("OpenPackage"); }
-    void SavePackage() override { Record("SavePackage"); }
-    void SavePackageAs() override { Record("SavePackageAs"); }
-    void QuitProgram() override { Record("QuitProgram"); }
-    void OpenHelp() override { Record("OpenHelp"); }
-    void OpenHomePage() override { Record("OpenHomePage"); }
-    void ShowAboutBox() override { Record("ShowAboutBox"); }
-    void SwitchLanguage(const LanguageCode& language) override
+    bool IsAvailable(CommandId id) const override
     {
-        Record("SwitchLanguage " + QString::fromStdString(language.value));
-        state_.language = language;
-        ApplyLanguage(language, CaptionForms{nullptr, menu});
+        const bool save = id == CommandId::SavePackage || id == CommandId::SavePackageAs;
+        return !save || state_.viewMode != ViewMode::NoPackage;
+    }
+    bool Run(CommandId id) override
+    {
+        switch (id) {
+        case CommandId::NewPackage: Record("NewPackage"); break;
+        case CommandId::OpenPackage: Record("OpenPackage"); break;
+        case CommandId::SavePackage: Record("SavePackage"); break;
+        case CommandId::SavePackageAs: Record("SavePackageAs"); break;
+        case CommandId::QuitProgram: Record("QuitProgram"); break;
+        case CommandId::OpenHelp: Record("OpenHelp"); break;
+        case CommandId::OpenHomePage: Record("OpenHomePage"); break;
+        case CommandId::ShowAbout: Record("ShowAboutBox"); break;
+        case CommandId::UsePolish: SwitchLanguage(LanguageCode{"pl"}); break;
+        case CommandId::UseEnglish: SwitchLanguage(LanguageCode{"ang"}); break;
+        default: Record("unexpected"); break;
+        }
+        return true;
     }
 
     QWidget* menu = nullptr;
     QStringList calls;
 
 private:
+    void SwitchLanguage(const LanguageCode& language)
+    {
+        Record("SwitchLanguage " + QString::fromStdString(language.value));
+        state_.language = language;
+        ApplyLanguage(language, CaptionForms{nullptr, menu});
+    }
     void Record(const QString& call) { calls << (menu && menu->isVisible() ? call + " (menu open)" : call); }
     AppState& state_;
 };
@@ -67,6 +81,8 @@ protected:
     {
         QWidget* target = Child(menu, name);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        // The command runs from the event loop, once the drop-down has closed.
+        QCoreApplication::processEvents();
     }
 
     const QColor black = HotspotLabel::CommandTextColour();
@@ -76,7 +92,8 @@ protected:
     QWidget mainWindow;
     AppState state;
     RecordingCommands commands{state};
-    DropDownMenu menu{&mainWindow, state, commands};
+    DropDownMenu menu{&mainWindow, state.language, commands};
+    bool captionsApplied = (ApplyCaptionColumn(CaptionColumn::DesignTime, CaptionForms{nullptr, &menu}), true);
 };
 
 TEST_F(DropDown, OpensUnderItsTitleWithoutTakingTheFocusAndSwitchesPanels)

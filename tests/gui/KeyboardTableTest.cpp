@@ -1,9 +1,10 @@
-// The keyboard table by view mode: which keys start commands, which are used up, and the
-// bounds of the arrow selection.
+// The keyboard by view mode: which keys start commands, which are used up, and the bounds of
+// the arrow selection; a key acts when its command is available.
 
 #include <gtest/gtest.h>
 
-#include "gui/window/KeyboardTable.h"
+#include "FakeInteraction.h"
+#include "gui/commands/KeyFilter.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct KeyCase {
     int key;
     Qt::KeyboardModifiers modifiers;
     ViewMode mode;
-    KeyCommand command;
+    std::optional<CommandId> command;  // nothing: no command runs
     bool consumed;
     int currentIndex = 0;
     int boardCount = 6;
@@ -27,19 +28,21 @@ struct KeyCase {
 TEST(KeyboardTable, MatchesTheRowsInOrderByViewMode)
 {
     using enum ViewMode;
-    using enum KeyCommand;
+    using enum CommandId;
+    const std::optional<CommandId> None;
+    const std::optional<CommandId> Nothing;
     const KeyCase cases[] = {
         {"Alt+F4 never closes", Qt::Key_F4, Alt, BoardList, Nothing, true},
-        {"F4 alone is not ours", Qt::Key_F4, NoKeys, BoardList, KeyCommand::None, false},
+        {"F4 alone is not ours", Qt::Key_F4, NoKeys, BoardList, None, false},
         {"F1 with any modifier opens help and goes on", Qt::Key_F1, Shift | Ctrl, NoPackage, OpenHelp, false},
         {"Ctrl+S saves in the list", Qt::Key_S, Ctrl, BoardList, SavePackage, true},
         {"Ctrl+S saves in the editor", Qt::Key_S, Ctrl, BoardEditor, SavePackage, true},
         {"Ctrl+S with no package is used up", Qt::Key_S, Ctrl, NoPackage, Nothing, true},
-        {"Ctrl+Shift+S is not ours", Qt::Key_S, Ctrl | Shift, BoardList, KeyCommand::None, false},
+        {"Ctrl+Shift+S is not ours", Qt::Key_S, Ctrl | Shift, BoardList, None, false},
         {"Alt+E edits in the list", Qt::Key_E, Alt, BoardList, EditBoard, true},
         {"Alt+E in the editor does nothing", Qt::Key_E, Alt, BoardEditor, Nothing, true},
-        {"Shift+Alt+E does nothing anywhere", Qt::Key_E, Alt | Shift, BoardList, KeyCommand::None, false},
-        {"Alt+E with a mouse button held", Qt::Key_E, Alt, BoardList, KeyCommand::None, false, 0, 6, true},
+        {"Shift+Alt+E does nothing anywhere", Qt::Key_E, Alt | Shift, BoardList, None, false},
+        {"Alt+E with a mouse button held", Qt::Key_E, Alt, BoardList, None, false, 0, 6, true},
         {"Alt+N new board", Qt::Key_N, Alt, BoardList, NewBoard, true},
         {"Alt+N in the editor", Qt::Key_N, Alt, BoardEditor, Nothing, true},
         {"Alt+U delete (Polish)", Qt::Key_U, Alt, BoardList, DeleteBoard, true},
@@ -55,32 +58,37 @@ TEST(KeyboardTable, MatchesTheRowsInOrderByViewMode)
         {"Ctrl+C in the editor", Qt::Key_C, Ctrl, BoardEditor, Nothing, true},
         {"Ctrl+V pastes in the list", Qt::Key_V, Ctrl, BoardList, PasteBoard, true},
         {"Ctrl+V in the editor", Qt::Key_V, Ctrl, BoardEditor, Nothing, true},
-        {"a letter without a modifier", Qt::Key_E, NoKeys, BoardList, KeyCommand::None, false},
-        {"Delete is not ours", Qt::Key_Delete, NoKeys, BoardList, KeyCommand::None, false},
-        {"Enter is not ours", Qt::Key_Return, NoKeys, BoardList, KeyCommand::None, false},
-        {"Escape is not ours", Qt::Key_Escape, NoKeys, BoardList, KeyCommand::None, false},
+        {"a letter without a modifier", Qt::Key_E, NoKeys, BoardList, None, false},
+        {"Delete is not ours", Qt::Key_Delete, NoKeys, BoardList, None, false},
+        {"Enter is not ours", Qt::Key_Return, NoKeys, BoardList, None, false},
+        {"Escape is not ours", Qt::Key_Escape, NoKeys, BoardList, None, false},
         // Arrows with 6 boards, then 7.
         {"Up from index 3 reaches 0", Qt::Key_Up, NoKeys, BoardList, SelectBoardAbove, false, 3},
-        {"Up from index 2 does nothing", Qt::Key_Up, NoKeys, BoardList, KeyCommand::None, false, 2},
-        {"Down from index 4 of 7 does nothing", Qt::Key_Down, NoKeys, BoardList, KeyCommand::None, false, 4, 7},
+        {"Up from index 2 does nothing", Qt::Key_Up, NoKeys, BoardList, None, false, 2},
+        {"Down from index 4 of 7 does nothing", Qt::Key_Down, NoKeys, BoardList, None, false, 4, 7},
         {"Down from index 3 of 7 reaches 6", Qt::Key_Down, NoKeys, BoardList, SelectBoardBelow, false, 3, 7},
-        {"Left from 0 does nothing", Qt::Key_Left, NoKeys, BoardList, KeyCommand::None, false, 0},
+        {"Left from 0 does nothing", Qt::Key_Left, NoKeys, BoardList, None, false, 0},
         {"Left from 1", Qt::Key_Left, Shift, BoardList, SelectBoardLeft, false, 1},
-        {"Right from the last does nothing", Qt::Key_Right, NoKeys, BoardList, KeyCommand::None, false, 5},
+        {"Right from the last does nothing", Qt::Key_Right, NoKeys, BoardList, None, false, 5},
         {"Right from 4", Qt::Key_Right, NoKeys, BoardList, SelectBoardRight, false, 4},
-        {"arrows in the editor are not ours", Qt::Key_Right, NoKeys, BoardEditor, KeyCommand::None, false, 0},
+        {"arrows in the editor are not ours", Qt::Key_Right, NoKeys, BoardEditor, None, false, 0},
     };
     for (const KeyCase& c : cases) {
-        const KeyMatch match = MatchKey(c.key, c.modifiers, c.mouseButtonHeld, {c.mode, c.currentIndex, c.boardCount});
-        EXPECT_EQ(match.command, c.command) << c.why;
+        CommandBench bench;
+        bench.OpenList(c.boardCount, c.currentIndex);
+        bench.state.viewMode = c.mode;
+        const KeyMatch match = MatchKey(bench.commands.Registry(), c.key, c.modifiers, c.mouseButtonHeld);
+        const bool runs = match.command && bench.commands.Registry().IsAvailable(*match.command);
+        EXPECT_EQ(runs ? match.command : std::nullopt, c.command) << c.why;
         EXPECT_EQ(match.consumed, c.consumed) << c.why;
     }
 }
 
 TEST(KeyboardTable, TheKeypadFlagIsNotAModifier)
 {
-    const KeyMatch match = MatchKey(Qt::Key_S, Qt::ControlModifier | Qt::KeypadModifier, false, {ViewMode::BoardList, 0, 1});
-    EXPECT_EQ(match.command, KeyCommand::SavePackage);
+    CommandBench bench;
+    const KeyMatch match = MatchKey(bench.commands.Registry(), Qt::Key_S, Qt::ControlModifier | Qt::KeypadModifier, false);
+    EXPECT_EQ(match.command, CommandId::SavePackage);
 }
 
 } // namespace

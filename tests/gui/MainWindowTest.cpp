@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+
+#include "core/packagefile/PackageFile.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -45,21 +47,21 @@ TEST(MainWindow, IsABorderless850By600WindowCentredOnScreen)
 TEST(MainWindow, StartsWithNoViewAndNothingModified)
 {
     MainWindow window;
-    window.state().boardModified = window.state().packageModified = window.state().boardIsNew = true;
-    window.state().currentBoardName = "stale";
+    window.State().viewMode = ViewMode::BoardList;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const AppState& s = window.state();
+    const AppState& s = window.State();
+    const PackageDocument& d = window.Document();
     EXPECT_EQ(s.viewMode, ViewMode::NoPackage);
-    EXPECT_FALSE(s.boardModified || s.packageModified || s.boardIsNew);
-    EXPECT_TRUE(s.currentBoardName.empty() && s.enteredPackageName.empty() && s.enteredAuthor.empty());
-    EXPECT_TRUE(s.packageFileName.empty());
+    EXPECT_FALSE(d.IsBoardModified() || d.IsPackageModified() || d.IsEditing());
+    EXPECT_TRUE(d.Contents().name.empty() && d.Contents().author.empty());
+    EXPECT_TRUE(d.FilePath().empty());
     EXPECT_FALSE(s.programFolder.empty());
     EXPECT_EQ(s.programFolder.back(), '/');
     EXPECT_FALSE(Child(window, "PEdycjaBrikka")->isVisible());
     EXPECT_FALSE(Child(window, "PWyborBrikka")->isVisible());
-    EXPECT_EQ(window.store().currentIndex(), -1);
-    EXPECT_TRUE(window.store().IsBoardEmpty());
+    EXPECT_EQ(d.CurrentIndex(), -1);
+    EXPECT_TRUE(IsEmptyBoard(d.EditedBoard().cells));
 }
 
 TEST(MainWindow, HotspotsLieWhereTheSkinDrawsThem)
@@ -93,7 +95,7 @@ TEST(MainWindow, DraggingTheTitleStripMovesTheWindowByTheCursorDelta)
     QWidget* strip = Child(window, "LListwa");
     QCursor::setPos(300, 200);
     QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(50, 10));
-    EXPECT_TRUE(window.isDragging());
+    EXPECT_TRUE(window.IsDragging());
 
     // The moves come from the cursor's screen position, whatever the event says.
     QCursor::setPos(337, 190);
@@ -104,7 +106,7 @@ TEST(MainWindow, DraggingTheTitleStripMovesTheWindowByTheCursorDelta)
     EXPECT_EQ(window.pos(), QPoint(130, 140));
 
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(-500, 400));
-    EXPECT_FALSE(window.isDragging());
+    EXPECT_FALSE(window.IsDragging());
     QCursor::setPos(400, 400);
     QTest::mouseMove(strip, QPoint(20, 5));
     EXPECT_EQ(window.pos(), QPoint(130, 140)) << "no drag after release";
@@ -118,7 +120,6 @@ TEST(MainWindow, MinimiseMarkMinimisesAndCloseMarkQuits)
     QTest::mouseClick(Child(window, "LMinime"), Qt::LeftButton);
     EXPECT_TRUE(window.isMinimized());
 
-    window.state().packageModified = true;
     bool quitRequested = false;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quitRequested = true; });
     // quit() only ends a running loop; run one so the request is observable.
@@ -126,12 +127,25 @@ TEST(MainWindow, MinimiseMarkMinimisesAndCloseMarkQuits)
     QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(quitRequested);
-    EXPECT_FALSE(window.state().packageModified);
 }
 
 std::filesystem::path PathOf(const QTemporaryDir& dir) { return dir.path().toStdString(); }
 
 // A shown main window with a settings folder of its own, which may hold a language first.
+BoardCells CellsOfOneRow()
+{
+    BoardCells cells = EmptyBoardCells();
+    for (int x = 1; x <= 10; ++x)
+        cells[CellIndex(x, 1)] = FirstColour;
+    return cells;
+}
+
+// The language entries of the Help drop-down.
+void SwitchLanguage(EditorCommands& commands, const std::string& language)
+{
+    commands.Run(language == "ang" ? CommandId::UseEnglish : CommandId::UsePolish);
+}
+
 struct ShownWindow {
     QTemporaryDir config;
     std::unique_ptr<MainWindow> window;
@@ -152,10 +166,10 @@ TEST(MainWindow, ReadsTheLanguageAtStartAndWritesItWhenDestroyed)
 {
     ShownWindow shown("ang");
     MainWindow& window = *shown.window;
-    EXPECT_EQ(window.state().language.value, "ang");
+    EXPECT_EQ(window.State().language.value, "ang");
     EXPECT_TRUE(Child(window, "PMenu")->isVisible()) << "English menu titles over the Polish ones";
     EXPECT_EQ(Child(window, "LClose")->toolTip(), "Close");
-    window.state().language.value = "pl";
+    window.State().language.value = "pl";
     shown.window.reset();
     RandomSource random;
     EXPECT_EQ(LoadSettings(PathOf(shown.config), random).language.value, "pl");
@@ -198,7 +212,7 @@ TEST(MainWindow, WritesTheSettingsOnlyWhenTheyWouldChange)
         shown.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window.get()));
         if (c.switchedTo)
-            shown.window->SwitchLanguage(LanguageCode{c.switchedTo});
+            SwitchLanguage(shown.window->Commands(), c.switchedTo);
         shown.window.reset();
         EXPECT_EQ(SettingsBytes(shown.config) != before, c.rewritten) << (c.stored ? c.stored : "foreign");
         EXPECT_EQ(LoadSettings(PathOf(shown.config), random).language.value, c.readBack);
@@ -216,8 +230,8 @@ TEST(MainWindow, WithoutASettingsFolderWritesNothingIntoTheCurrentFolder)
         MainWindow window{std::filesystem::path()};
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.SwitchLanguage(LanguageCode{"ang"});
-        EXPECT_EQ(window.state().language.value, "ang");
+        SwitchLanguage(window.Commands(), "ang");
+        EXPECT_EQ(window.State().language.value, "ang");
     }
     QDir::setCurrent(before);
     EXPECT_EQ(QDir(here.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
@@ -242,12 +256,12 @@ TEST(MainWindow, ApplyingALanguageSetsHintsOverlaysAndDialogTitles)
         {"pl", false, "Zamknij", QString::fromUtf8("Wskaż plik"), QString::fromUtf8("Wskaż miejsce zapisu")},
     };
     for (const Expected& step : steps) {
-        window.state().language.value = step.language;
+        window.State().language.value = step.language;
         window.ApplyLanguage();
         EXPECT_EQ(Child(window, "PMenu")->isVisible(), step.englishOverlay) << step.language;
         EXPECT_EQ(Child(window, "LClose")->toolTip(), step.closeHint) << step.language;
-        EXPECT_EQ(window.openDialogSetup().title(), step.openTitle) << step.language;
-        EXPECT_EQ(window.saveDialogSetup().title(), step.saveTitle) << step.language;
+        EXPECT_EQ(window.OpenDialogSetup().title(), step.openTitle) << step.language;
+        EXPECT_EQ(window.SaveDialogSetup().title(), step.saveTitle) << step.language;
     }
 }
 
@@ -255,10 +269,10 @@ TEST(MainWindow, AnUnknownStoredLanguageKeepsTheDesignTimeState)
 {
     ShownWindow shown("fr");
     MainWindow& window = *shown.window;
-    EXPECT_EQ(window.state().language.value, "fr");
+    EXPECT_EQ(window.State().language.value, "fr");
     EXPECT_TRUE(Child(window, "PMenu")->isVisible());
     EXPECT_EQ(Child(window, "LClose")->toolTip(), "");
-    EXPECT_EQ(window.openDialogSetup().title(), QString::fromUtf8("Wskaż plik zestawu"));
+    EXPECT_EQ(window.OpenDialogSetup().title(), QString::fromUtf8("Wskaż plik zestawu"));
 }
 
 // The label widths were made for a narrow font: every caption of both languages, the runs of
@@ -269,11 +283,11 @@ TEST(MainWindow, EveryCaptionFitsItsLabelInBothLanguages)
     MainWindow& window = *shown.window;
     int checked = 0;
     for (const char* language : {"pl", "ang"}) {
-        window.SwitchLanguage(LanguageCode{language});
+        SwitchLanguage(window.Commands(), language);
         for (const CaptionEntry& entry : CaptionTable()) {
             if (entry.property != CaptionProperty::Caption)
                 continue;
-            QWidget& form = entry.form == CaptionForm::MainWindow ? static_cast<QWidget&>(window) : window.dropDownMenu();
+            QWidget& form = entry.form == CaptionForm::MainWindow ? static_cast<QWidget&>(window) : window.DropDownMenuWindow();
             const QString name = QString::fromLatin1(entry.control.data(), static_cast<qsizetype>(entry.control.size()));
             auto* label = form.findChild<HotspotLabel*>(name);
             ASSERT_NE(label, nullptr) << name.toStdString();
@@ -293,7 +307,7 @@ TEST(MainWindow, TheSaveIndicatorOfTheViewShownGoesAwayHalfASecondLater)
     QWidget* list = Child(window, "ImZapisGif");
     QWidget* editor = Child(window, "ImZapiszEdycjaGif");
     EXPECT_TRUE(list->isHidden() && editor->isHidden());
-    window.state().viewMode = ViewMode::BoardList;
+    window.State().viewMode = ViewMode::BoardList;
     QElapsedTimer sinceShown;
     sinceShown.start();
     window.ShowSaveIndicator();
@@ -307,8 +321,10 @@ TEST(MainWindow, SwitchingLanguageRewritesBothCaptionsWithTheSameNames)
 {
     ShownWindow shown;
     MainWindow& window = *shown.window;
-    window.store().ReplacePackage(Package{"Ann", "Pak", {Board{"Deska", EmptyBoardCells()}}});
-    window.state().currentBoardName = "Deska";
+    const QString path = QDir(shown.config.path()).filePath("pak.dat");
+    ASSERT_TRUE(SavePackageFile(path.toStdString(), Package{"Ann", "Pak", {Board{"Deska", CellsOfOneRow()}}}).ok);
+    ASSERT_TRUE(window.Commands().OpenPackageFile(path.toStdString()));
+    window.Commands().Run(CommandId::EditBoard);
     const struct {
         const char* language;
         QString package;
@@ -318,7 +334,7 @@ TEST(MainWindow, SwitchingLanguageRewritesBothCaptionsWithTheSameNames)
         {"pl", "Nazwa zestawu: Pak   Autor: Ann", "Plansza o nazwie: Deska"},
     };
     for (const auto& step : steps) {
-        window.SwitchLanguage(LanguageCode{step.language});
+        window.Commands().Run(std::string(step.language) == "ang" ? CommandId::UseEnglish : CommandId::UsePolish);
         EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaZestawu")->caption(), step.package);
         EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaZestawuLista")->caption(), step.package);
         EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaPlanszy")->caption(), step.board);

@@ -3,14 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/model/PackageStore.h"
 #include "gui/DialogTestSupport.h"
+#include "core/model/Package.h"
 #include "gui/dialogs/AboutBox.h"
 #include "gui/dialogs/BoardNameDialog.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/PackageDialog.h"
 #include "gui/widgets/ImageControl.h"
-#include "gui/window/AppState.h"
 #include "skin/SkinResources.h"
 
 namespace {
@@ -30,7 +29,7 @@ class NameDialogs : public ::testing::Test {
 protected:
     NameDialogs()
     {
-        state.language.value = "ang";
+        language.value = "ang";
         mainWindow.move(100, 80);
     }
 
@@ -57,9 +56,8 @@ protected:
     }
 
     QWidget mainWindow;
-    AppState state;
-    PackageStore store;
-    MessageBox messageBox{state.language};
+    LanguageCode language;
+    MessageBox messageBox{language};
 };
 
 TEST_F(NameDialogs, PackageDialogRefusesEmptyFieldsFirstThenUnsupportedCharactersKeepingTheInput)
@@ -77,10 +75,10 @@ TEST_F(NameDialogs, PackageDialogRefusesEmptyFieldsFirstThenUnsupportedCharacter
         {" ", " ", " ", {}},
         {QString::fromUtf8("Zażółć"), QString::fromUtf8("Łukasz"), "Plansza 1", {}},
     };
-    PackageDialog dialog(&mainWindow, state, messageBox);
+    PackageDialog dialog(&mainWindow, language, messageBox);
+    std::string lastAuthor;
     for (const auto& c : cases) {
         const std::string label = (c.name + "|" + c.author + "|" + c.board).toStdString();
-        state.enteredPackageName = state.enteredAuthor = state.currentBoardName = "before";
         bool stayedOpen = false;
         WhenModalShows(
             [&](QWidget& shown) {
@@ -102,28 +100,24 @@ TEST_F(NameDialogs, PackageDialogRefusesEmptyFieldsFirstThenUnsupportedCharacter
                 SendSteps(shown, "Esc");
             },
             &stayedOpen);
-        const bool accepted = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);
+        const std::optional<PackageDialogEntry> entered = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);
         EXPECT_FALSE(stayedOpen) << label;
-        EXPECT_EQ(accepted, c.warning.isEmpty()) << label;
-        if (accepted) {
-            EXPECT_EQ(AnsiToQString(state.enteredPackageName), c.name);
-            EXPECT_EQ(AnsiToQString(state.enteredAuthor), c.author);
-            EXPECT_EQ(AnsiToQString(state.currentBoardName), c.board);
-        } else {
-            EXPECT_EQ(state.enteredPackageName, "before") << label;
-            EXPECT_EQ(state.currentBoardName, "before") << label;
+        ASSERT_EQ(entered.has_value(), c.warning.isEmpty()) << label;
+        if (entered) {
+            EXPECT_EQ(AnsiToQString(entered->name), c.name);
+            EXPECT_EQ(AnsiToQString(entered->author), c.author);
+            EXPECT_EQ(AnsiToQString(entered->boardName), c.board);
+            lastAuthor = entered->author;
         }
     }
-    EXPECT_EQ(state.enteredAuthor, "\xA3ukasz") << "names are kept in code page 1250";
+    EXPECT_EQ(lastAuthor, "\xA3ukasz") << "names are kept in code page 1250";
 }
 
 TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithTheBoardNameGreyed)
 {
-    state.language.value = "pl";
-    state.enteredPackageName = "Pack";
-    state.enteredAuthor = "Me";
-    state.currentBoardName = "";  // a package without boards
-    PackageDialog dialog(&mainWindow, state, messageBox);
+    language.value = "pl";
+    PackageDialogEntry shown{"Pack", "Me", ""};  // a package without boards
+    PackageDialog dialog(&mainWindow, language, messageBox);
     WhenModalShows([&](QWidget& shown) {
         EXPECT_EQ(Child<ImageControl>(shown, "ImNowyZestaw")->picture(), ReadResourceImage(u"nowyzestawpol"));
         auto* name = Child<QLineEdit>(shown, "ENazwaZestawu");
@@ -137,13 +131,13 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithTheBoardNameGreyed)
         Type(name, " 2");
         SendSteps(shown, "click:LOk");
     });
-    EXPECT_TRUE(dialog.ShowPackageDialog(PackageDialogMode::EditInfo));
-    EXPECT_TRUE(dialog.isAccepted());
-    EXPECT_EQ(state.enteredPackageName, "Pack 2");
-    EXPECT_EQ(state.enteredAuthor, "Me");
-    EXPECT_EQ(state.currentBoardName, "");
+    const std::optional<PackageDialogEntry> entered = dialog.ShowPackageDialog(PackageDialogMode::EditInfo, shown);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->name, "Pack 2");
+    EXPECT_EQ(entered->author, "Me");
+    EXPECT_EQ(entered->boardName, "");
 
-    state.currentBoardName = "First";
+    shown.boardName = "First";
     WhenModalShows([&](QWidget& shown) {
         EXPECT_EQ(Child<QLineEdit>(shown, "ENazwaPlanszy")->text(), "First");
         Child<QLineEdit>(shown, "EAutor")->clear();
@@ -151,16 +145,12 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithTheBoardNameGreyed)
                   QString::fromUtf8("\nWprowadź konieczne dane."));
         SendSteps(shown, "click:LCancel");
     });
-    EXPECT_FALSE(dialog.ShowPackageDialog(PackageDialogMode::EditInfo));
-    EXPECT_FALSE(dialog.isAccepted());
-    EXPECT_EQ(state.enteredAuthor, "Me");
+    EXPECT_FALSE(dialog.ShowPackageDialog(PackageDialogMode::EditInfo, shown));
 }
 
-TEST_F(NameDialogs, BoardNameDialogProposesTheNextNumberSelectedAndRefusesEmptyOrUnsupportedNames)
+TEST_F(NameDialogs, BoardNameDialogShowsTheProposedNameSelectedAndRefusesEmptyOrUnsupportedNames)
 {
-    store.AppendBoard();
-    store.AppendBoard();
-    BoardNameDialog dialog(&mainWindow, state, store, messageBox);
+    BoardNameDialog dialog(&mainWindow, language, messageBox);
     WhenModalShows([&](QWidget& shown) {
         EXPECT_EQ(shown.pos(), QPoint(335, 230));
         EXPECT_EQ(Child<ImageControl>(shown, "ImNowaPlansza")->picture(), ReadResourceImage(u"nowaplanszaang"));
@@ -177,28 +167,24 @@ TEST_F(NameDialogs, BoardNameDialogProposesTheNextNumberSelectedAndRefusesEmptyO
         Type(field, " ");
         EXPECT_EQ(EnterShowsWarning(field), "none");
     });
-    EXPECT_TRUE(dialog.ShowBoardNameDialog(BoardNameDialogMode::NewBoard));
-    EXPECT_EQ(state.currentBoardName, " ");
+    EXPECT_EQ(dialog.ShowBoardNameDialog("Board nr 3"), std::optional<std::string>(" "));
 
-    // Renaming starts from the current name; Escape keeps it.
-    state.currentBoardName = "Old";
+    // Renaming starts from the current name; Escape gives nothing back.
     WhenModalShows([&](QWidget& shown) {
         auto* field = Child<QLineEdit>(shown, "ENazwaPlanszy");
         EXPECT_EQ(field->selectedText(), "Old");
         Type(field, "New");
         QTest::keyClick(field, Qt::Key_Escape);
     });
-    EXPECT_FALSE(dialog.ShowBoardNameDialog(BoardNameDialogMode::Rename));
-    EXPECT_FALSE(dialog.isAccepted());
-    EXPECT_EQ(state.currentBoardName, "Old");
+    EXPECT_FALSE(dialog.ShowBoardNameDialog("Old"));
 }
 
 // Every field holds a name, so none takes more than MaxNameLength characters: a longer text,
 // typed or pasted, is cut there, and what is accepted can be saved and read back.
 TEST_F(NameDialogs, NoFieldTakesANameLongerThanTheLimit)
 {
-    PackageDialog packageDialog(&mainWindow, state, messageBox);
-    BoardNameDialog boardDialog(&mainWindow, state, store, messageBox);
+    PackageDialog packageDialog(&mainWindow, language, messageBox);
+    BoardNameDialog boardDialog(&mainWindow, language, messageBox);
     int fields = 0;
     for (QWidget* dialog : {static_cast<QWidget*>(&packageDialog), static_cast<QWidget*>(&boardDialog)})
         for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
@@ -214,7 +200,7 @@ TEST_F(NameDialogs, AboutBoxClosesOnEscapeOrItsSpotAndGivesBackTheHiddenPanel)
 {
     QWidget panel(&mainWindow);
     mainWindow.show();
-    AboutBox about(&mainWindow, state);
+    AboutBox about(&mainWindow, language);
     for (const char* close : {"Esc", "click:LClose"}) {
         panel.hide();
         bool stayedOpen = true;

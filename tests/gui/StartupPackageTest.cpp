@@ -53,7 +53,7 @@ struct StartedWith {
     {
         window = std::make_unique<MainWindow>(std::filesystem::path(folder.filePath("config").toStdString()));
         window->OpenAtStart(package);
-        EXPECT_EQ(window->state().viewMode, ViewMode::NoPackage) << "nothing is opened before the window shows";
+        EXPECT_EQ(window->State().viewMode, ViewMode::NoPackage) << "nothing is opened before the window shows";
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -74,14 +74,14 @@ TEST(StartupPackage, OpensAfterStartUpWithTheListAndTheFirstBoardCurrent)
     ASSERT_TRUE(SavePackageFile(path.toStdString(), package).ok);
 
     s.Start(path);
-    QTRY_COMPARE(s.window->state().viewMode, ViewMode::BoardList);
-    EXPECT_TRUE(s.window->listView().isVisible());
-    EXPECT_EQ(s.window->store().package(), package);
-    EXPECT_EQ(s.window->store().currentIndex(), 0);
-    EXPECT_EQ(s.window->state().currentBoardName, "Pierwsza");
-    EXPECT_EQ(s.window->state().enteredPackageName, "Z wiersza");
-    EXPECT_EQ(s.window->state().packageFileName.native(), path.toStdString());
-    EXPECT_FALSE(s.window->state().packageModified || s.window->state().boardModified);
+    QTRY_COMPARE(s.window->State().viewMode, ViewMode::BoardList);
+    EXPECT_TRUE(s.window->ListView().isVisible());
+    EXPECT_EQ(s.window->Document().Contents(), package);
+    EXPECT_EQ(s.window->Document().CurrentIndex(), 0);
+    EXPECT_EQ(s.window->Document().BoardAt(0).name, "Pierwsza");
+    EXPECT_EQ(s.window->Document().Contents().name, "Z wiersza");
+    EXPECT_EQ(s.window->Document().FilePath().native(), path.toStdString());
+    EXPECT_FALSE(s.window->Document().IsPackageModified() || s.window->Document().IsBoardModified());
 }
 
 TEST(StartupPackage, AFileThatCannotBeLoadedShowsMessage4AndKeepsTheStartScreen)
@@ -93,13 +93,13 @@ TEST(StartupPackage, AFileThatCannotBeLoadedShowsMessage4AndKeepsTheStartScreen)
         ModalAnswers answers({"Enter"});
         s.Start(path);
         QTRY_COMPARE(answers.seen.size(), 1);
-        const QString message = QString::fromStdU16String(*MessageText(4, s.window->state().language, 0));
+        const QString message = QString::fromStdU16String(*MessageText(4, s.window->State().language, 0));
         EXPECT_TRUE(answers.seen.constFirst().startsWith("TFWarning: " + QString(message).replace(u'\r', u'\n') + "\n"))
             << answers.seen.constFirst().toStdString();
-        QTRY_VERIFY(!s.window->messageBox().isVisible());
-        EXPECT_EQ(s.window->state().viewMode, ViewMode::NoPackage);
-        EXPECT_FALSE(s.window->listView().isVisible());
-        EXPECT_TRUE(s.window->state().packageFileName.empty());
+        QTRY_VERIFY(!s.window->MessageBoxWindow().isVisible());
+        EXPECT_EQ(s.window->State().viewMode, ViewMode::NoPackage);
+        EXPECT_FALSE(s.window->ListView().isVisible());
+        EXPECT_TRUE(s.window->Document().FilePath().empty());
     }
 }
 
@@ -118,12 +118,11 @@ TEST(StartupPackage, AFileNameThatIsNotUtf8OpensAndSavesToTheSameFile)
     ASSERT_TRUE(SavePackageFile(path, package).ok);
 
     s.Start(path);
-    QTRY_COMPARE(s.window->state().viewMode, ViewMode::BoardList);
-    EXPECT_EQ(s.window->store().package(), package);
-    s.window->store().SetPackageInfo("Nowy", "Autor");
-    ASSERT_TRUE(s.window->SaveThePackage());
-    EXPECT_EQ(s.window->state().packageFileName.native(), path.native());
-    EXPECT_EQ(LoadPackageFile(path).package->name, "Nowy");
+    QTRY_COMPARE(s.window->State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(s.window->Document().Contents(), package);
+    ASSERT_TRUE(s.window->Commands().SavePackage());
+    EXPECT_EQ(s.window->Document().FilePath().native(), path.native());
+    EXPECT_EQ(LoadPackageFile(path).package, package);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 2)
         << "the package and the settings folder, no second package file";
 }

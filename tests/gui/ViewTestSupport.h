@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the view tests: a shown host window holding a view over its own package and state,
+// Helpers of the view tests: a shown host window holding a view over its own document,
 // generated packages, and colour comparisons against the tile colours.
 
 #include <gtest/gtest.h>
@@ -11,8 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/model/PackageStore.h"
-#include "gui/window/AppState.h"
+#include "core/document/PackageDocument.h"
+#include "core/text/Texts.h"
+#include "gui/views/DocumentSignals.h"
 #include "skin/LayoutRect.h"
 
 template <typename T = QWidget>
@@ -65,15 +66,17 @@ inline int CountPixels(const QImage& image, QRect area, bool red)
     return count;
 }
 
-// A shown top-level window the size of the main window, with a view of type V in it.
+// A shown top-level window the size of the main window, with a view of type V in it over a
+// document the test changes directly.
 template <typename V>
 struct ViewHost {
-    PackageStore store;
-    AppState state;
+    PackageDocument document;
+    DocumentSignals notices{document};
+    LanguageCode language;
     QWidget window;
     V* view;
 
-    ViewHost() : view(new V(&window, store, state))
+    ViewHost() : view(new V(&window, notices, language))
     {
         window.resize(850, 600);
         window.show();

@@ -19,7 +19,7 @@ struct MessageEntry {
 
 // Two-line messages hold one carriage return between their lines. Message 13 is the
 // prefix that the board number follows.
-constexpr std::array<MessageEntry, 17> Messages{{
+constexpr std::array<MessageEntry, 19> Messages{{
     {1, u"Plansza została zmieniona.\rCzy zapisać zmiany?", u"The board was changed.\rDo you want to save change?"},
     {2, u"Zestaw został zmieniony.\rCzy zapisać zmiany?", u"The package was changed.\rDo you want to save the package?"},
     {3, u"Czy rzeczywiście usunąć planszę?\rTego nie można cofnąć.",
@@ -48,6 +48,12 @@ constexpr std::array<MessageEntry, 17> Messages{{
     // that long could be saved and read back safely, so the board is refused, not cut.
     {18, u"Nazwa wklejanej planszy jest za długa.\rNazwa może mieć najwyżej 4096 znaków.",
         u"The name of the pasted board is too long.\rA name may have at most 4096 characters."},
+    // Help and the home page go to the desktop's handler; without one the user is told where
+    // to find them instead of nothing happening.
+    {19, u"Nie można wyświetlić pomocy.\rOtwórz ten plik samodzielnie:",
+        u"The help cannot be shown.\rOpen this file yourself:"},
+    {20, u"Nie można otworzyć strony domowej.\rOtwórz ten adres samodzielnie:",
+        u"The home page cannot be shown.\rOpen this address yourself:"},
 }};
 
 constexpr int NewBoardNameMessage = 13;
@@ -77,6 +83,11 @@ void MessageText(int number, const LanguageCode& language, int boardCount, std::
 {
     if (auto message = MessageText(number, language, boardCount))
         text = std::move(*message);
+}
+
+std::u16string MessageText(Message message, const LanguageCode& language, int boardCount)
+{
+    return MessageText(static_cast<int>(message), language, boardCount).value_or(std::u16string());
 }
 
 // ---- Captions ----

@@ -26,6 +26,30 @@ bool UsesPolishTexts(const LanguageCode& language);
 
 // ---- Messages ----
 
+// The messages by what they say; the numbers are those of the message table.
+enum class Message {
+    BoardChanged = 1,
+    PackageChanged = 2,
+    ConfirmDeleteBoard = 3,
+    OpenFailed = 4,
+    RequiredField = 5,
+    BoardNamePrefix = 6,
+    SaveFailed = 7,
+    BoardEmpty = 8,
+    BoardIncorrect = 9,
+    ClipboardNotABoard = 11,
+    BoardHasErrors = 12,
+    NewBoardName = 13,
+    PastedBoardIncorrect = 14,
+    PackageNamePrefix = 15,
+    AuthorPrefix = 16,
+    UnsupportedCharacters = 17,
+    PastedNameTooLong = 18,
+    // The desktop has no program to show the help file or the home page.
+    HelpCannotBeShown = 19,
+    HomePageCannotBeShown = 20,
+};
+
 // Message `number` in the given language, or nothing for a number the table does not hold.
 // Message 13, the default name of a new board, is "Plansza nr " / "Board nr " followed by
 // boardCount + 1; the other messages ignore boardCount.
@@ -33,6 +57,9 @@ std::optional<std::u16string> MessageText(int number, const LanguageCode& langua
 
 // The same, written into `text`; a number the table does not hold leaves `text` as it was.
 void MessageText(int number, const LanguageCode& language, int boardCount, std::u16string& text);
+
+// Message `message`; every named message is in the table.
+std::u16string MessageText(Message message, const LanguageCode& language, int boardCount = 0);
 
 // ---- Captions ----
 

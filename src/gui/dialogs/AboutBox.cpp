@@ -1,11 +1,10 @@
 #include "gui/dialogs/AboutBox.h"
 
 #include "gui/widgets/HotspotLabel.h"
-#include "gui/window/AppState.h"
 #include "skin/LayoutRect.h"
 
-AboutBox::AboutBox(QWidget* mainWindow, const AppState& state)
-    : SkinnedDialog(mainWindow, "TFAbout", "ImAbout", QSize(304, 263), QPoint(287, 113)), state_(state)
+AboutBox::AboutBox(QWidget* mainWindow, const LanguageCode& language)
+    : SkinnedDialog(mainWindow, "TFAbout", "ImAbout", QSize(304, 263), QPoint(287, 113)), language_(language)
 {
     auto* close = new HotspotLabel(this, "LClose", ToQRect(skin_layout::AboutClose));
     connect(close, &HotspotLabel::clicked, this, &AboutBox::reject);
@@ -13,7 +12,7 @@ AboutBox::AboutBox(QWidget* mainWindow, const AppState& state)
 
 void AboutBox::ShowAbout(QWidget* hiddenViewPanel)
 {
-    ShowAtPlace(UsesPolishTexts(state_.language) ? u"aboutpol" : u"aboutang");
+    ShowAtPlace(UsesPolishTexts(language_) ? u"aboutpol" : u"aboutang");
     if (hiddenViewPanel)
         hiddenViewPanel->show();
 }

@@ -3,12 +3,12 @@
 
 #include "gui/dialogs/SkinnedDialog.h"
 
-struct AppState;
+#include "core/text/Texts.h"
 
 class AboutBox : public SkinnedDialog {
     Q_OBJECT
 public:
-    AboutBox(QWidget* mainWindow, const AppState& state);
+    AboutBox(QWidget* mainWindow, const LanguageCode& language);
 
     // Shows the box modally. The Help drop-down hides the view panel the box lies over, so
     // that it does not show through; `hiddenViewPanel` (or none, when no view is shown) is
@@ -19,5 +19,5 @@ protected:
     void EscapePressed() override { reject(); }
 
 private:
-    const AppState& state_;
+    const LanguageCode& language_;
 };

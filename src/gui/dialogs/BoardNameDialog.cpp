@@ -2,20 +2,12 @@
 
 #include <QLineEdit>
 
-#include "core/model/PackageStore.h"
 #include "gui/widgets/HotspotLabel.h"
-#include "gui/window/AppState.h"
 #include "skin/LayoutRect.h"
 
-namespace {
-constexpr int NewBoardNameMessage = 13;
-}
-
-BoardNameDialog::BoardNameDialog(QWidget* mainWindow, AppState& state, const PackageStore& store,
-                                 MessageBox& messageBox)
+BoardNameDialog::BoardNameDialog(QWidget* mainWindow, const LanguageCode& language, MessageBox& messageBox)
     : SkinnedDialog(mainWindow, "TFNowaPlansza", "ImNowaPlansza", QSize(385, 145), QPoint(235, 150)),
-      state_(state),
-      store_(store),
+      language_(language),
       messageBox_(messageBox)
 {
     namespace L = skin_layout;
@@ -26,37 +18,33 @@ BoardNameDialog::BoardNameDialog(QWidget* mainWindow, AppState& state, const Pac
     connect(cancel, &HotspotLabel::clicked, this, &BoardNameDialog::reject);
 }
 
-bool BoardNameDialog::ShowBoardNameDialog(BoardNameDialogMode mode)
+std::optional<std::string> BoardNameDialog::ShowBoardNameDialog(const QString& proposed)
 {
-    if (mode == BoardNameDialogMode::NewBoard)
-        name_->setText(MessageQString(NewBoardNameMessage, state_.language, store_.BoardCount()));
-    else
-        name_->setText(AnsiToQString(state_.currentBoardName));
+    entered_.reset();
+    name_->setText(proposed);
     name_->selectAll();
     name_->setFocus();
-    ShowAtPlace(UsesPolishTexts(state_.language) ? u"nowaplanszapol" : u"nowaplanszaang");
-    return accepted_;
+    ShowAtPlace(UsesPolishTexts(language_) ? u"nowaplanszapol" : u"nowaplanszaang");
+    return entered_;
 }
 
 void BoardNameDialog::Ok()
 {
-    accepted_ = false;
     if (name_->text().isEmpty()) {
-        WarnAboutField(messageBox_, state_.language, RequiredFieldMessage);
+        WarnAboutField(messageBox_, language_, Message::RequiredField);
         return;
     }
     const auto name = QStringToAnsi(name_->text());
     if (!name) {
-        WarnAboutField(messageBox_, state_.language, UnsupportedCharactersMessage);
+        WarnAboutField(messageBox_, language_, Message::UnsupportedCharacters);
         return;
     }
-    accepted_ = true;
-    state_.currentBoardName = *name;
+    entered_ = *name;
     accept();
 }
 
 void BoardNameDialog::reject()
 {
-    accepted_ = false;
+    entered_.reset();
     SkinnedDialog::reject();
 }

@@ -1,27 +1,23 @@
 #pragma once
-// The board-name dialog: the name of a new board, or a new name for the current one. The name
-// goes into the application state's currentBoardName.
+// The board-name dialog: the name of a new board, or a new name for the current one.
+
+#include <optional>
+#include <string>
 
 #include "gui/dialogs/SkinnedDialog.h"
 
-struct AppState;
-class PackageStore;
 class QLineEdit;
-
-enum class BoardNameDialogMode {
-    Rename = 0,    // the field starts with currentBoardName
-    NewBoard = 1,  // the field starts with the next board's default name, "Board nr N"
-};
 
 class BoardNameDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    BoardNameDialog(QWidget* mainWindow, AppState& state, const PackageStore& store, MessageBox& messageBox);
+    // `language` is read at every showing.
+    BoardNameDialog(QWidget* mainWindow, const LanguageCode& language, MessageBox& messageBox);
 
-    // Shows the dialog modally with the whole name selected, so typing replaces it; true when
-    // it was closed with OK, currentBoardName then holding the name.
-    bool ShowBoardNameDialog(BoardNameDialogMode mode);
-    bool isAccepted() const { return accepted_; }
+    // Shows the dialog modally with `proposed` in the field, wholly selected so that typing
+    // replaces it. The name entered (code page 1250) when it was closed with OK; nothing when
+    // it was cancelled.
+    std::optional<std::string> ShowBoardNameDialog(const QString& proposed);
 
     void reject() override;
 
@@ -32,9 +28,8 @@ protected:
 private:
     void Ok();
 
-    AppState& state_;
-    const PackageStore& store_;
+    const LanguageCode& language_;
     MessageBox& messageBox_;
-    bool accepted_ = false;
+    std::optional<std::string> entered_;
     QLineEdit* name_ = nullptr;
 };

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <utility>
 
-#include "gui/dialogs/DropDownMenuCommands.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
-#include "gui/window/AppState.h"
-#include "gui/window/ApplyLanguage.h"
 #include "skin/LayoutRect.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
@@ -32,10 +30,10 @@ QRect LanguagePlace(int top)
 
 }  // namespace
 
-DropDownMenu::DropDownMenu(QWidget* mainWindow, const AppState& state, DropDownMenuCommands& commands)
+DropDownMenu::DropDownMenu(QWidget* mainWindow, const LanguageCode& language, CommandRunner& commands)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       mainWindow_(mainWindow),
-      state_(state),
+      language_(language),
       commands_(commands)
 {
     setObjectName("TFMenu");
@@ -46,7 +44,6 @@ DropDownMenu::DropDownMenu(QWidget* mainWindow, const AppState& state, DropDownM
 
     BuildFilePanel();
     BuildHelpPanel();
-    ApplyCaptionColumn(CaptionColumn::DesignTime, CaptionForms{nullptr, this});
     help_.widget->hide();
 
     mainWindow_->installEventFilter(this);
@@ -58,7 +55,7 @@ void DropDownMenu::BuildFilePanel()
 {
     file_ = MakePanel("PMenuPlik", "ImmenuPlik", u"menuplik");
     const auto always = [] { return true; };
-    const auto whilePackageShown = [this] { return PackageShown(); };
+    const auto whilePackageShown = [this] { return commands_.IsAvailable(CommandId::SavePackage); };
     const auto& tops = L::MenuPlikEntryTops;
     auto* newPackage = AddEntry(file_, "LNowyZestaw", EntryPlace(tops[0]), always);
     auto* openPackage = AddEntry(file_, "LOpenZestaw", EntryPlace(tops[1]), always);
@@ -67,18 +64,15 @@ void DropDownMenu::BuildFilePanel()
     auto* quit = AddEntry(file_, "LZamknij", EntryPlace(tops[4]), always);
     AddSeparator(file_, "LKreska", L::MenuPlikSeparatorTop);
 
-    connect(newPackage, &HotspotLabel::clicked, this, [this] { Run([this] { commands_.NewPackage(); }); });
-    connect(openPackage, &HotspotLabel::clicked, this, [this] { Run([this] { commands_.OpenPackage(); }); });
+    connect(newPackage, &HotspotLabel::clicked, this, [this] { Run(CommandId::NewPackage); });
+    connect(openPackage, &HotspotLabel::clicked, this, [this] { Run(CommandId::OpenPackage); });
     // Without a package there is nothing to save: the click is ignored and the drop-down stays.
-    connect(savePackage, &HotspotLabel::clicked, this, [this] {
-        if (PackageShown())
-            Run([this] { commands_.SavePackage(); });
-    });
-    connect(saveAs, &HotspotLabel::clicked, this, [this] {
-        if (PackageShown())
-            Run([this] { commands_.SavePackageAs(); });
-    });
-    connect(quit, &HotspotLabel::clicked, this, [this] { Run([this] { commands_.QuitProgram(); }); });
+    for (auto [entry, command] : {std::pair{savePackage, CommandId::SavePackage}, std::pair{saveAs, CommandId::SavePackageAs}})
+        connect(entry, &HotspotLabel::clicked, this, [this, command] {
+            if (commands_.IsAvailable(command))
+                Run(command);
+        });
+    connect(quit, &HotspotLabel::clicked, this, [this] { Run(CommandId::QuitProgram); });
 }
 
 void DropDownMenu::BuildHelpPanel()
@@ -100,13 +94,15 @@ void DropDownMenu::BuildHelpPanel()
     polish->setCaption("polski");
     english->setCaption("english");
 
-    connect(openHelp, &HotspotLabel::clicked, this, [this] { Run([this] { commands_.OpenHelp(); }); });
-    connect(homePage, &HotspotLabel::clicked, this, [this] { Run([this] { commands_.OpenHomePage(); }); });
-    connect(about, &HotspotLabel::clicked, this, [this] { Run([this] { commands_.ShowAboutBox(); }); });
-    connect(polish, &HotspotLabel::clicked, this,
-            [this] { Run([this] { commands_.SwitchLanguage(LanguageCode{std::string(PolishLanguage)}); }); });
-    connect(english, &HotspotLabel::clicked, this,
-            [this] { Run([this] { commands_.SwitchLanguage(LanguageCode{std::string(EnglishLanguage)}); }); });
+    const std::pair<HotspotLabel*, CommandId> entries[] = {
+        {openHelp, CommandId::OpenHelp},
+        {homePage, CommandId::OpenHomePage},
+        {about, CommandId::ShowAbout},
+        {polish, CommandId::UsePolish},
+        {english, CommandId::UseEnglish},
+    };
+    for (auto [entry, command] : entries)
+        connect(entry, &HotspotLabel::clicked, this, [this, command = command] { Run(command); });
 }
 
 DropDownMenu::Panel DropDownMenu::MakePanel(const char* name, const char* pictureName, const char16_t* picture)
@@ -182,11 +178,12 @@ void DropDownMenu::HideDropDownMenu()
         hide();
 }
 
-void DropDownMenu::Run(const std::function<void()>& command)
+void DropDownMenu::Run(CommandId command)
 {
     HideDropDownMenu();
-    QCoreApplication::processEvents();
-    command();
+    // Queued, so that the main window repaints where the drop-down was before a question or
+    // a dialog of the command opens over it.
+    QMetaObject::invokeMethod(this, [this, command] { commands_.Run(command); }, Qt::QueuedConnection);
 }
 
 bool DropDownMenu::eventFilter(QObject* watched, QEvent* event)
@@ -219,12 +216,7 @@ void DropDownMenu::changeEvent(QEvent* event)
         mainWindow_->activateWindow();
 }
 
-bool DropDownMenu::PackageShown() const
-{
-    return state_.viewMode != ViewMode::NoPackage;
-}
-
 bool DropDownMenu::PolishActive() const
 {
-    return UsesPolishTexts(state_.language);
+    return UsesPolishTexts(language_);
 }

@@ -5,15 +5,17 @@
 // focus, so it is never left floating away from the title it belongs to.
 //
 // Entries grey under the mouse; an entry that is unavailable is drawn light grey and does not
-// react to the mouse. The entries' captions are set by ApplyLanguage through their object names.
+// react to the mouse. The entries' captions are set by ApplyLanguage through their object names,
+// the design-time ones included, once the drop-down is made.
 
 #include <QColor>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
-struct AppState;
-class DropDownMenuCommands;
+#include "core/text/Texts.h"
+#include "gui/commands/CommandId.h"
+
 class HotspotLabel;
 class ImageControl;
 
@@ -24,9 +26,10 @@ public:
     static constexpr int HelpMenu = 2;
     static QColor MenuDimmedColour() { return QColor(210, 210, 210); }
 
-    // `mainWindow` places the drop-down and closes it when it moves; `state` tells which entries
-    // are available. The drop-down is a window of its own, not a child of the main window.
-    DropDownMenu(QWidget* mainWindow, const AppState& state, DropDownMenuCommands& commands);
+    // `mainWindow` places the drop-down and closes it when it moves; `commands` tells which
+    // entries are available and runs them; `language` dims the language in use. The drop-down
+    // is a window of its own, not a child of the main window.
+    DropDownMenu(QWidget* mainWindow, const LanguageCode& language, CommandRunner& commands);
     ~DropDownMenu() override;
 
     // Opens (or switches to) the File drop-down for FileMenu, the Help drop-down for HelpMenu;
@@ -58,15 +61,14 @@ private:
     // Every entry of the panel at rest, except `hovered`, which greys if it is available.
     void ColourEntries(Panel& panel, const HotspotLabel* hovered);
     void ShowPanel(Panel& shown, Panel& hidden);
-    // Closes the drop-down, lets the main window repaint, then runs the command.
-    void Run(const std::function<void()>& command);
+    // Closes the drop-down and runs the command once the main window has repainted.
+    void Run(CommandId command);
 
-    bool PackageShown() const;
     bool PolishActive() const;
 
     QWidget* mainWindow_;
-    const AppState& state_;
-    DropDownMenuCommands& commands_;
+    const LanguageCode& language_;
+    CommandRunner& commands_;
     Panel file_;
     Panel help_;
 };

@@ -1,15 +1,13 @@
 #include "gui/dialogs/PackageDialog.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "gui/widgets/HotspotLabel.h"
-#include "gui/window/AppState.h"
 #include "skin/LayoutRect.h"
 
-PackageDialog::PackageDialog(QWidget* mainWindow, AppState& state, MessageBox& messageBox)
+PackageDialog::PackageDialog(QWidget* mainWindow, const LanguageCode& language, MessageBox& messageBox)
     : SkinnedDialog(mainWindow, "TFNowyZestaw", "ImNowyZestaw", QSize(385, 250), QPoint(235, 149)),
-      state_(state),
+      language_(language),
       messageBox_(messageBox)
 {
     namespace L = skin_layout;
@@ -22,23 +20,18 @@ PackageDialog::PackageDialog(QWidget* mainWindow, AppState& state, MessageBox& m
     connect(cancel, &HotspotLabel::clicked, this, &PackageDialog::reject);
 }
 
-bool PackageDialog::ShowPackageDialog(PackageDialogMode mode)
+std::optional<PackageDialogEntry> PackageDialog::ShowPackageDialog(PackageDialogMode mode, const PackageDialogEntry& shown)
 {
     mode_ = mode;
-    if (mode == PackageDialogMode::NewPackage) {
-        packageName_->clear();
-        author_->clear();
-        boardName_->clear();
-        boardName_->setEnabled(true);
-    } else {
-        packageName_->setText(AnsiToQString(state_.enteredPackageName));
-        author_->setText(AnsiToQString(state_.enteredAuthor));
-        boardName_->setText(AnsiToQString(state_.currentBoardName));
-        boardName_->setEnabled(false);
-    }
+    entered_.reset();
+    const bool newPackage = mode == PackageDialogMode::NewPackage;
+    packageName_->setText(newPackage ? QString() : AnsiToQString(shown.name));
+    author_->setText(newPackage ? QString() : AnsiToQString(shown.author));
+    boardName_->setText(newPackage ? QString() : AnsiToQString(shown.boardName));
+    boardName_->setEnabled(newPackage);
     packageName_->setFocus();
-    ShowAtPlace(UsesPolishTexts(state_.language) ? u"nowyzestawpol" : u"nowyzestawang");
-    return accepted_;
+    ShowAtPlace(UsesPolishTexts(language_) ? u"nowyzestawpol" : u"nowyzestawang");
+    return entered_;
 }
 
 // The fields are tested in the order the user fills them; a refused entry leaves the dialog
@@ -47,28 +40,23 @@ void PackageDialog::Ok()
 {
     const bool newPackage = mode_ == PackageDialogMode::NewPackage;
     if (packageName_->text().isEmpty() || author_->text().isEmpty() || (newPackage && boardName_->text().isEmpty())) {
-        WarnAboutField(messageBox_, state_.language, RequiredFieldMessage);
+        WarnAboutField(messageBox_, language_, Message::RequiredField);
         return;
     }
     const auto packageName = QStringToAnsi(packageName_->text());
     const auto author = QStringToAnsi(author_->text());
-    const auto boardName = newPackage ? QStringToAnsi(boardName_->text()) : std::optional<std::string>("");
+    const auto boardName = QStringToAnsi(boardName_->text());
     if (!packageName || !author || !boardName) {
-        WarnAboutField(messageBox_, state_.language, UnsupportedCharactersMessage);
+        WarnAboutField(messageBox_, language_, Message::UnsupportedCharacters);
         return;
     }
-    accepted_ = true;
-    state_.enteredPackageName = *packageName;
-    state_.enteredAuthor = *author;
-    if (newPackage)
-        state_.currentBoardName = *boardName;
+    entered_ = PackageDialogEntry{*packageName, *author, *boardName};
     accept();
-    QCoreApplication::processEvents();
 }
 
-// Cancel, Escape and a close by the window manager all leave the state as it was.
+// Cancel, Escape and a close by the window manager all leave everything as it was.
 void PackageDialog::reject()
 {
-    accepted_ = false;
+    entered_.reset();
     SkinnedDialog::reject();
 }

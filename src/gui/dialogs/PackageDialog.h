@@ -1,10 +1,12 @@
 #pragma once
 // The package dialog: the name and author of a new package and the name of its first board,
-// or the name and author of the open package. Its results go into the application state.
+// or the name and author of the open package.
+
+#include <optional>
+#include <string>
 
 #include "gui/dialogs/SkinnedDialog.h"
 
-struct AppState;
 class QLineEdit;
 
 enum class PackageDialogMode {
@@ -12,16 +14,23 @@ enum class PackageDialogMode {
     NewPackage = 1,  // all three fields start empty and are required
 };
 
+// The texts of the three fields, code page 1250.
+struct PackageDialogEntry {
+    std::string name;
+    std::string author;
+    std::string boardName;
+};
+
 class PackageDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    PackageDialog(QWidget* mainWindow, AppState& state, MessageBox& messageBox);
+    // `language` is read at every showing.
+    PackageDialog(QWidget* mainWindow, const LanguageCode& language, MessageBox& messageBox);
 
-    // Shows the dialog modally; true when it was closed with OK. On OK the state holds the
-    // entered texts (in edit mode the package name and author only).
-    bool ShowPackageDialog(PackageDialogMode mode);
-    // The result of the last OK or Cancel.
-    bool isAccepted() const { return accepted_; }
+    // Shows the dialog modally, in edit mode with the fields filled from `shown`. What was
+    // entered when it was closed with OK (in edit mode the board name is `shown`'s); nothing
+    // when it was cancelled.
+    std::optional<PackageDialogEntry> ShowPackageDialog(PackageDialogMode mode, const PackageDialogEntry& shown = {});
 
     void reject() override;
 
@@ -32,10 +41,10 @@ protected:
 private:
     void Ok();
 
-    AppState& state_;
+    const LanguageCode& language_;
     MessageBox& messageBox_;
     PackageDialogMode mode_ = PackageDialogMode::NewPackage;
-    bool accepted_ = false;
+    std::optional<PackageDialogEntry> entered_;
     QLineEdit* packageName_ = nullptr;
     QLineEdit* author_ = nullptr;
     QLineEdit* boardName_ = nullptr;

@@ -85,13 +85,8 @@ std::optional<std::string> QStringToAnsi(const QString& text)
     return TryUtf16ToAnsi(text.toStdU16String());
 }
 
-QString MessageQString(int number, const LanguageCode& language, int boardCount)
-{
-    return QString::fromStdU16String(MessageText(number, language, boardCount).value_or(u""));
-}
-
-void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, int number)
+void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, Message message)
 {
     messageBox.ShowMessageBox(MessageBoxKind::CloseOnly, MessageBoxIcon::Warning,
-                              QLatin1Char('\r') + MessageQString(number, language));
+                              QLatin1Char('\r') + QString::fromStdU16String(MessageText(message, language)));
 }

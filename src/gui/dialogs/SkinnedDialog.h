@@ -48,16 +48,12 @@ private:
 
 // ---- Texts of the dialogs
 
-// A name kept in the application state (code page 1250) as the field shows it.
+// A name (code page 1250) as the field shows it.
 QString AnsiToQString(const std::string& text);
 // The field's text in code page 1250, or nothing when it holds a character the code page lacks.
 std::optional<std::string> QStringToAnsi(const QString& text);
-QString MessageQString(int number, const LanguageCode& language, int boardCount = 0);
 
-// Tells the user why a field was refused: message `number` one line down, with the Close
-// button and the warning icon, over the dialog that stays open.
-void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, int number);
-
-// The messages a field can be refused with.
-inline constexpr int RequiredFieldMessage = 5;
-inline constexpr int UnsupportedCharactersMessage = 17;
+// Tells the user why a field was refused (Message::RequiredField or UnsupportedCharacters):
+// the message one line down, with the Close button and the warning icon, over the dialog that
+// stays open.
+void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, Message message);

@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "core/model/BoardRules.h"
-#include "core/model/PackageStore.h"
+#include "core/document/PackageDocument.h"
 #include "core/text/ViewCaptions.h"
 #include "gui/views/ViewParts.h"
 #include "gui/widgets/CommandLabelGroup.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
 #include "gui/widgets/SaveIndicator.h"
-#include "gui/window/AppState.h"
+#include "gui/views/DocumentSignals.h"
 #include "skin/LayoutRect.h"
 #include "skin/SkinResources.h"
 
@@ -27,14 +27,19 @@ constexpr int CellPitch = 19;
 
 } // namespace
 
-BoardEditorView::BoardEditorView(QWidget* parent, PackageStore& store, AppState& state)
-    : QWidget(parent), store_(store), state_(state)
+BoardEditorView::BoardEditorView(QWidget* parent, const DocumentSignals& notices, const LanguageCode& language)
+    : QWidget(parent), document_(notices.Document()), language_(language)
 {
     setObjectName("PEdycjaBrikka");
     setGeometry(ToQRect(L::ViewArea));
     gridBackground_ = ReadResourceImage(u"kratka").convertToFormat(QImage::Format_RGB32);
     tiles18_ = ReadResourceImage(u"but18").convertToFormat(QImage::Format_RGB32);
     BuildChildren();
+    DrawBoard();
+    ShowCurrentColour();
+    connect(&notices, &DocumentSignals::editedBoardChanged, this, &BoardEditorView::EditedBoardChanged);
+    connect(&notices, &DocumentSignals::packageInfoChanged, this, &BoardEditorView::RefreshCaptions);
+    connect(&notices, &DocumentSignals::packageReplaced, this, &BoardEditorView::RefreshCaptions);
 }
 
 void BoardEditorView::BuildChildren()
@@ -95,49 +100,25 @@ void BoardEditorView::GridPressed(QMouseEvent* event)
     emit skinPressed();
     ClearRefusedCells();
     const QPoint at = event->position().toPoint();
-    PaintCell(at.x(), at.y(), event->button() != Qt::LeftButton);
-    // Every press counts as a change, also one between or outside the cells.
-    state_.boardModified = true;
+    emit gridPressed(CellAt(at.x(), at.y()), event->button());
 }
 
 void BoardEditorView::ShiftClicked(ShiftDirection direction)
 {
-    if (store_.IsBoardEmpty())
-        return;
     ClearRefusedCells();
-    ShiftBoard(direction);
-    // Also a refused shift counts as a change.
-    state_.boardModified = true;
+    emit shiftClicked(direction);
 }
 
-void BoardEditorView::StartNewBoard()
+void BoardEditorView::EditedBoardChanged()
 {
-    store_.ClearWorkingBoard();
-    DrawGridBackground();
-    currentColour_ = FirstColour;
-    ShowCurrentColour();
+    if (document_.IsEditing() && !wasEditing_) {
+        currentColour_ = FirstColour;
+        ShowCurrentColour();
+    }
+    wasEditing_ = document_.IsEditing();
+    showsRefusedCells_ = false;
+    DrawBoard();
     RefreshCaptions();
-    show();
-}
-
-void BoardEditorView::OpenBoardEditor(int index)
-{
-    store_.LoadWorkingBoard(index);
-    DrawGridBackground();
-    DrawWorkingCells();
-    currentColour_ = FirstColour;
-    ShowCurrentColour();
-    RefreshCaptions();
-    show();
-    state_.boardIsNew = false;
-}
-
-void BoardEditorView::ResetEditor()
-{
-    store_.ClearWorkingBoard();
-    DrawGridBackground();
-    currentColour_ = FirstColour;
-    ShowCurrentColour();
 }
 
 void BoardEditorView::PickColour(int x, int y)
@@ -150,32 +131,17 @@ void BoardEditorView::PickColour(int x, int y)
         }
 }
 
-void BoardEditorView::PaintCell(int x, int y, bool erase)
+QPoint BoardEditorView::CellAt(int x, int y)
 {
     if (x <= 0 || x >= GridPressLimit || y <= 0 || y >= GridPressLimit)
-        return;
+        return {0, 0};
     // Each cell answers to its drawn square and the grid line to its right and below it.
-    const int cellX = x / CellPitch + 1;
-    const int cellY = y / CellPitch + 1;
-    const CellCode code = erase ? EmptyCell : currentColour_;
-    DrawCell(cellX, cellY, code);
-    store_.SetWorkingCell(code, cellX, cellY);
-}
-
-bool BoardEditorView::ShiftBoard(ShiftDirection direction)
-{
-    const std::optional<BoardCells> shifted = ShiftedCells(store_.workingCells(), direction);
-    if (!shifted)
-        return false;
-    store_.SetWorkingCells(*shifted);
-    DrawGridBackground();
-    DrawWorkingCells();
-    return true;
+    return {x / CellPitch + 1, y / CellPitch + 1};
 }
 
 void BoardEditorView::ShowRefusedCells()
 {
-    const std::optional<BoardDiagnosis> diagnosis = DiagnoseBoard(store_.workingCells());
+    const std::optional<BoardDiagnosis> diagnosis = DiagnoseBoard(document_.EditedBoard().cells);
     if (!diagnosis)
         return;
     QPainter painter(&gridImage_->canvas());
@@ -193,36 +159,28 @@ void BoardEditorView::ClearRefusedCells()
     if (!showsRefusedCells_)
         return;
     showsRefusedCells_ = false;
-    DrawGridBackground();
-    DrawWorkingCells();
-}
-
-void BoardEditorView::SetCaptions(const QString& packageCaption, const QString& boardCaption)
-{
-    packageCaption_->setCaption(LiteralCaption(packageCaption));
-    boardCaption_->setCaption(LiteralCaption(boardCaption));
+    DrawBoard();
 }
 
 void BoardEditorView::RefreshCaptions()
 {
-    SetCaptions(QString::fromStdU16String(PackageCaptionText(store_.package(), state_.language)),
-                QString::fromStdU16String(BoardCaptionText(state_.currentBoardName, state_.language)));
+    const QString package = QString::fromStdU16String(PackageCaptionText(document_.Contents(), language_));
+    const QString board = QString::fromStdU16String(BoardCaptionText(document_.EditedBoard().name, language_));
+    packageCaption_->setCaption(LiteralCaption(package));
+    boardCaption_->setCaption(LiteralCaption(board));
 }
 
-void BoardEditorView::DrawGridBackground()
+void BoardEditorView::DrawBoard()
 {
     QPainter painter(&gridImage_->canvas());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, gridBackground_);
     painter.end();
     gridImage_->update();
-}
-
-void BoardEditorView::DrawWorkingCells()
-{
+    const Board& board = document_.EditedBoard();
     for (int x = 1; x <= BoardSide; ++x)
         for (int y = 1; y <= BoardSide; ++y)
-            DrawCell(x, y, store_.WorkingCell(x, y));
+            DrawCell(x, y, board.cell(x, y));
 }
 
 void BoardEditorView::DrawCell(int x, int y, CellCode code)

@@ -2,9 +2,10 @@
 // The board editor page: one board on a 10 x 10 grid, changed cell by cell with a current
 // colour picked from the palette of the page's picture, and shifted a cell at a time.
 //
-// The view works on the store's working board and sets the state's boardModified; storing the
-// board, leaving the editor and the questions are the main window's commands, reached through
-// the signals below.
+// The view shows the document's edited board and never changes it: a press on the grid, a
+// shift hotspot and the two command labels are requests, sent as the signals below for the
+// commands to carry out. Picking a colour is the view's own: the colour is not part of the
+// board.
 
 #include <QColor>
 #include <QImage>
@@ -13,34 +14,28 @@
 #include "core/model/BoardShift.h"
 #include "core/model/CellCode.h"
 
-struct AppState;
+#include "core/text/Texts.h"
+
 class CommandLabelGroup;
+class DocumentSignals;
 class HotspotLabel;
 class ImageControl;
-class PackageStore;
+class PackageDocument;
 class SaveIndicator;
 class QMouseEvent;
 
 class BoardEditorView : public QWidget {
     Q_OBJECT
 public:
-    BoardEditorView(QWidget* parent, PackageStore& store, AppState& state);
-
-    // The editor on an empty board, for a new board.
-    void StartNewBoard();
-    // The editor on stored board `index`; the board being edited is not new.
-    void OpenBoardEditor(int index);
-    // Empty working board, empty grid, colour 1: the editor's state before any package.
-    void ResetEditor();
+    // Follows the document through `notices`; `language` is read at every caption.
+    BoardEditorView(QWidget* parent, const DocumentSignals& notices, const LanguageCode& language);
 
     // Sets the current colour from the palette when (X, Y) of the page picture falls on a
     // swatch (colours 1 .. 10, 11 the eraser); elsewhere the colour stays.
     void PickColour(int x, int y);
-    // A press at (X, Y) of the grid picture: sets and draws the cell under it to the current
-    // colour, or empties it. Presses on the outer frame or beyond change nothing.
-    void PaintCell(int x, int y, bool erase);
-    // Moves every cell one step; refused (false) when a colour lies on the edge it moves towards.
-    bool ShiftBoard(ShiftDirection direction);
+    // The board cell under (X, Y) of the grid picture: x and y 1 .. 10, or 0 and 0 for the
+    // outer frame and beyond.
+    static QPoint CellAt(int x, int y);
 
     // Frames the cells that show why the colour rules refuse the working board, until the
     // next press on the grid or shift; nothing when the board passes.
@@ -51,14 +46,7 @@ public:
 
     CellCode currentColour() const { return currentColour_; }
 
-    // The empty grid; the tiles of all working cells over it; the current colour's swatch.
-    void DrawGridBackground();
-    void DrawWorkingCells();
-    void ShowCurrentColour();
-
-    // The package and board caption lines.
-    void SetCaptions(const QString& packageCaption, const QString& boardCaption);
-    // The captions from the open package, the current board name and the language.
+    // The package and board caption lines from the document and the language.
     void RefreshCaptions();
 
     SaveIndicator* saveIndicator() const { return saveIndicator_; }
@@ -69,6 +57,9 @@ public:
 signals:
     void saveBoardClicked();
     void endEditClicked();
+    // A press on the grid: the board cell under it (see CellAt) and the button.
+    void gridPressed(QPoint cell, Qt::MouseButton button);
+    void shiftClicked(ShiftDirection direction);
     // A press on the page's pictures or the grid: closes an open drop-down menu.
     void skinPressed();
 
@@ -76,11 +67,17 @@ private:
     void BuildChildren();
     void GridPressed(QMouseEvent* event);
     void ShiftClicked(ShiftDirection direction);
+    // The edited board changed: a session that begins starts with colour 1.
+    void EditedBoardChanged();
+    // The empty grid with the tiles of the edited board over it; the current colour's swatch.
+    void DrawBoard();
     void DrawCell(int x, int y, CellCode code);
-
-    PackageStore& store_;
-    AppState& state_;
+    void ShowCurrentColour();
     void ClearRefusedCells();
+
+    const PackageDocument& document_;
+    const LanguageCode& language_;
+    bool wasEditing_ = false;
 
     CellCode currentColour_ = FirstColour;
     bool showsRefusedCells_ = false;

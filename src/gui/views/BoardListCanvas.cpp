@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/encoding/AnsiText.h"
-#include "core/model/PackageStore.h"
+#include "core/document/PackageDocument.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
@@ -22,8 +22,8 @@ const QColor SeparatorColour(0, 0, 0);
 
 } // namespace
 
-BoardListCanvas::BoardListCanvas(QWidget* parent, const PackageStore& store, QRect geometry)
-    : QWidget(parent), store_(store)
+BoardListCanvas::BoardListCanvas(QWidget* parent, const PackageDocument& document, QRect geometry)
+    : QWidget(parent), document_(document)
 {
     setObjectName("ImLista");
     setGeometry(geometry);
@@ -59,14 +59,14 @@ void BoardListCanvas::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::white);
-    const int boards = store_.BoardCount();
+    const int boards = document_.BoardCount();
     if (boards == 0)
         return;
     const int firstRow = std::max(0, (area.top() + scrollOffset_) / G::RowHeight);
     const int lastRow = std::min(G::RowCount(boards) - 1, (area.bottom() + scrollOffset_) / G::RowHeight);
     painter.setFont(nameFont_);
     for (int row = firstRow; row <= lastRow; ++row)
-        PaintRow(painter, event->region(), row, RowTop(row), boards, store_.currentIndex());
+        PaintRow(painter, event->region(), row, RowTop(row), boards, document_.CurrentIndex());
 }
 
 // One row as a full redraw leaves it: each board's slot cleared, its tiles and name drawn, the
@@ -82,7 +82,7 @@ void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, 
         const int left = column * G::ColumnPitch;
         const QPoint origin(left + G::PictureLeft, top);
         painter.fillRect(QRect(origin, QSize(G::SlotWidth, G::SlotHeight)), Qt::white);
-        const Board& board = store_.board(index);
+        const Board& board = document_.BoardAt(index);
         // A repaint of names only (a selection) leaves the pictures out.
         const bool pictureInArea = area.intersects(QRect(origin, QSize(BoardSide * G::TileSide, BoardSide * G::TileSide)));
         for (int x = 1; x <= BoardSide && pictureInArea; ++x)
@@ -128,6 +128,6 @@ void BoardListCanvas::mouseDoubleClickEvent(QMouseEvent* event)
 
 void BoardListCanvas::wheelEvent(QWheelEvent* event)
 {
-    emit wheeled(event);
+    emit wheeled(event->angleDelta().y());
     event->accept();
 }

@@ -3,13 +3,13 @@
 #include <QPalette>
 #include <QWheelEvent>
 
-#include "core/model/PackageStore.h"
+#include "core/document/PackageDocument.h"
 #include "core/text/ViewCaptions.h"
 #include "gui/views/BoardListCanvas.h"
 #include "gui/views/ViewParts.h"
 #include "gui/widgets/ListScrollBar.h"
 #include "gui/widgets/SaveIndicator.h"
-#include "gui/window/AppState.h"
+#include "gui/views/DocumentSignals.h"
 #include "skin/LayoutRect.h"
 #include "skin/SkinResources.h"
 
@@ -29,13 +29,20 @@ constexpr int RowsInView = 2;
 
 } // namespace
 
-BoardListView::BoardListView(QWidget* parent, PackageStore& store, AppState& state)
-    : QWidget(parent), store_(store), state_(state)
+BoardListView::BoardListView(QWidget* parent, const DocumentSignals& notices, const LanguageCode& language)
+    : QWidget(parent), document_(notices.Document()), language_(language)
 {
     setObjectName("PWyborBrikka");
     setGeometry(ToQRect(L::ViewArea));
     BuildChildren();
     BuildList();
+    connect(&notices, &DocumentSignals::packageReplaced, this, [this] {
+        UpdateListScroll();
+        RefreshCaptions();
+    });
+    connect(&notices, &DocumentSignals::packageInfoChanged, this, &BoardListView::RefreshCaptions);
+    connect(&notices, &DocumentSignals::boardsChanged, this, &BoardListView::BoardsChanged);
+    connect(&notices, &DocumentSignals::selectionChanged, this, &BoardListView::SelectionChanged);
 }
 
 void BoardListView::BuildChildren()
@@ -68,16 +75,16 @@ void BoardListView::BuildChildren()
     const struct {
         const char* name;
         L::Rect place;
-        bool (BoardListView::*move)();
+        ListMove move;
     } moves[] = {
-        {"LPrzesunDoGory", L::MoveUp, &BoardListView::MoveBoardUp},
-        {"LPrzesunWLewo", L::MoveLeft, &BoardListView::MoveBoardLeft},
-        {"LPrzesunwprawo", L::MoveRight, &BoardListView::MoveBoardRight},
-        {"LPrzesunDoDolu", L::MoveDown, &BoardListView::MoveBoardDown},
+        {"LPrzesunDoGory", L::MoveUp, ListMove::Up},
+        {"LPrzesunWLewo", L::MoveLeft, ListMove::Left},
+        {"LPrzesunwprawo", L::MoveRight, ListMove::Right},
+        {"LPrzesunDoDolu", L::MoveDown, ListMove::Down},
     };
     for (const auto& move : moves) {
         auto* hotspot = new HotspotLabel(this, move.name, ToQRect(move.place));
-        connect(hotspot, &HotspotLabel::clicked, this, [this, m = move.move] { (this->*m)(); });
+        connect(hotspot, &HotspotLabel::clicked, this, [this, m = move.move] { emit moveClicked(m); });
     }
 
     saveIndicator_ = new SaveIndicator(this, "ImZapisGif", ToQRect(L::ListSaveIndicator));
@@ -98,48 +105,41 @@ void BoardListView::BuildList()
     viewport_->setPalette(white);
     viewport_->setAutoFillBackground(true);
 
-    canvas_ = new BoardListCanvas(viewport_, store_, QRect(G::Left, 0, G::Width, L::ListViewport.h));
+    canvas_ = new BoardListCanvas(viewport_, document_, QRect(G::Left, 0, G::Width, L::ListViewport.h));
     connect(canvas_, &BoardListCanvas::pressed, this, [this](QPoint at) {
         emit skinPressed();
-        SelectBoardAtPoint(at.x(), at.y());
+        emit boardPressed(BoardAtPoint(at.x(), at.y()));
     });
-    connect(canvas_, &BoardListCanvas::doubleClicked, this, &BoardListView::boardDoubleClicked);
+    connect(canvas_, &BoardListCanvas::doubleClicked, this,
+            [this](QPoint at) { emit boardDoubleClicked(BoardAtPoint(at.x(), at.y())); });
 
     // The scroll bar lies over the list's right edge, as in the page's picture.
     scrollBar_ = new ListScrollBar(viewport_, "Listwa",
                                    ToQRect(L::ListScrollBar).translated(-L::ListViewport.x, -L::ListViewport.y));
     scrollBar_->hide();
     connect(scrollBar_, &QScrollBar::valueChanged, this, &BoardListView::ScrollListTo);
-    connect(canvas_, &BoardListCanvas::wheeled, this, [this](QWheelEvent* event) {
+    connect(canvas_, &BoardListCanvas::wheeled, this, [this](int angle) {
         if (!scrollBar_->isHidden())
-            scrollBar_->ScrollByWheel(event);
+            scrollBar_->ScrollByWheel(angle);
     });
 }
 
-void BoardListView::DrawBoardList()
+void BoardListView::BoardsChanged(int first, int last)
 {
-    UpdateListScroll();
-    canvas_->update();
-    if (isHidden())
-        show();
+    if (document_.BoardCount() != shownBoardCount_ || last - first >= G::BoardsPerRow) {
+        UpdateListScroll();
+        return;
+    }
+    for (int index = first; index <= last; ++index)
+        if (document_.IsValidIndex(index))
+            canvas_->UpdateSlot(index);
 }
 
-void BoardListView::DrawThumbnail(int index)
+void BoardListView::SelectionChanged(int previous, int current)
 {
-    if (store_.IsValidIndex(index))
-        canvas_->UpdateSlot(index);
-}
-
-void BoardListView::DrawBoardName(int index)
-{
-    if (store_.IsValidIndex(index))
-        canvas_->UpdateName(index);
-}
-
-void BoardListView::RenameListedBoard(int index, const std::string& text)
-{
-    store_.SetBoardName(index, text);
-    DrawBoardName(index);
+    for (int index : {previous, current})
+        if (document_.IsValidIndex(index))
+            canvas_->UpdateName(index);
 }
 
 int BoardListView::BoardAtPoint(int x, int y) const
@@ -147,31 +147,16 @@ int BoardListView::BoardAtPoint(int x, int y) const
     if (x < 0 || y < 0 || x >= NoBoardFromX)
         return -1;
     const int index = (y + RowBorderShift) / G::RowHeight * G::BoardsPerRow + x / G::ColumnPitch;
-    return std::min(index, store_.BoardCount() - 1);
-}
-
-void BoardListView::SelectBoard(int index)
-{
-    const int old = store_.currentIndex();
-    if (index == old || !store_.IsValidIndex(index))
-        return;
-    store_.setCurrentIndex(index);
-    DrawBoardName(old);
-    DrawBoardName(index);
-    state_.currentBoardName = store_.board(index).name;
-}
-
-void BoardListView::SelectBoardAtPoint(int x, int y)
-{
-    SelectBoard(BoardAtPoint(x, y));
+    return std::min(index, document_.BoardCount() - 1);
 }
 
 void BoardListView::UpdateListScroll()
 {
+    shownBoardCount_ = document_.BoardCount();
     canvas_->update();
-    const int rows = G::RowCount(store_.BoardCount());
+    const int rows = G::RowCount(document_.BoardCount());
     // The row that keeps the current board in view, rounded up; no current board counts as 1.
-    const int current = store_.currentIndex();
+    const int current = document_.CurrentIndex();
     const int row = std::max(RowsInView, current / G::BoardsPerRow + (current % G::BoardsPerRow != 0 ? 1 : 0));
     if (rows > RowsInView) {
         scrollBar_->setRange(0, rows - RowsInView);
@@ -197,62 +182,7 @@ QImage BoardListView::RenderedList()
     return image;
 }
 
-bool BoardListView::MoveBoardRight()
-{
-    const int old = store_.currentIndex();
-    if (old < 0 || old >= store_.BoardCount() - 1)
-        return false;
-    store_.SwapBoards(old, old + 1);
-    store_.setCurrentIndex(old + 1);
-    DrawThumbnail(old);
-    DrawThumbnail(old + 1);
-    state_.packageModified = true;
-    return true;
-}
-
-bool BoardListView::MoveBoardLeft()
-{
-    const int old = store_.currentIndex();
-    if (old <= 0 || old >= store_.BoardCount())
-        return false;
-    store_.SwapBoards(old, old - 1);
-    store_.setCurrentIndex(old - 1);
-    DrawThumbnail(old);
-    DrawThumbnail(old - 1);
-    state_.packageModified = true;
-    return true;
-}
-
-bool BoardListView::MoveBoardDown()
-{
-    const int old = store_.currentIndex();
-    if (old < 0 || old >= store_.BoardCount() - G::BoardsPerRow)
-        return false;
-    store_.MoveBoard(old, old + G::BoardsPerRow);
-    store_.setCurrentIndex(old + G::BoardsPerRow);
-    DrawBoardList();
-    state_.packageModified = true;
-    return true;
-}
-
-bool BoardListView::MoveBoardUp()
-{
-    const int old = store_.currentIndex();
-    if (old < G::BoardsPerRow || old >= store_.BoardCount())
-        return false;
-    store_.MoveBoard(old, old - G::BoardsPerRow);
-    store_.setCurrentIndex(old - G::BoardsPerRow);
-    DrawBoardList();
-    state_.packageModified = true;
-    return true;
-}
-
-void BoardListView::SetCaption(const QString& packageCaption)
-{
-    packageCaption_->setCaption(LiteralCaption(packageCaption));
-}
-
 void BoardListView::RefreshCaptions()
 {
-    SetCaption(QString::fromStdU16String(PackageCaptionText(store_.package(), state_.language)));
+    packageCaption_->setCaption(LiteralCaption(QString::fromStdU16String(PackageCaptionText(document_.Contents(), language_))));
 }

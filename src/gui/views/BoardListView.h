@@ -1,46 +1,39 @@
 #pragma once
 // The board list page: every board of the open package as a small picture with its name,
 // three to a row in package order, in a white window that scrolls a row at a time. A press
-// selects a board (its name turns red), a double click asks for it to be edited, and the four
-// arrows move the current board within the package.
+// asks for a board to be selected (its name turns red), a double click for it to be edited, and
+// the four arrows for the current board to move within the package: the view shows the
+// document and never changes it; the commands carry out what it asks.
 //
 // The list has no height limit: only the rows in view are drawn, so a package of any size
 // scrolls, selects and redraws alike.
 
 #include <QImage>
 #include <QWidget>
-#include <string>
+
+#include "core/text/Texts.h"
 
 class BoardListCanvas;
 class CommandLabelGroup;
+class DocumentSignals;
 class HotspotLabel;
 class ImageControl;
 class ListScrollBar;
-class PackageStore;
+class PackageDocument;
 class SaveIndicator;
-struct AppState;
+
+// The four arrows beside the list.
+enum class ListMove { Up, Down, Left, Right };
 
 class BoardListView : public QWidget {
     Q_OBJECT
 public:
-    BoardListView(QWidget* parent, PackageStore& store, AppState& state);
-
-    // Sets the scroll bar from the board count and the current board, redraws every board
-    // and shows the page.
-    void DrawBoardList();
-    // Redraws a board's picture and name, or only its name (red for the current board).
-    void DrawThumbnail(int index);
-    void DrawBoardName(int index);
-    // Gives the board a new name and redraws it.
-    void RenameListedBoard(int index, const std::string& text);
+    // Follows the document through `notices`; `language` is read at every caption.
+    BoardListView(QWidget* parent, const DocumentSignals& notices, const LanguageCode& language);
 
     // The board under (X, Y) of the whole list, or -1: nothing from X = 420 on (and nothing in
     // an empty package); a point past the last board gives the last board.
     int BoardAtPoint(int x, int y) const;
-    // Makes `index` the current board: its name turns red, the former one's black, and its name
-    // becomes the current board name. Never scrolls.
-    void SelectBoard(int index);
-    void SelectBoardAtPoint(int x, int y);
 
     // Scroll bar range and position from the board count and the current board; hidden while
     // two rows hold every board.
@@ -48,15 +41,7 @@ public:
     // The list follows the scroll bar: its top is -Position x 160.
     void ScrollListTo();
 
-    // Moves of the current board by one place or one row. A move that is carried out redraws
-    // what it changed and marks the package modified; one beyond the ends does nothing.
-    bool MoveBoardUp();
-    bool MoveBoardDown();
-    bool MoveBoardLeft();
-    bool MoveBoardRight();
-
-    // The package caption line.
-    void SetCaption(const QString& packageCaption);
+    // The package caption line from the document and the language.
     void RefreshCaptions();
 
     // The list's top relative to the window onto it: 0, or minus the scroll offset.
@@ -77,17 +62,24 @@ signals:
     void editPackageInfoClicked();
     void copyBoardClicked();
     void pasteBoardClicked();
-    // A left double click on the list; the board under it is already selected.
-    void boardDoubleClicked();
+    void moveClicked(ListMove move);
+    // A press of any button on the list, and a left double click: the board under it, or -1.
+    void boardPressed(int index);
+    void boardDoubleClicked(int index);
     // A press on the page's pictures or on the list: closes an open drop-down menu.
     void skinPressed();
 
 private:
     void BuildChildren();
     void BuildList();
+    // Boards first .. last changed: a change across rows (a board added or deleted, a move by
+    // a row) sets the scroll bar again; one within a row repaints the boards' slots.
+    void BoardsChanged(int first, int last);
+    void SelectionChanged(int previous, int current);
 
-    PackageStore& store_;
-    AppState& state_;
+    const PackageDocument& document_;
+    const LanguageCode& language_;
+    int shownBoardCount_ = 0;
 
     ImageControl* pagePicture_ = nullptr;
     HotspotLabel* packageCaption_ = nullptr;

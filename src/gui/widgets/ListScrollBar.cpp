@@ -49,9 +49,9 @@ ListScrollBar::ListScrollBar(QWidget* parent, const QString& objectName, QRect g
     setStyleSheet(SkinStyleSheet);
 }
 
-void ListScrollBar::ScrollByWheel(const QWheelEvent* event)
+void ListScrollBar::ScrollByWheel(int angle)
 {
-    wheelRemainder_ += event->angleDelta().y();
+    wheelRemainder_ += angle;
     const int steps = wheelRemainder_ / WheelStep;
     wheelRemainder_ -= steps * WheelStep;
     if (steps != 0)
@@ -60,6 +60,6 @@ void ListScrollBar::ScrollByWheel(const QWheelEvent* event)
 
 void ListScrollBar::wheelEvent(QWheelEvent* event)
 {
-    ScrollByWheel(event);
+    ScrollByWheel(event->angleDelta().y());
     event->accept();
 }

@@ -17,7 +17,7 @@ public:
 
     // Moves by one position per wheel step (a step is 120 units of angle); smaller deltas, as
     // touchpads send them, add up until they make a step.
-    void ScrollByWheel(const QWheelEvent* event);
+    void ScrollByWheel(int angle);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

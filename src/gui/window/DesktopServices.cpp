@@ -25,6 +25,6 @@ DesktopServices SystemDesktopServices()
     return {
         [](const FileDialogRequest& request) { return RunFileDialog(request, QFileDialog::AcceptOpen); },
         [](const FileDialogRequest& request) { return RunFileDialog(request, QFileDialog::AcceptSave); },
-        [](const QUrl& url) { QDesktopServices::openUrl(url); },
+        [](const QUrl& url) { return QDesktopServices::openUrl(url); },
     };
 }

@@ -19,8 +19,8 @@ struct DesktopServices {
     // The chosen path, or an empty text when the dialog was cancelled.
     std::function<QString(const FileDialogRequest&)> chooseFileToOpen;
     std::function<QString(const FileDialogRequest&)> chooseFileToSave;
-    // The result is ignored: a missing handler or document is not reported.
-    std::function<void(const QUrl&)> openUrl;
+    // False when nothing on the desktop could show it.
+    std::function<bool(const QUrl&)> openUrl;
 };
 
 // The real desktop: QFileDialog with the package filter and suffix, QDesktopServices.

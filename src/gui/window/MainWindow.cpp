@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <utility>
@@ -15,7 +16,9 @@
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/PackageDialog.h"
 #include "gui/views/BoardEditorView.h"
+#include "gui/commands/KeyFilter.h"
 #include "gui/views/BoardListView.h"
+#include "gui/views/DocumentSignals.h"
 #include "gui/widgets/CommandLabelGroup.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
@@ -23,6 +26,7 @@
 #include "gui/window/ApplyLanguage.h"
 #include "gui/window/FileDialogSetup.h"
 #include "gui/window/ProgramFolder.h"
+#include "gui/window/WindowInteraction.h"
 #include "skin/SkinFont.h"
 #include "skin/LayoutRect.h"
 #include "skin/SkinResources.h"
@@ -39,21 +43,23 @@ constexpr const char* EditorSaveIndicatorName = "ImZapiszEdycjaGif";
 } // namespace
 
 MainWindow::MainWindow(std::filesystem::path configFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), configFolder_(std::move(configFolder))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      configFolder_(std::move(configFolder)),
+      documentSignals_(std::make_unique<DocumentSignals>(document_))
 {
     setObjectName("TFGlowny");
     setWindowTitle(ApplicationTitle);
     setFixedSize(850, 600);
     setFont(SkinFont());
 
+    openDialog_ = new FileDialogSetup(this, "DlOpenZestaw", QString::fromUtf8("Wskaż plik zestawu"));
+    saveDialog_ = new FileDialogSetup(this, "DlgZapiszZestaw", QString::fromUtf8("Zapis pliku zestawu"));
     BuildChrome();
     BuildEnglishMenuTitles();
     BuildViews();
     BuildSecondaryWindows();
-    ConnectCommands();
-
-    openDialog_ = new FileDialogSetup(this, "DlOpenZestaw", QString::fromUtf8("Wskaż plik zestawu"));
-    saveDialog_ = new FileDialogSetup(this, "DlgZapiszZestaw", QString::fromUtf8("Zapis pliku zestawu"));
+    ConnectChrome();
+    ConnectViews();
 
     saveIndicatorTimer_ = new QTimer(this);
     saveIndicatorTimer_->setObjectName("TTimer");
@@ -119,27 +125,34 @@ void MainWindow::BuildEnglishMenuTitles()
 void MainWindow::BuildViews()
 {
     // The editor first, so the list lies above it.
-    editorView_ = new BoardEditorView(backgroundPanel_, store_, state_);
+    editorView_ = new BoardEditorView(backgroundPanel_, *documentSignals_, state_.language);
     editorView_->hide();
-    listView_ = new BoardListView(backgroundPanel_, store_, state_);
+    listView_ = new BoardListView(backgroundPanel_, *documentSignals_, state_.language);
     listView_->hide();
 }
 
-// The windows every command may need, made once, in the order the commands expect them.
+// The windows every command may need, made once, then the commands, then the drop-down that
+// starts some of them.
 void MainWindow::BuildSecondaryWindows()
 {
     messageBox_ = std::make_unique<MessageBox>(state_.language);
-    dropDownMenu_ = std::make_unique<DropDownMenu>(this, state_, *this);
-    boardNameDialog_ = std::make_unique<BoardNameDialog>(this, state_, store_, *messageBox_);
-    packageDialog_ = std::make_unique<PackageDialog>(this, state_, *messageBox_);
-    aboutBox_ = std::make_unique<AboutBox>(this, state_);
+    boardNameDialog_ = std::make_unique<BoardNameDialog>(this, state_.language, *messageBox_);
+    packageDialog_ = std::make_unique<PackageDialog>(this, state_.language, *messageBox_);
+    aboutBox_ = std::make_unique<AboutBox>(this, state_.language);
+    interaction_ = std::make_unique<WindowInteraction>(
+        InteractionWindows{this, messageBox_.get(), boardNameDialog_.get(), packageDialog_.get(), openDialog_, saveDialog_, &desktop_},
+        state_.language);
+    EditorScreen& screen = *this;
+    commands_ = std::make_unique<EditorCommands>(document_, state_, *interaction_, screen);
+    dropDownMenu_ = std::make_unique<DropDownMenu>(this, state_.language, commands_->Registry());
+    ApplyCaptionColumn(CaptionColumn::DesignTime, CaptionForms{nullptr, dropDownMenu_.get()});
 }
 
-void MainWindow::ConnectCommands()
+void MainWindow::ConnectChrome()
 {
     connect(minimiseMark_, &HotspotLabel::clicked, this, [this] { showMinimized(); });
-    connect(closeMark_, &HotspotLabel::clicked, this, &MainWindow::QuitProgram);
-    connect(helpMark_, &HotspotLabel::clicked, this, &MainWindow::OpenHelp);
+    connect(closeMark_, &HotspotLabel::clicked, this, [this] { commands_->Run(CommandId::QuitProgram); });
+    connect(helpMark_, &HotspotLabel::clicked, this, [this] { commands_->Run(CommandId::OpenHelp); });
     connect(backgroundImage_, &ImageControl::pressed, this, [this] { dropDownMenu_->HideDropDownMenu(); });
 
     // A click on a menu title opens its drop-down; moving along the titles switches between
@@ -156,37 +169,49 @@ void MainWindow::ConnectCommands()
         });
     }
 
-    // Commands started from a text label set it back to its resting colour first, so that it
-    // is not left grey behind a question or a dialog.
-    auto fromEditor = [this](void (BoardEditorView::*signal)(), auto command) {
-        connect(editorView_, signal, this, [this, command] {
-            editorView_->commandLabels()->Reset();
-            (this->*command)();
-        });
-    };
-    fromEditor(&BoardEditorView::saveBoardClicked, &MainWindow::SaveBoard);
-    fromEditor(&BoardEditorView::endEditClicked, &MainWindow::EndEdit);
-    connect(editorView_, &BoardEditorView::skinPressed, this, [this] { dropDownMenu_->HideDropDownMenu(); });
-
-    auto fromList = [this](void (BoardListView::*signal)(), auto command) {
-        connect(listView_, signal, this, [this, command] {
-            listView_->commandLabels()->Reset();
-            (this->*command)();
-        });
-    };
-    fromList(&BoardListView::editBoardClicked, &MainWindow::EditBoard);
-    fromList(&BoardListView::newBoardClicked, &MainWindow::NewBoard);
-    fromList(&BoardListView::deleteBoardClicked, &MainWindow::DeleteBoard);
-    fromList(&BoardListView::renameBoardClicked, &MainWindow::RenameBoard);
-    fromList(&BoardListView::savePackageClicked, &MainWindow::SavePackage);
-    fromList(&BoardListView::editPackageInfoClicked, &MainWindow::EditPackageInfo);
-    fromList(&BoardListView::copyBoardClicked, &MainWindow::CopyBoard);
-    fromList(&BoardListView::pasteBoardClicked, &MainWindow::PasteBoard);
-    connect(listView_, &BoardListView::boardDoubleClicked, this, &MainWindow::EditBoard);
-    connect(listView_, &BoardListView::skinPressed, this, [this] { dropDownMenu_->HideDropDownMenu(); });
-
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
+}
+
+// Every request of a view is a command; the views have set their labels back to rest first.
+void MainWindow::ConnectViews()
+{
+    const auto run = [this](CommandId id) { return [this, id] { commands_->Run(id); }; };
+    const auto hideMenu = [this] { dropDownMenu_->HideDropDownMenu(); };
+
+    connect(editorView_, &BoardEditorView::saveBoardClicked, this, run(CommandId::SaveBoard));
+    connect(editorView_, &BoardEditorView::endEditClicked, this, run(CommandId::EndEdit));
+    connect(editorView_, &BoardEditorView::skinPressed, this, hideMenu);
+    connect(editorView_, &BoardEditorView::gridPressed, this, [this](QPoint cell, Qt::MouseButton button) {
+        // The left button paints with the current colour, any other empties the cell.
+        commands_->PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? editorView_->currentColour() : EmptyCell);
+    });
+    connect(editorView_, &BoardEditorView::shiftClicked, this, [this](ShiftDirection direction) {
+        constexpr CommandId shifts[] = {CommandId::ShiftBoardUp, CommandId::ShiftBoardDown, CommandId::ShiftBoardLeft,
+                                        CommandId::ShiftBoardRight};
+        commands_->Run(shifts[static_cast<int>(direction)]);
+    });
+
+    connect(listView_, &BoardListView::editBoardClicked, this, run(CommandId::EditBoard));
+    connect(listView_, &BoardListView::newBoardClicked, this, run(CommandId::NewBoard));
+    connect(listView_, &BoardListView::deleteBoardClicked, this, run(CommandId::DeleteBoard));
+    connect(listView_, &BoardListView::renameBoardClicked, this, run(CommandId::RenameBoard));
+    connect(listView_, &BoardListView::savePackageClicked, this, run(CommandId::SavePackage));
+    connect(listView_, &BoardListView::editPackageInfoClicked, this, run(CommandId::EditPackageInfo));
+    connect(listView_, &BoardListView::copyBoardClicked, this, run(CommandId::CopyBoard));
+    connect(listView_, &BoardListView::pasteBoardClicked, this, run(CommandId::PasteBoard));
+    connect(listView_, &BoardListView::skinPressed, this, hideMenu);
+    connect(listView_, &BoardListView::boardPressed, this, [this](int index) { commands_->SelectBoard(index); });
+    connect(listView_, &BoardListView::boardDoubleClicked, this, [this](int index) { commands_->EditBoardAt(index); });
+    // Queued, so that the arrow's own click and repaint are over before the list is redrawn.
+    connect(
+        listView_, &BoardListView::moveClicked, this,
+        [this](ListMove move) {
+            constexpr CommandId moves[] = {CommandId::MoveBoardUp, CommandId::MoveBoardDown, CommandId::MoveBoardLeft,
+                                           CommandId::MoveBoardRight};
+            commands_->Run(moves[static_cast<int>(move)]);
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -206,18 +231,10 @@ void MainWindow::FormShow()
     storedLanguage_ = settings.stored;
     ApplyLanguage();
     HideViews();
-    state_.enteredPackageName.clear();
-    state_.currentBoardName.clear();
-    state_.boardIsNew = false;
-    state_.enteredAuthor.clear();
-    state_.packageFileName.clear();
     state_.viewMode = ViewMode::NoPackage;
     state_.programFolder = ProgramFolderFor(QCoreApplication::applicationDirPath()).toStdString();
-    state_.packageModified = false;
-    state_.boardModified = false;
     HideSaveIndicators();
     random_.SeedFromClock();
-    editorView_->ResetEditor();
     if (!packageToOpenAtStart_.empty())
         OpenAtStart(std::exchange(packageToOpenAtStart_, std::filesystem::path()));
 }
@@ -225,11 +242,6 @@ void MainWindow::FormShow()
 void MainWindow::ApplyLanguage()
 {
     ::ApplyLanguage(state_.language, CaptionForms{this, dropDownMenu_.get()});
-    RefreshCaptions();
-}
-
-void MainWindow::RefreshCaptions()
-{
     editorView_->RefreshCaptions();
     listView_->RefreshCaptions();
 }
@@ -260,8 +272,72 @@ void MainWindow::HideViews()
     listView_->hide();
 }
 
-void MainWindow::ShowCurrentView()
+void MainWindow::ShowView(ViewMode mode)
 {
-    editorView_->setVisible(state_.viewMode == ViewMode::BoardEditor);
-    listView_->setVisible(state_.viewMode == ViewMode::BoardList);
+    editorView_->setVisible(mode == ViewMode::BoardEditor);
+    listView_->setVisible(mode == ViewMode::BoardList);
+}
+
+void MainWindow::ShowRefusedCells()
+{
+    editorView_->ShowRefusedCells();
+}
+
+// The about box lies over the view panel, which is hidden so that it does not show through.
+void MainWindow::ShowAboutBox()
+{
+    QWidget* shown = state_.viewMode == ViewMode::BoardEditor ? static_cast<QWidget*>(editorView_)
+        : state_.viewMode == ViewMode::BoardList                ? static_cast<QWidget*>(listView_)
+                                                                : nullptr;
+    if (shown)
+        shown->hide();
+    aboutBox_->ShowAbout(shown);
+}
+
+void MainWindow::Quit()
+{
+    quitting_ = true;
+    QApplication::quit();
+}
+
+void MainWindow::OpenAtStart(const std::filesystem::path& path)
+{
+    // Before the start-up the load would be wiped by it; and the start-up runs inside the
+    // first show, where a failure's modal message box must not start its own event loop. So
+    // the open waits for the event loop, after the window is on screen.
+    if (!shownOnce_) {
+        packageToOpenAtStart_ = path;
+        return;
+    }
+    QTimer::singleShot(0, this, [this, path] { commands_->OpenPackageFile(path); });
+}
+
+// A close request from the window manager is the Close command: it asks about unsaved work.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (quitting_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    commands_->Run(CommandId::QuitProgram);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this)
+            return HandleKey(static_cast<const QKeyEvent&>(*event));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MainWindow::HandleKey(const QKeyEvent& event)
+{
+    const bool mouseButtonHeld = QGuiApplication::mouseButtons() != Qt::NoButton;
+    const KeyMatch match = MatchKey(commands_->Registry(), event.key(), event.modifiers(), mouseButtonHeld);
+    if (match.command)
+        commands_->Run(*match.command);
+    return match.consumed;
 }

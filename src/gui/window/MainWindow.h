@@ -1,9 +1,8 @@
 #pragma once
-// The main window: a borderless 850 x 600 skinned window holding the board list and board
-// editor views, the application state and the package in memory, and every command of the
-// editor. The commands live in one file per group: PackageCommands.cpp (new, open, save,
-// package info, quit, help), BoardCommands.cpp (edit, new, delete, rename, save and leave a
-// board, the confirmation questions), ClipboardCommands.cpp and KeyboardCommands.cpp.
+// The main window: a borderless 850 x 600 skinned window. It owns the open package (the
+// document), builds the views, the secondary windows and the commands, and connects them:
+// the views follow the document, and every label, drop-down entry and key runs a command of
+// EditorCommands. What the commands change on screen beyond the document it does for them.
 
 #include <QPoint>
 #include <QString>
@@ -12,18 +11,20 @@
 #include <memory>
 #include <optional>
 
-#include "core/model/PackageStore.h"
+#include "core/document/PackageDocument.h"
 #include "core/platform/Platform.h"
 #include "core/settings/RandomSource.h"
-#include "gui/dialogs/DropDownMenuCommands.h"
+#include "gui/commands/AppState.h"
+#include "gui/commands/EditorCommands.h"
+#include "gui/commands/EditorScreen.h"
 #include "gui/widgets/CursorDrag.h"
-#include "gui/window/AppState.h"
 #include "gui/window/DesktopServices.h"
 
 class AboutBox;
 class BoardEditorView;
 class BoardListView;
 class BoardNameDialog;
+class DocumentSignals;
 class DropDownMenu;
 class FileDialogSetup;
 class HotspotLabel;
@@ -31,13 +32,11 @@ class ImageControl;
 class MessageBox;
 class PackageDialog;
 class QTimer;
-enum class MessageBoxAnswer;
-enum class MessageBoxIcon;
-enum class MessageBoxKind;
+class WindowInteraction;
 
 inline constexpr const char* ApplicationTitle = "Brikko v - Edytor";
 
-class MainWindow : public QWidget, public DropDownMenuCommands {
+class MainWindow : public QWidget, private EditorScreen {
     Q_OBJECT
 public:
     // `configFolder` is where the settings file is read at start-up and written at exit.
@@ -45,74 +44,33 @@ public:
     // Writes the settings.
     ~MainWindow() override;
 
-    AppState& state() { return state_; }
-    const AppState& state() const { return state_; }
-    PackageStore& store() { return store_; }
-    const PackageStore& store() const { return store_; }
-    bool isDragging() const { return drag_.active(); }
+    AppState& State() { return state_; }
+    const AppState& State() const { return state_; }
+    const PackageDocument& Document() const { return document_; }
+    EditorCommands& Commands() { return *commands_; }
+    bool IsDragging() const { return drag_.active(); }
     // The file dialogs and the desktop's handler; tests replace them.
-    DesktopServices& desktop() { return desktop_; }
+    DesktopServices& Desktop() { return desktop_; }
 
-    BoardEditorView& editorView() const { return *editorView_; }
-    BoardListView& listView() const { return *listView_; }
-    MessageBox& messageBox() const { return *messageBox_; }
-    DropDownMenu& dropDownMenu() const { return *dropDownMenu_; }
+    BoardEditorView& EditorView() const { return *editorView_; }
+    BoardListView& ListView() const { return *listView_; }
+    MessageBox& MessageBoxWindow() const { return *messageBox_; }
+    DropDownMenu& DropDownMenuWindow() const { return *dropDownMenu_; }
 
-    // ---- Package commands (PackageCommands.cpp) ----
-    void NewPackage() override;
-    void OpenPackage() override;
-    // Loads `path` as OpenPackage does after its dialog: the list of the package on success,
-    // message 4 with the reason and nothing changed on failure. True when the package was loaded.
-    bool OpenPackageFile(const std::filesystem::path& path);
-    // Opens `path` with OpenPackageFile once the window has been shown and its start-up has
-    // run (the package given on the command line); called before show(), or at any time after.
+    // Opens `path` as Open package does after its dialog, once the window has been shown and
+    // its start-up has run (the package given on the command line); called before show(), or
+    // at any time after.
     void OpenAtStart(const std::filesystem::path& path);
-    // Writes the package where it was opened or last saved, asking for a file the first time.
-    void SavePackage() override { SaveThePackage(); }
-    // Always asks for the file first.
-    void SavePackageAs() override { SaveThePackageAs(); }
-    // The same, telling whether the package was written.
-    bool SaveThePackage();
-    bool SaveThePackageAs();
-    void EditPackageInfo();
-    // The Close command: asks about unsaved work first and ends the program when nothing is
-    // left to lose or the user lets it go.
-    void QuitProgram() override;
-    void OpenHelp() override;
-    void OpenHomePage() override;
-    void ShowAboutBox() override;
-    void SwitchLanguage(const LanguageCode& language) override;
 
-    // ---- Board commands (BoardCommands.cpp) ----
-    void EditBoard();
-    void NewBoard();
-    void DeleteBoard();
-    void RenameBoard();
-    // Stores the editor's board into the package; false when it was refused (messages 8, 9).
-    bool SaveBoard();
-    void EndEdit();
-    // Proceed (true) or stay (false).
-    bool ConfirmLeaveEditor();
-    bool ConfirmDiscardPackage();
-    void ShowAfterEditor();
-
-    // ---- Clipboard (ClipboardCommands.cpp) ----
-    void CopyBoard();
-    void PasteBoard();
-    // Appends the board the paste put into the working board; false when it was refused.
-    bool AcceptPastedBoard();
-
-    // Puts the texts of state().language on every window (a code other than "pl" or "ang"
+    // Puts the texts of State().language on every window (a code other than "pl" or "ang"
     // changes nothing), then rewrites the package and board captions.
-    void ApplyLanguage();
-    // The package caption in both views and the editor's board caption, in the current language.
-    void RefreshCaptions();
+    void ApplyLanguage() override;
 
     // Shows the save indicator of the view on screen; both are hidden again 500 ms later.
-    void ShowSaveIndicator();
+    void ShowSaveIndicator() override;
 
-    const FileDialogSetup& openDialogSetup() const { return *openDialog_; }
-    const FileDialogSetup& saveDialogSetup() const { return *saveDialog_; }
+    const FileDialogSetup& OpenDialogSetup() const { return *openDialog_; }
+    const FileDialogSetup& SaveDialogSetup() const { return *saveDialog_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -124,27 +82,30 @@ private:
     void BuildEnglishMenuTitles();
     void BuildViews();
     void BuildSecondaryWindows();
-    void ConnectCommands();
+    void ConnectChrome();
+    void ConnectViews();
     void FormShow();
 
     void HideSaveIndicators();
 
-    // The panel of the current view mode shown, the other hidden (none in NoPackage).
-    void ShowCurrentView();
-    void HideViews();
-    // `detail`, when given, is a line of its own below the message: the file and the reason.
-    MessageBoxAnswer Ask(int message, MessageBoxKind kind, MessageBoxIcon icon, const QString& detail = {});
-    bool SavePackageTo(const std::filesystem::path& path);
-    std::filesystem::path AskForSavePath();
+    // EditorScreen
+    void ShowView(ViewMode mode) override;
+    void HideViews() override;
+    void ShowRefusedCells() override;
+    void ShowAboutBox() override;
+    void Quit() override;
+
     // True when the key was the window's and is used up.
-    bool HandleKey(QKeyEvent* event);
+    bool HandleKey(const QKeyEvent& event);
 
     std::filesystem::path configFolder_;
     // What the settings file holds, as read or written at start; nothing when it holds no
     // settings of ours, so that they are written at the end.
     std::optional<LanguageCode> storedLanguage_;
     AppState state_;
-    PackageStore store_;
+    PackageDocument document_;
+    // Destroyed before the document it listens to.
+    std::unique_ptr<DocumentSignals> documentSignals_;
     RandomSource random_;
     DesktopServices desktop_ = SystemDesktopServices();
     bool shownOnce_ = false;
@@ -171,9 +132,12 @@ private:
     QTimer* saveIndicatorTimer_ = nullptr;
     // The secondary windows, made once at start and reused. They are windows of their own,
     // not children: the caption table finds the main window's controls among its children.
+    // The commands use them, and the drop-down uses the commands.
     std::unique_ptr<MessageBox> messageBox_;
-    std::unique_ptr<DropDownMenu> dropDownMenu_;
     std::unique_ptr<BoardNameDialog> boardNameDialog_;
     std::unique_ptr<PackageDialog> packageDialog_;
     std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<WindowInteraction> interaction_;
+    std::unique_ptr<EditorCommands> commands_;
+    std::unique_ptr<DropDownMenu> dropDownMenu_;
 };

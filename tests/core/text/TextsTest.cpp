@@ -13,14 +13,14 @@ const LanguageCode Polish{"pl"};
 const LanguageCode English{"ang"};
 const LanguageCode German{"de"};
 
-std::u16string Message(int number, const LanguageCode& language, int boardCount = 0)
+std::u16string TextOf(int number, const LanguageCode& language, int boardCount = 0)
 {
     return MessageText(number, language, boardCount).value_or(u"<none>");
 }
 
 TEST(MessageText, NumbersOutsideTheTableLeaveTheCallersTextAlone)
 {
-    for (int number : {-1, 0, 10, 19, 1000}) {
+    for (int number : {-1, 0, 10, 21, 1000}) {
         std::u16string text = u"unchanged";
         MessageText(number, English, 0, text);
         EXPECT_EQ(text, u"unchanged") << number;
@@ -33,16 +33,16 @@ TEST(MessageText, NumbersOutsideTheTableLeaveTheCallersTextAlone)
 
 TEST(MessageText, OnlyPlIsPolishEveryOtherCodeIsEnglish)
 {
-    EXPECT_EQ(Message(11, Polish), u"B\u0142\u0119dny format.\rZawarto\u015B\u0107 schowka nie jest plansz\u0105.");
-    EXPECT_EQ(Message(11, English), u"Wrong format.\rContents of clipboard is not board.");
+    EXPECT_EQ(TextOf(11, Polish), u"B\u0142\u0119dny format.\rZawarto\u015B\u0107 schowka nie jest plansz\u0105.");
+    EXPECT_EQ(TextOf(11, English), u"Wrong format.\rContents of clipboard is not board.");
     for (const LanguageCode& other : {German, LanguageCode{""}, LanguageCode{"PL"}, LanguageCode{"pl "}})
-        EXPECT_EQ(Message(11, other), Message(11, English)) << other.value;
+        EXPECT_EQ(TextOf(11, other), TextOf(11, English)) << other.value;
 }
 
 TEST(MessageText, LineBreaksAreSingleCarriageReturns)
 {
     for (const LanguageCode& language : {Polish, English}) {
-        for (int number = 1; number <= 18; ++number) {
+        for (int number = 1; number <= 20; ++number) {
             const auto text = MessageText(number, language, 0);
             if (!text)
                 continue;
@@ -55,31 +55,41 @@ TEST(MessageText, LineBreaksAreSingleCarriageReturns)
 
 TEST(MessageText, UnsupportedCharactersAreExplainedInBothLanguages)
 {
-    EXPECT_EQ(Message(17, Polish), u"Tekst zawiera niedozwolone znaki.\rUsu\u0144 je i spr\u00F3buj ponownie.");
-    EXPECT_EQ(Message(17, English), u"The text contains unsupported characters.\rRemove them and try again.");
+    EXPECT_EQ(TextOf(17, Polish), u"Tekst zawiera niedozwolone znaki.\rUsu\u0144 je i spr\u00F3buj ponownie.");
+    EXPECT_EQ(TextOf(17, English), u"The text contains unsupported characters.\rRemove them and try again.");
 }
 
 TEST(MessageText, ATooLongPastedNameIsExplainedInBothLanguages)
 {
-    EXPECT_EQ(Message(18, Polish),
+    EXPECT_EQ(TextOf(18, Polish),
               u"Nazwa wklejanej planszy jest za d\u0142uga.\rNazwa mo\u017Ce mie\u0107 najwy\u017Cej 4096 znak\u00F3w.");
-    EXPECT_EQ(Message(18, English), u"The name of the pasted board is too long.\rA name may have at most 4096 characters.");
+    EXPECT_EQ(TextOf(18, English), u"The name of the pasted board is too long.\rA name may have at most 4096 characters.");
+}
+
+TEST(MessageText, NamedMessagesAreTheNumberedOnes)
+{
+    EXPECT_EQ(MessageText(Message::BoardChanged, English), TextOf(1, English));
+    EXPECT_EQ(MessageText(Message::NewBoardName, Polish, 4), u"Plansza nr 5");
+    EXPECT_EQ(MessageText(Message::HelpCannotBeShown, English), u"The help cannot be shown.\rOpen this file yourself:");
+    EXPECT_EQ(MessageText(Message::HelpCannotBeShown, Polish),
+              u"Nie mo\u017Cna wy\u015Bwietli\u0107 pomocy.\rOtw\u00F3rz ten plik samodzielnie:");
+    EXPECT_EQ(MessageText(Message::HomePageCannotBeShown, English), u"The home page cannot be shown.\rOpen this address yourself:");
 }
 
 TEST(MessageText, LabelPartsKeepTheirBlanks)
 {
-    EXPECT_EQ(Message(15, English) + u"Abc" + Message(16, English) + u"Me", u"Package name: Abc   Author: Me");
-    EXPECT_EQ(Message(15, Polish) + u"Abc" + Message(16, Polish) + u"Ja", u"Nazwa zestawu: Abc   Autor: Ja");
-    EXPECT_EQ(Message(6, English), u"Boards name: ");
+    EXPECT_EQ(TextOf(15, English) + u"Abc" + TextOf(16, English) + u"Me", u"Package name: Abc   Author: Me");
+    EXPECT_EQ(TextOf(15, Polish) + u"Abc" + TextOf(16, Polish) + u"Ja", u"Nazwa zestawu: Abc   Autor: Ja");
+    EXPECT_EQ(TextOf(6, English), u"Boards name: ");
 }
 
 TEST(MessageText, NewBoardNameCountsTheBoardsOfThePackage)
 {
-    EXPECT_EQ(Message(13, English, 0), u"Board nr 1");
-    EXPECT_EQ(Message(13, English, 3), u"Board nr 4");
-    EXPECT_EQ(Message(13, German, 9), u"Board nr 10");
-    EXPECT_EQ(Message(13, Polish, 0), u"Plansza nr 1");
-    EXPECT_EQ(Message(13, Polish, 99), u"Plansza nr 100");
+    EXPECT_EQ(TextOf(13, English, 0), u"Board nr 1");
+    EXPECT_EQ(TextOf(13, English, 3), u"Board nr 4");
+    EXPECT_EQ(TextOf(13, German, 9), u"Board nr 10");
+    EXPECT_EQ(TextOf(13, Polish, 0), u"Plansza nr 1");
+    EXPECT_EQ(TextOf(13, Polish, 99), u"Plansza nr 100");
 }
 
 // ---- Captions ----

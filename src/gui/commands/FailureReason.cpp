@@ -1,4 +1,4 @@
-#include "gui/window/FailureReason.h"
+#include "gui/commands/FailureReason.h"
 
 #include <array>
 #include <string_view>

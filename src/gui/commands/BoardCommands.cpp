@@ -1,0 +1,134 @@
+// The board commands: edit, new, delete, rename, save and leave a board, the editor's grid and
+// shifts, and the two questions that guard unsaved work.
+
+#include "core/encoding/AnsiText.h"
+#include "gui/commands/EditorCommands.h"
+
+void EditorCommands::EditBoard()
+{
+    document_.BeginEditingBoard(document_.CurrentIndex());
+    state_.viewMode = ViewMode::BoardEditor;
+    screen_.ShowView(state_.viewMode);
+}
+
+void EditorCommands::EditBoardAt(int index)
+{
+    SelectBoard(index);
+    Run(CommandId::EditBoard);
+}
+
+// Only the list offers a new board, and no board is being edited there, so there is nothing
+// to ask about first; a cancelled name returns to the list.
+void EditorCommands::NewBoard()
+{
+    screen_.HideViews();
+    const QString proposed =
+        QString::fromStdU16String(MessageText(Message::NewBoardName, state_.language, document_.BoardCount()));
+    const std::optional<std::string> name = user_.AskBoardName(proposed);
+    if (!name) {
+        screen_.ShowView(state_.viewMode);
+        return;
+    }
+    document_.BeginNewBoard(*name);
+    state_.viewMode = ViewMode::BoardEditor;
+    screen_.ShowView(state_.viewMode);
+}
+
+void EditorCommands::DeleteBoard()
+{
+    if (user_.Ask(Message::ConfirmDeleteBoard, MessageIcon::Information) == Answer::Yes)
+        document_.DeleteBoard(document_.CurrentIndex());
+}
+
+void EditorCommands::RenameBoard()
+{
+    const int current = document_.CurrentIndex();
+    screen_.HideViews();
+    const QString shown = QString::fromStdU16String(AnsiToUtf16(document_.BoardAt(current).name));
+    if (const std::optional<std::string> name = user_.AskBoardName(shown))
+        document_.RenameBoard(current, *name);
+    screen_.ShowView(state_.viewMode);
+}
+
+bool EditorCommands::SaveBoard()
+{
+    const BoardVerdict verdict = document_.AcceptEditedBoard();
+    if (verdict.empty) {
+        user_.Tell(Message::BoardEmpty, MessageIcon::Warning);
+        return false;
+    }
+    if (!verdict.ok()) {
+        user_.Tell(Message::BoardIncorrect, MessageIcon::Warning);
+        screen_.ShowRefusedCells();
+        return false;
+    }
+    state_.viewMode = ViewMode::BoardList;
+    screen_.ShowView(state_.viewMode);
+    return true;
+}
+
+void EditorCommands::EndEdit()
+{
+    if (ConfirmLeaveEditor())
+        ShowAfterEditor();
+}
+
+void EditorCommands::PaintCell(int x, int y, CellCode code)
+{
+    if (InEditor())
+        document_.PaintCell(x, y, code);
+}
+
+void EditorCommands::ShiftBoard(ShiftDirection direction)
+{
+    document_.ShiftBoard(direction);
+}
+
+bool EditorCommands::ConfirmLeaveEditor()
+{
+    if (!document_.IsBoardModified()) {
+        ShowAfterEditor();
+        return true;
+    }
+    switch (user_.Ask(Message::BoardChanged, MessageIcon::Question)) {
+    case Answer::Yes:
+        // A board that is refused stays in the editor instead of being lost on the way.
+        return SaveBoard();
+    case Answer::No:
+        ShowAfterEditor();
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool EditorCommands::ConfirmDiscardPackage()
+{
+    if (!document_.IsPackageModified()) {
+        screen_.HideViews();
+        return true;
+    }
+    switch (user_.Ask(Message::PackageChanged, MessageIcon::Question)) {
+    case Answer::Yes:
+        if (!SavePackage())
+            return false;
+        screen_.HideViews();
+        return true;
+    case Answer::No:
+        screen_.HideViews();
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// The list when the package has boards; no view at all for a package whose only board, a
+// new one, was just dropped.
+void EditorCommands::ShowAfterEditor()
+{
+    document_.DiscardEditedBoard();
+    state_.viewMode = document_.BoardCount() > 0 ? ViewMode::BoardList : ViewMode::NoPackage;
+    screen_.ShowView(state_.viewMode);
+}

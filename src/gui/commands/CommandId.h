@@ -1,0 +1,50 @@
+#pragma once
+// Every command of the editor by name. A text label, a drop-down entry and a key all start a
+// command by its id, through the one CommandRegistry.
+
+enum class CommandId {
+    // The package and the program
+    NewPackage,
+    OpenPackage,
+    SavePackage,
+    SavePackageAs,
+    EditPackageInfo,
+    QuitProgram,
+    OpenHelp,
+    OpenHomePage,
+    ShowAbout,
+    UsePolish,
+    UseEnglish,
+    // The boards of the list
+    EditBoard,
+    NewBoard,
+    DeleteBoard,
+    RenameBoard,
+    CopyBoard,
+    PasteBoard,
+    MoveBoardUp,
+    MoveBoardDown,
+    MoveBoardLeft,
+    MoveBoardRight,
+    SelectBoardAbove,
+    SelectBoardBelow,
+    SelectBoardLeft,
+    SelectBoardRight,
+    // The board editor
+    SaveBoard,
+    EndEdit,
+    ShiftBoardUp,
+    ShiftBoardDown,
+    ShiftBoardLeft,
+    ShiftBoardRight,
+};
+
+// Whether a command may run now, and running it: what the windows that start commands see of
+// the registry.
+class CommandRunner {
+public:
+    virtual ~CommandRunner() = default;
+    virtual bool IsAvailable(CommandId id) const = 0;
+    // Runs the command when it is available; false when it was not.
+    virtual bool Run(CommandId id) = 0;
+};

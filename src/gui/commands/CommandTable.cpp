@@ -1,0 +1,84 @@
+// Every command of the editor with its keys and the rule for when it is available. The keys
+// are tried in the order of this table.
+
+#include "gui/commands/EditorCommands.h"
+#include "gui/views/ListGeometry.h"
+
+namespace {
+
+constexpr int Row = list_geometry::BoardsPerRow;
+
+KeyChord Alt(int key) { return {key, KeyModifiers::ExactlyAlt, true}; }
+KeyChord Ctrl(int key) { return {key, KeyModifiers::ExactlyCtrl, true}; }
+// Keys with any modifiers that go on to the focused control after their command.
+KeyChord Passed(int key) { return {key, KeyModifiers::Any, false}; }
+
+} // namespace
+
+EditorCommands::EditorCommands(PackageDocument& document, AppState& state, UserInteraction& user, EditorScreen& screen)
+    : document_(document), state_(state), user_(user), screen_(screen)
+{
+    RegisterCommands();
+}
+
+bool EditorCommands::NeighbourExists(int offset) const
+{
+    return BoardCurrent() && document_.IsValidIndex(document_.CurrentIndex() + offset);
+}
+
+void EditorCommands::RegisterCommands()
+{
+    using enum CommandId;
+    const auto always = [] { return true; };
+    const auto packageShown = [this] { return PackageShown(); };
+    const auto inList = [this] { return InList(); };
+    const auto inEditor = [this] { return InEditor(); };
+    const auto boardCurrent = [this] { return BoardCurrent(); };
+    const auto neighbour = [this](int offset) { return [this, offset] { return NeighbourExists(offset); }; };
+    const auto boardToShift = [this] { return InEditor() && !IsEmptyBoard(document_.EditedBoard().cells); };
+    const auto select = [this](int offset) { return [this, offset] { SelectBoard(document_.CurrentIndex() + offset); }; };
+    const auto shift = [this](ShiftDirection direction) { return [this, direction] { ShiftBoard(direction); }; };
+    const auto move = [this](int offset) { return [this, offset] { MoveBoard(document_.CurrentIndex() + offset); }; };
+    const auto swap = [this](int offset) { return [this, offset] { SwapBoardWith(document_.CurrentIndex() + offset); }; };
+
+    const Command table[] = {
+        {OpenHelp, {Passed(Qt::Key_F1)}, always, [this] { this->OpenHelp(); }},
+        {SavePackage, {Ctrl(Qt::Key_S)}, packageShown, [this] { this->SavePackage(); }},
+        {EditBoard, {Alt(Qt::Key_E)}, boardCurrent, [this] { this->EditBoard(); }},
+        {NewBoard, {Alt(Qt::Key_N)}, inList, [this] { this->NewBoard(); }},
+        // The accelerator letters of both languages act whichever language is shown.
+        {DeleteBoard, {Alt(Qt::Key_U), Alt(Qt::Key_D)}, boardCurrent, [this] { this->DeleteBoard(); }},
+        {RenameBoard, {Alt(Qt::Key_Z), Alt(Qt::Key_H)}, boardCurrent, [this] { this->RenameBoard(); }},
+        {SaveBoard, {Alt(Qt::Key_S)}, inEditor, [this] { this->SaveBoard(); }},
+        {EndEdit, {Alt(Qt::Key_T), Alt(Qt::Key_O)}, inEditor, [this] { this->EndEdit(); }},
+        {CopyBoard, {Ctrl(Qt::Key_C)}, boardCurrent, [this] { this->CopyBoard(); }},
+        {PasteBoard, {Ctrl(Qt::Key_V)}, inList, [this] { this->PasteBoard(); }},
+        // The arrows select without scrolling the list; Up and Down move by a row.
+        {SelectBoardBelow, {Passed(Qt::Key_Down)}, neighbour(Row), select(Row)},
+        {SelectBoardAbove, {Passed(Qt::Key_Up)}, neighbour(-Row), select(-Row)},
+        {SelectBoardLeft, {Passed(Qt::Key_Left)}, neighbour(-1), select(-1)},
+        {SelectBoardRight, {Passed(Qt::Key_Right)}, neighbour(1), select(1)},
+
+        {NewPackage, {}, always, [this] { this->NewPackage(); }},
+        {OpenPackage, {}, always, [this] { this->OpenPackage(); }},
+        {SavePackageAs, {}, packageShown, [this] { this->SavePackageAs(); }},
+        {EditPackageInfo, {}, inList, [this] { this->EditPackageInfo(); }},
+        {QuitProgram, {}, always, [this] { this->QuitProgram(); }},
+        {OpenHomePage, {}, always, [this] { this->OpenHomePage(); }},
+        {ShowAbout, {}, always, [this] { this->ShowAbout(); }},
+        // The language in use may be chosen again: it applies its captions once more.
+        {UsePolish, {}, always, [this] { UseLanguage(LanguageCode{std::string(PolishLanguage)}); }},
+        {UseEnglish, {}, always, [this] { UseLanguage(LanguageCode{std::string(EnglishLanguage)}); }},
+        {MoveBoardUp, {}, neighbour(-Row), move(-Row)},
+        {MoveBoardDown, {}, neighbour(Row), move(Row)},
+        {MoveBoardLeft, {}, neighbour(-1), swap(-1)},
+        {MoveBoardRight, {}, neighbour(1), swap(1)},
+        // On an empty board the shifts do nothing at all, not even mark the board changed.
+        {ShiftBoardUp, {}, boardToShift, shift(ShiftDirection::Up)},
+        {ShiftBoardDown, {}, boardToShift, shift(ShiftDirection::Down)},
+        {ShiftBoardLeft, {}, boardToShift, shift(ShiftDirection::Left)},
+        {ShiftBoardRight, {}, boardToShift, shift(ShiftDirection::Right)},
+    };
+    for (const Command& command : table)
+        registry_.Register(command);
+}

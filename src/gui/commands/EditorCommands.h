@@ -1,0 +1,92 @@
+#pragma once
+// Every command of the editor, working on the open package (PackageDocument) and the view
+// mode, speaking to the user only through UserInteraction and changing the screen only
+// through EditorScreen. Each command is registered once, in CommandTable.cpp, with its keys
+// and the rule for when it is available; the rest is in one file per group:
+// PackageCommands.cpp, BoardCommands.cpp, ListCommands.cpp, ClipboardCommands.cpp.
+
+#include <filesystem>
+
+#include "core/document/PackageDocument.h"
+#include "gui/commands/AppState.h"
+#include "gui/commands/CommandRegistry.h"
+#include "gui/commands/EditorScreen.h"
+#include "gui/commands/UserInteraction.h"
+
+class EditorCommands {
+public:
+    EditorCommands(PackageDocument& document, AppState& state, UserInteraction& user, EditorScreen& screen);
+
+    CommandRegistry& Registry() { return registry_; }
+    const CommandRegistry& Registry() const { return registry_; }
+    bool Run(CommandId id) { return registry_.Run(id); }
+
+    // ---- Requests of the views that carry a place ----
+    // A press on the list: the board under it becomes current.
+    void SelectBoard(int index);
+    // A double click on the list: the board under it is selected, then edited.
+    void EditBoardAt(int index);
+    // A press on the editor's grid: cell (x, y) takes `code`; x or y outside 1 .. 10 for a
+    // press beside the cells, which still counts as a change of the board.
+    void PaintCell(int x, int y, CellCode code);
+
+    // Loads `path` as Open package does after its dialog: the package's list on success,
+    // message 4 with the reason and nothing changed on failure. True when it was loaded.
+    bool OpenPackageFile(const std::filesystem::path& path);
+    // The package written where it was opened or last saved, asking for a file the first
+    // time; true when it was written.
+    bool SavePackage();
+    bool SavePackageAs();
+
+    // Proceed (true) or stay (false): asked before the edited board or the package is lost.
+    bool ConfirmLeaveEditor();
+    bool ConfirmDiscardPackage();
+
+private:
+    void RegisterCommands();
+
+    // Package commands
+    void NewPackage();
+    void OpenPackage();
+    bool SavePackageTo(const std::filesystem::path& path);
+    QString SaveFolder() const;
+    void EditPackageInfo();
+    void QuitProgram();
+    void OpenHelp();
+    void OpenHomePage();
+    void ShowAbout();
+    void UseLanguage(const LanguageCode& language);
+
+    // Board commands
+    void EditBoard();
+    void NewBoard();
+    void DeleteBoard();
+    void RenameBoard();
+    // Stores the edited board; false when it was refused (messages 8 and 9).
+    bool SaveBoard();
+    void EndEdit();
+    void ShowAfterEditor();
+    void ShiftBoard(ShiftDirection direction);
+
+    // List commands
+    void MoveBoard(int to);
+    void SwapBoardWith(int other);
+
+    // Clipboard commands
+    void CopyBoard();
+    void PasteBoard();
+
+    // Availability
+    bool InList() const { return state_.viewMode == ViewMode::BoardList; }
+    bool InEditor() const { return state_.viewMode == ViewMode::BoardEditor; }
+    bool PackageShown() const { return state_.viewMode != ViewMode::NoPackage; }
+    bool BoardCurrent() const { return InList() && document_.IsValidIndex(document_.CurrentIndex()); }
+    // The current board in the list and the board `offset` places from it both exist.
+    bool NeighbourExists(int offset) const;
+
+    PackageDocument& document_;
+    AppState& state_;
+    UserInteraction& user_;
+    EditorScreen& screen_;
+    CommandRegistry registry_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// What the commands change on screen beyond the document, whose views follow it by
+// themselves: which view panel shows, the refused cells, the save indicator, the language,
+// the about box and the end of the program. The main window implements it.
+
+#include "gui/commands/AppState.h"
+
+class EditorScreen {
+public:
+    virtual ~EditorScreen() = default;
+
+    // The panel of `mode` shown and the other hidden; none for NoPackage.
+    virtual void ShowView(ViewMode mode) = 0;
+    virtual void HideViews() = 0;
+    // Frames the cells that make the colour rules refuse the edited board.
+    virtual void ShowRefusedCells() = 0;
+    virtual void ShowSaveIndicator() = 0;
+    // Puts the texts of the state's language on every window.
+    virtual void ApplyLanguage() = 0;
+    virtual void ShowAboutBox() = 0;
+    virtual void Quit() = 0;
+};

@@ -1,0 +1,177 @@
+// The package commands: new, open, save, package info, quit, help, about and the language.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "core/packagefile/PackageFile.h"
+#include "gui/commands/EditorCommands.h"
+#include "gui/commands/FailureReason.h"
+
+namespace {
+
+// Where Home page leads. The project has no site of its own yet, so the build may set one;
+// until then the help file's section about the program stands in.
+#ifdef BRIKKO_HOME_PAGE
+constexpr const char* HomePageAddress = BRIKKO_HOME_PAGE;
+#else
+constexpr const char* HomePageAddress = "";
+#endif
+
+constexpr const char* PackageSuffix = "dat";
+
+QString WithPackageSuffix(const QString& path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + "." + PackageSuffix : path;
+}
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QUrl HelpFile(const std::string& programFolder)
+{
+    return QUrl::fromLocalFile(QString::fromStdString(programFolder) + "Pomoc/index.htm");
+}
+
+} // namespace
+
+void EditorCommands::NewPackage()
+{
+    if (!ConfirmLeaveEditor() || !ConfirmDiscardPackage())
+        return;
+    const std::optional<PackageInfo> info = user_.AskNewPackageInfo();
+    if (!info) {
+        // The old package is still open: show its view again rather than none.
+        screen_.ShowView(state_.viewMode);
+        return;
+    }
+    document_.NewPackage(info->name, info->author);
+    document_.BeginNewBoard(info->boardName);
+    state_.viewMode = ViewMode::BoardEditor;
+    screen_.ShowView(state_.viewMode);
+}
+
+void EditorCommands::OpenPackage()
+{
+    if (!ConfirmLeaveEditor() || !ConfirmDiscardPackage())
+        return;
+    const QString path = user_.ChooseFileToOpen(QString::fromStdString(state_.programFolder));
+    if (path.isEmpty()) {
+        screen_.ShowView(state_.viewMode);
+        return;
+    }
+    OpenPackageFile(ToPath(path));
+}
+
+bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
+{
+    // The load replaces the package only when the whole file was read, so a failure leaves
+    // the open package, its file name and the view as they were.
+    PackageLoad load = LoadPackageFile(path);
+    if (!load.package) {
+        user_.Tell(Message::OpenFailed, MessageIcon::Information, LoadFailureReason(path, load.result, state_.language));
+        screen_.ShowView(state_.viewMode);
+        return false;
+    }
+    document_.Open(std::move(*load.package), path);
+    state_.viewMode = ViewMode::BoardList;
+    screen_.ShowView(state_.viewMode);
+    return true;
+}
+
+bool EditorCommands::SavePackage()
+{
+    if (!PackageShown())
+        return false;
+    if (document_.FilePath().empty())
+        return SavePackageAs();
+    return SavePackageTo(document_.FilePath());
+}
+
+bool EditorCommands::SavePackageAs()
+{
+    if (!PackageShown())
+        return false;
+    const QString path = user_.ChooseFileToSave(SaveFolder());
+    return !path.isEmpty() && SavePackageTo(ToPath(WithPackageSuffix(path)));
+}
+
+// Beside the package's file, or in the user's documents for a new package: the program's
+// folder may be read-only once installed.
+QString EditorCommands::SaveFolder() const
+{
+    if (!document_.FilePath().empty())
+        return PathForDisplay(document_.FilePath().parent_path());
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// A failed save leaves the earlier file as it was and both flags set, so that nothing that
+// would replace this package goes on without asking again. A successful one leaves the edited
+// board's flag alone: the board in the editor is not part of what was written.
+bool EditorCommands::SavePackageTo(const std::filesystem::path& path)
+{
+    if (const SaveResult saved = SavePackageFile(path, document_.Contents()); !saved) {
+        user_.Tell(Message::SaveFailed, MessageIcon::Warning, SaveFailureReason(path, saved));
+        return false;
+    }
+    document_.MarkSaved(path);
+    screen_.ShowSaveIndicator();
+    return true;
+}
+
+void EditorCommands::EditPackageInfo()
+{
+    screen_.HideViews();
+    const Package& package = document_.Contents();
+    const PackageInfo current{package.name, package.author, document_.BoardAt(document_.CurrentIndex()).name};
+    if (const std::optional<PackageInfo> info = user_.AskPackageInfo(current))
+        document_.SetPackageInfo(info->name, info->author);
+    screen_.ShowView(state_.viewMode);
+}
+
+// Ends the program once nothing unsaved is left or the user lets it go.
+void EditorCommands::QuitProgram()
+{
+    if (!ConfirmLeaveEditor() || !ConfirmDiscardPackage()) {
+        screen_.ShowView(state_.viewMode);
+        return;
+    }
+    screen_.Quit();
+}
+
+// Without a program to show the help the user is told where the file is, instead of nothing
+// happening at all.
+void EditorCommands::OpenHelp()
+{
+    const QUrl help = HelpFile(state_.programFolder);
+    if (!user_.OpenUrl(help))
+        user_.Tell(Message::HelpCannotBeShown, MessageIcon::Information, QDir::toNativeSeparators(help.toLocalFile()));
+}
+
+void EditorCommands::OpenHomePage()
+{
+    QUrl address(QString::fromUtf8(HomePageAddress));
+    if (address.isEmpty()) {
+        address = HelpFile(state_.programFolder);
+        address.setFragment("about");
+    }
+    if (user_.OpenUrl(address))
+        return;
+    if (address.isLocalFile())
+        user_.Tell(Message::HelpCannotBeShown, MessageIcon::Information, QDir::toNativeSeparators(address.toLocalFile()));
+    else
+        user_.Tell(Message::HomePageCannotBeShown, MessageIcon::Information, address.toString());
+}
+
+void EditorCommands::ShowAbout()
+{
+    screen_.ShowAboutBox();
+}
+
+void EditorCommands::UseLanguage(const LanguageCode& language)
+{
+    state_.language = language;
+    screen_.ApplyLanguage();
+}

@@ -1,0 +1,86 @@
+#include "gui/window/WindowInteraction.h"
+
+#include "gui/dialogs/BoardNameDialog.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/PackageDialog.h"
+#include "gui/window/DesktopServices.h"
+#include "gui/window/FileDialogSetup.h"
+
+namespace {
+
+MessageBoxIcon BoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return MessageBoxIcon::Information;
+    case MessageIcon::Question:
+        return MessageBoxIcon::Question;
+    case MessageIcon::Warning:
+        break;
+    }
+    return MessageBoxIcon::Warning;
+}
+
+std::optional<PackageInfo> ToPackageInfo(const std::optional<PackageDialogEntry>& entry)
+{
+    if (!entry)
+        return std::nullopt;
+    return PackageInfo{entry->name, entry->author, entry->boardName};
+}
+
+} // namespace
+
+WindowInteraction::WindowInteraction(const InteractionWindows& windows, const LanguageCode& language)
+    : windows_(windows), language_(language)
+{
+}
+
+Answer WindowInteraction::Ask(Message message, MessageIcon icon)
+{
+    const QString text = QString::fromStdU16String(MessageText(message, language_));
+    switch (windows_.messageBox->ShowMessageBox(MessageBoxKind::YesNoCancel, BoxIcon(icon), text)) {
+    case MessageBoxAnswer::Yes:
+        return Answer::Yes;
+    case MessageBoxAnswer::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+void WindowInteraction::Tell(Message message, MessageIcon icon, const QString& detail)
+{
+    const QString text = QString::fromStdU16String(MessageText(message, language_));
+    windows_.messageBox->ShowMessageBox(MessageBoxKind::CloseOnly, BoxIcon(icon), text, detail);
+}
+
+QString WindowInteraction::ChooseFileToOpen(const QString& folder)
+{
+    return windows_.desktop->chooseFileToOpen({windows_.mainWindow, windows_.openDialog->title(), folder});
+}
+
+QString WindowInteraction::ChooseFileToSave(const QString& folder)
+{
+    return windows_.desktop->chooseFileToSave({windows_.mainWindow, windows_.saveDialog->title(), folder});
+}
+
+std::optional<std::string> WindowInteraction::AskBoardName(const QString& proposed)
+{
+    return windows_.boardNameDialog->ShowBoardNameDialog(proposed);
+}
+
+std::optional<PackageInfo> WindowInteraction::AskNewPackageInfo()
+{
+    return ToPackageInfo(windows_.packageDialog->ShowPackageDialog(PackageDialogMode::NewPackage));
+}
+
+std::optional<PackageInfo> WindowInteraction::AskPackageInfo(const PackageInfo& current)
+{
+    const PackageDialogEntry shown{current.name, current.author, current.boardName};
+    return ToPackageInfo(windows_.packageDialog->ShowPackageDialog(PackageDialogMode::EditInfo, shown));
+}
+
+bool WindowInteraction::OpenUrl(const QUrl& url)
+{
+    return windows_.desktop->openUrl(url);
+}

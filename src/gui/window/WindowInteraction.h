@@ -1,0 +1,41 @@
+#pragma once
+// The commands' questions answered by the program's own windows: the message box, the two
+// name dialogs, the file dialogs and the desktop's handler.
+
+#include "gui/commands/UserInteraction.h"
+
+class BoardNameDialog;
+class FileDialogSetup;
+class MessageBox;
+class PackageDialog;
+class QWidget;
+struct DesktopServices;
+
+struct InteractionWindows {
+    QWidget* mainWindow = nullptr;
+    MessageBox* messageBox = nullptr;
+    BoardNameDialog* boardNameDialog = nullptr;
+    PackageDialog* packageDialog = nullptr;
+    const FileDialogSetup* openDialog = nullptr;
+    const FileDialogSetup* saveDialog = nullptr;
+    DesktopServices* desktop = nullptr;
+};
+
+class WindowInteraction : public UserInteraction {
+public:
+    // Every window must outlive this; `language` is read at every message.
+    WindowInteraction(const InteractionWindows& windows, const LanguageCode& language);
+
+    Answer Ask(Message message, MessageIcon icon) override;
+    void Tell(Message message, MessageIcon icon, const QString& detail) override;
+    QString ChooseFileToOpen(const QString& folder) override;
+    QString ChooseFileToSave(const QString& folder) override;
+    std::optional<std::string> AskBoardName(const QString& proposed) override;
+    std::optional<PackageInfo> AskNewPackageInfo() override;
+    std::optional<PackageInfo> AskPackageInfo(const PackageInfo& current) override;
+    bool OpenUrl(const QUrl& url) override;
+
+private:
+    InteractionWindows windows_;
+    const LanguageCode& language_;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The user and the screen as a script: a command test queues the answers the user gives and
+// reads what the commands asked and showed, without any modal window.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/commands/EditorCommands.h"
+
+struct ScriptedUser : UserInteraction {
+    std::deque<Answer> answers;                      // Yes/No/Cancel questions, in order
+    std::deque<std::optional<std::string>> names;    // board names; nothing cancels
+    std::deque<std::optional<PackageInfo>> infos;    // package dialogs; nothing cancels
+    std::deque<QString> files;                       // file dialogs; "" cancels
+    bool desktopShows = true;
+
+    std::vector<Message> asked;                      // questions and messages, in order
+    QString lastDetail;
+    QString proposedName;
+    std::vector<QUrl> opened;
+
+    Answer Ask(Message message, MessageIcon) override
+    {
+        asked.push_back(message);
+        return Take(answers, Answer::Cancel);
+    }
+    void Tell(Message message, MessageIcon, const QString& detail) override
+    {
+        asked.push_back(message);
+        lastDetail = detail;
+    }
+    QString ChooseFileToOpen(const QString&) override { return Take(files, QString()); }
+    QString ChooseFileToSave(const QString&) override { return Take(files, QString()); }
+    std::optional<std::string> AskBoardName(const QString& proposed) override
+    {
+        proposedName = proposed;
+        return Take(names, std::optional<std::string>());
+    }
+    std::optional<PackageInfo> AskNewPackageInfo() override { return Take(infos, std::optional<PackageInfo>()); }
+    std::optional<PackageInfo> AskPackageInfo(const PackageInfo&) override { return Take(infos, std::optional<PackageInfo>()); }
+    bool OpenUrl(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return desktopShows;
+    }
+
+private:
+    template <typename T>
+    static T Take(std::deque<T>& queue, T none)
+    {
+        if (queue.empty())
+            return none;
+        T first = std::move(queue.front());
+        queue.pop_front();
+        return first;
+    }
+};
+
+struct RecordingScreen : EditorScreen {
+    ViewMode shown = ViewMode::NoPackage;
+    int refusedCellsShown = 0;
+    bool quit = false;
+
+    void ShowView(ViewMode mode) override { shown = mode; }
+    void HideViews() override { shown = ViewMode::NoPackage; }
+    void ShowRefusedCells() override { ++refusedCellsShown; }
+    void ShowSaveIndicator() override {}
+    void ApplyLanguage() override {}
+    void ShowAboutBox() override {}
+    void Quit() override { quit = true; }
+};
+
+// The commands over a document of their own, with the scripted user and screen.
+struct CommandBench {
+    PackageDocument document;
+    AppState state;
+    ScriptedUser user;
+    RecordingScreen screen;
+    EditorCommands commands{document, state, user, screen};
+
+    // A package of `boards` valid boards ("B0", "B1", ...) shown in the list, `current` current.
+    void OpenList(int boards, int current = 0)
+    {
+        Package package{"Autor", "Zestaw", {}};
+        for (int i = 0; i < boards; ++i) {
+            Board board{"B" + std::to_string(i), EmptyBoardCells()};
+            for (int x = 1; x <= 10; ++x)
+                board.cells[CellIndex(x, 1)] = FirstColour;
+            package.boards.push_back(board);
+        }
+        document.Open(package, {});
+        document.Select(current);
+        state.viewMode = ViewMode::BoardList;
+    }
+};
