@@ -400,7 +400,7 @@ class Run:
         """Qt's file dialogs (and whatever they open) get plain names, Enter and Escape only:
         nothing that could lead them out of the folder they start in."""
         roll = self.rng.random()
-        if roll < 0.3:
+        if roll < 0.6:
             names = [f[:-4] for f in os.listdir(os.path.dirname(self.package)) if f.endswith(".dat")]
             names += ["Samples", "Przyklady", "Uszkodzony", "Pomoc"]
             if self.rng.random() < 0.5:
@@ -408,9 +408,11 @@ class Run:
             else:
                 name = "".join(self.rng.choice(FILE_NAME_LETTERS) for _ in range(self.rng.randint(1, 12)))
             self.type_text(name.strip() or "x")
-        elif roll < 0.65:
+            if roll < 0.4:
+                self.key("Return")
+        elif roll < 0.75:
             self.key("Return")
-        elif roll < 0.95:
+        elif roll < 0.97:
             self.key("Escape")
         else:
             time.sleep(0.2)
@@ -497,7 +499,7 @@ class Run:
     def check_files(self):
         """Every package file in the work folder loads; no package was written beside it."""
         bad = []
-        checked = 0
+        checked = written = 0
         for folder, _, files in os.walk(self.work):
             for name in files:
                 if not name.lower().endswith(".dat"):
@@ -510,12 +512,13 @@ class Run:
                                                UBSAN_OPTIONS=f"exitcode={STATUS_SANITIZER}:print_stacktrace=1"),
                                       timeout=120)
                 checked += 1
+                written += os.path.getmtime(path) >= self.started_at
                 if done.returncode not in (0, 1):
                     bad.append(f"{path}: brikko-pack check ended with {done.returncode}\n"
                                f"{done.stdout}{done.stderr}")
         if bad:
             raise Failure("package files that no longer load:\n" + "\n".join(bad))
-        print(f"{checked} package file(s) in the work folder load")
+        print(f"{checked} package file(s) in the work folder load, {written} of them written by the editor")
         for name, before in self.source_digests.items():
             if digest(os.path.join(self.source_folder, name)) != before:
                 raise Failure(f"{name} in the build's program folder changed")
