@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build (core, GUI under Qt's offscreen
 # platform, the real editor under Xvfb), then the core again under ASan and UBSan, then the
-# fuzz targets for a short run each, then the core and brikko-pack.exe cross-built for
-# Windows and run under Wine.
+# editor under ASan and UBSan for three minutes of random use, then the fuzz targets for a
+# short run each, then the core and brikko-pack.exe cross-built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -15,6 +15,12 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIKKO_CORE_ONLY=ON -DBRIKKO_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The editor and brikko-pack under ASan and UBSan, for the real editor's three minutes of random
+# use; only what that test runs is built.
+cmake -S . -B build-gui-asan -DCMAKE_BUILD_TYPE=Debug -DBRIKKO_SANITIZE=ON
+cmake --build build-gui-asan -j"$jobs" --target brikko-editor brikko-pack brikko_samples
+ctest --test-dir build-gui-asan --output-on-failure -L reliability
 
 # Fuzz targets (libFuzzer with ASan and UBSan), each run briefly on its seed corpus.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DBRIKKO_CORE_ONLY=ON -DBRIKKO_FUZZ=ON

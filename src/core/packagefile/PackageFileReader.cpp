@@ -13,8 +13,11 @@
 
 namespace {
 
-// A row that starts with one of these letters stands for ten empty cells.
-constexpr std::string_view EmptyRowMarks = "mnpsu";
+// A row that starts with one of the letters m, n, p, s or u stands for ten empty cells.
+constexpr bool IsEmptyRowMark(char letter)
+{
+    return letter == 'm' || letter == 'n' || letter == 'p' || letter == 's' || letter == 'u';
+}
 
 constexpr std::string_view RowNames[BoardSide] = {"W1", "W2", "W3", "W4", "W5", "W6", "W7", "W8", "W9", "W10"};
 
@@ -181,7 +184,7 @@ std::string ReadRow(std::optional<XmlNode> node, int board, int y, ValueReader& 
     const std::string& row = reader.plain();
     if (row.empty())
         return "row " + std::string(name) + " is empty";
-    const bool marked = EmptyRowMarks.find(row.front()) != std::string_view::npos;
+    const bool marked = IsEmptyRowMark(row.front());
     if (reader.warnings())
         reader.Note(RowWarning(board, name, row, marked));
     const std::string_view letters = marked ? std::string_view() : std::string_view(row);

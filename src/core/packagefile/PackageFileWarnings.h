@@ -7,16 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/packagefile/PackageElementNames.h"
 #include "core/packagefile/PackageFile.h"
 #include "core/xml/XmlDocument.h"
-
-// The board number of an element named "Plan" + a decimal number without leading zeros
-// (letter case ignored), as the reader looks boards up; nothing for any other name.
-std::optional<int> PlanIndexOf(std::string_view name);
-
-// Which value of a board an element holds: 0 for "Nm", 1 .. 10 for "W1" .. "W10" (letter
-// case ignored); nothing for any other name.
-std::optional<int> BoardValueSlotOf(std::string_view name);
 
 // Whether the deciphered row is anything but ten letters "a" .. "k" (or a row marked empty).
 std::optional<LoadWarning> RowWarning(int board, std::string_view element, const std::string& row, bool markedEmpty);

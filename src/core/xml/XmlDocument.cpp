@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr bool EndsElementName(char c) { return IsXmlBlank(c) || c == '/' || c == '>'; }
-
 bool StartsWithUtf16Mark(std::string_view bytes)
 {
     return bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
@@ -32,37 +30,6 @@ XmlDocument::XmlDocument(std::string bytes)
         text_ = std::move(bytes);
     }
     status_ = XmlParser::Parse(text_, nodes_);
-}
-
-XmlNodeKind XmlNode::Kind() const
-{
-    const std::uint32_t name = document_->nodes_[index_].name;
-    if (name == XmlDocument::NoOffset)
-        return XmlNodeKind::Element;
-    const std::string& text = document_->text_;
-    if (text[name - 1] == '?')
-        return XmlNodeKind::Declaration;
-    return text[name] == '!' ? XmlNodeKind::Comment : XmlNodeKind::Element;
-}
-
-std::string_view XmlNode::Name() const
-{
-    const std::uint32_t name = document_->nodes_[index_].name;
-    if (name == XmlDocument::NoOffset || Kind() == XmlNodeKind::Comment)
-        return {};
-    const std::string_view text = document_->text_;
-    std::size_t end = name;
-    while (end < text.size() && !EndsElementName(text[end]))
-        ++end;
-    return text.substr(name, end - name);
-}
-
-std::string_view XmlNode::RawText() const
-{
-    const XmlDocument::StoredNode& node = document_->nodes_[index_];
-    if (node.text == XmlDocument::NoOffset)
-        return {};
-    return std::string_view(document_->text_).substr(node.text, node.textEnd - node.text);
 }
 
 std::string_view XmlNode::Text(std::string& scratch) const

@@ -129,6 +129,9 @@ public:
     // The largest text a document takes: offsets are 32 bits.
     static constexpr std::size_t MaxTextSize = NoOffset - 1;
 
+    // Whether a character ends an element name: a blank, "/" or ">".
+    static constexpr bool EndsName(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '/' || c == '>'; }
+
 private:
     friend class XmlNode;
     friend class XmlNode::ChildIterator;
@@ -139,3 +142,35 @@ private:
     XmlStatus status_ = XmlStatus::Malformed;
     bool unicode_ = false;
 };
+
+// The node's accessors are asked of every element of a file: inline.
+inline XmlNodeKind XmlNode::Kind() const
+{
+    const std::uint32_t name = document_->nodes_[index_].name;
+    if (name == XmlDocument::NoOffset)
+        return XmlNodeKind::Element;
+    const std::string& text = document_->text_;
+    if (text[name - 1] == '?')
+        return XmlNodeKind::Declaration;
+    return text[name] == '!' ? XmlNodeKind::Comment : XmlNodeKind::Element;
+}
+
+inline std::string_view XmlNode::Name() const
+{
+    const std::uint32_t name = document_->nodes_[index_].name;
+    if (name == XmlDocument::NoOffset || Kind() == XmlNodeKind::Comment)
+        return {};
+    const std::string_view text = document_->text_;
+    std::size_t end = name;
+    while (end < text.size() && !XmlDocument::EndsName(text[end]))
+        ++end;
+    return text.substr(name, end - name);
+}
+
+inline std::string_view XmlNode::RawText() const
+{
+    const XmlDocument::StoredNode& node = document_->nodes_[index_];
+    if (node.text == XmlDocument::NoOffset)
+        return {};
+    return std::string_view(document_->text_).substr(node.text, node.textEnd - node.text);
+}

@@ -270,7 +270,7 @@ TEST(SavePackage, APackageFileAboveTheReadLimitIsRefused)
         << written.error;
     EXPECT_TRUE(out.str().empty());
 
-    const auto dir = std::filesystem::temp_directory_path() / ("package_file_oversize_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("package_file_oversize_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "a.dat") << "earlier";
     const SaveResult saved = SavePackageFile(dir / "a.dat", package);
@@ -278,8 +278,11 @@ TEST(SavePackage, APackageFileAboveTheReadLimitIsRefused)
     EXPECT_NE(saved.error.find("Cannot save " + (dir / "a.dat").string() + ": the package file would take "),
               std::string::npos)
         << saved.error;
-    std::ifstream in(dir / "a.dat");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
+    {
+        // Closed before the folder goes: Windows does not remove a file that is open.
+        std::ifstream in(dir / "a.dat");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
+    }
     std::filesystem::remove_all(dir);
 }
 
