@@ -95,8 +95,10 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor(68, 68, 68));
     text_->setPalette(palette);
 
-    auto* closeMark = new HotspotLabel(this, "LClose", ToQRect(L::BoxCloseMark));
+    // The drag strip runs on under the left part of the close mark, so the mark is made after
+    // it and lies above it: a click anywhere on the drawn mark closes the box.
     auto* dragStrip = new HotspotLabel(this, "LListwa", ToQRect(L::BoxDragStrip), false);
+    auto* closeMark = new HotspotLabel(this, "LClose", ToQRect(L::BoxCloseMark));
 
     iconPanel_ = new QWidget(this);
     iconPanel_->setObjectName("PIkona");
