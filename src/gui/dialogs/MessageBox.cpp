@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <cstddef>
 
 #include "gui/widgets/CursorDrag.h"
 #include "gui/widgets/HotspotLabel.h"
@@ -39,9 +40,25 @@ const ButtonDescription Buttons[4] = {
      MessageBoxAnswer::Close},
 };
 
+// The place of a button in Buttons and in the box's arrays of panels and pictures.
+std::size_t Slot(MessageBoxButton button)
+{
+    switch (button) {
+    case MessageBoxButton::Yes:
+        return 0;
+    case MessageBoxButton::No:
+        return 1;
+    case MessageBoxButton::Cancel:
+        return 2;
+    case MessageBoxButton::Close:
+        break;
+    }
+    return 3;
+}
+
 const ButtonDescription& Describe(MessageBoxButton button)
 {
-    return Buttons[static_cast<int>(button) - 1];
+    return Buttons[Slot(button)];
 }
 
 constexpr MessageBoxButton AllButtons[4] = {MessageBoxButton::Yes, MessageBoxButton::No, MessageBoxButton::Cancel,
@@ -107,7 +124,7 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
 
     for (MessageBoxButton button : AllButtons) {
         const ButtonDescription& d = Describe(button);
-        const int i = static_cast<int>(button) - 1;
+        const std::size_t i = Slot(button);
         buttonPanels_[i] = new QWidget(this);
         buttonPanels_[i]->setObjectName(d.panelName);
         buttonPanels_[i]->setGeometry(ToQRect(d.place));
@@ -140,7 +157,7 @@ MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon 
     else
         highlighted_ = MessageBoxButton::Yes;
     for (MessageBoxButton button : AllButtons)
-        buttonPanels_[static_cast<int>(button) - 1]->setVisible(closeOnly == (button == MessageBoxButton::Close));
+        buttonPanels_[Slot(button)]->setVisible(closeOnly == (button == MessageBoxButton::Close));
 
     // Messages break their lines with a lone carriage return; a leading one leaves an empty
     // first line, which moves a one-line message down towards the middle of the box.
@@ -179,12 +196,12 @@ void MessageBox::LoadButtonPicture(MessageBoxButton button, bool highlighted)
     QString name = QString::fromUtf16(UsesPolishTexts(language_) ? d.polishPicture : d.englishPicture);
     if (highlighted)
         name += QLatin1String("akt");
-    buttonImages_[static_cast<int>(button) - 1]->setPicture(ReadResourceImage(name));
+    buttonImages_[Slot(button)]->setPicture(ReadResourceImage(name));
 }
 
 bool MessageBox::IsShown(MessageBoxButton button) const
 {
-    return !buttonPanels_[static_cast<int>(button) - 1]->isHidden();
+    return !buttonPanels_[Slot(button)]->isHidden();
 }
 
 void MessageBox::MoveHighlight(MessageBoxButton to)
@@ -248,8 +265,7 @@ void MessageBox::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Answer(highlighted_ == MessageBoxButton::Close ? MessageBoxAnswer::Close
-                                                       : static_cast<MessageBoxAnswer>(static_cast<int>(highlighted_)));
+        Answer(Describe(highlighted_).answer);
         break;
     case Qt::Key_Left:
         Previous();

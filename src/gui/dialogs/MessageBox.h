@@ -69,7 +69,8 @@ private:
     QLabel* text_ = nullptr;
     QWidget* iconPanel_ = nullptr;
     ImageControl* icon_ = nullptr;
-    // Indexed by MessageBoxButton - 1. A button exists for the user while its panel is shown.
+    // Each button at the place Slot (in the .cpp) gives it. A button exists for the user
+    // while its panel is shown.
     QWidget* buttonPanels_[4] = {};
     ImageControl* buttonImages_[4] = {};
 };
