@@ -88,6 +88,7 @@ TEST(MessageBox, KeysAndClicksAnswerByLanguageAndKind)
         {"de", Kind::YesNoCancel, "C", Answer::Cancel},
         {"ang", Kind::YesNoCancel, "T A Z", open},
     };
+    const TabKeyFilter tabKey(*QCoreApplication::instance());
     LanguageCode language;
     MessageBox box(language);
     for (const auto& c : cases) {
@@ -96,6 +97,43 @@ TEST(MessageBox, KeysAndClicksAnswerByLanguageAndKind)
         const auto name = [](std::optional<Answer> a) { return a ? std::to_string(static_cast<int>(*a)) : "open"; };
         EXPECT_EQ(name(answer), name(c.answer))
             << c.language << " kind " << static_cast<int>(c.kind) << ": " << c.steps;
+    }
+}
+
+// Keys from the window system reach the box's top-level window first, which hands them on to
+// the widget that has the keyboard; Tab must move the highlight when it arrives so too, not
+// only when a test sends it to the box directly.
+TEST(MessageBox, TabFromTheWindowSystemMovesTheHighlight)
+{
+    const TabKeyFilter tabKey(*QCoreApplication::instance());
+    LanguageCode language{"ang"};
+    MessageBox box(language);
+    const struct {
+        std::vector<Qt::Key> keys;
+        MessageBoxButton highlighted;
+        Answer answer;
+    } cases[] = {
+        {{Qt::Key_Tab}, MessageBoxButton::No, Answer::No},
+        {{Qt::Key_Tab, Qt::Key_Tab}, MessageBoxButton::Cancel, Answer::Cancel},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}, MessageBoxButton::Yes, Answer::Yes},
+        // Shift+Tab arrives as Backtab, and moves on as Tab does.
+        {{Qt::Key_Backtab}, MessageBoxButton::No, Answer::No},
+    };
+    for (const auto& c : cases) {
+        MessageBoxButton highlighted = MessageBoxButton::Close;
+        bool stayedOpen = false;
+        WhenModalShows(
+            [&](QWidget& shown) {
+                for (Qt::Key key : c.keys)
+                    QTest::keyClick(shown.windowHandle(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                highlighted = box.highlightedButton();
+                QTest::keyClick(shown.windowHandle(), Qt::Key_Return);
+            },
+            &stayedOpen);
+        const Answer answer = box.ShowMessageBox(Kind::YesNoCancel, MessageBoxIcon::Question, "Text");
+        EXPECT_FALSE(stayedOpen) << c.keys.size() << " keys";
+        EXPECT_EQ(highlighted, c.highlighted) << c.keys.size() << " keys";
+        EXPECT_EQ(answer, c.answer) << c.keys.size() << " keys";
     }
 }
 
@@ -307,7 +345,7 @@ TEST(MessageBox, DragsByItsStripFollowingTheCursor)
     EXPECT_EQ(dragged, start + QPoint(-10, 40));
 }
 
-TEST(MessageBox, TabNeverMovesTheFocusInAnyWindow)
+TEST(MessageBox, TabNeverMovesTheFocusInAnyWindowWhileTheFilterIsInstalled)
 {
     QWidget window;
     auto* first = new QLineEdit(&window);
@@ -320,15 +358,20 @@ TEST(MessageBox, TabNeverMovesTheFocusInAnyWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Tab);
-    ASSERT_TRUE(second->hasFocus()) << "Qt moves the focus on Tab until a message box exists";
+    ASSERT_TRUE(second->hasFocus()) << "Qt moves the focus on Tab without the filter";
 
-    LanguageCode language;
-    MessageBox box(language);
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-        QTest::keyClick(second, key);
-        EXPECT_TRUE(second->hasFocus());
-        EXPECT_TRUE(second->text().isEmpty());
+    {
+        const TabKeyFilter tabKey(*QCoreApplication::instance());
+        // Sent to the field, and through the window as the window system delivers it.
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QTest::keyClick(second, key);
+            QTest::keyClick(window.windowHandle(), key);
+            EXPECT_TRUE(second->hasFocus());
+            EXPECT_TRUE(second->text().isEmpty());
+        }
     }
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(first->hasFocus()) << "a filter that is gone leaves Tab to Qt";
 }
 
 }  // namespace

@@ -64,31 +64,6 @@ const ButtonDescription& Describe(MessageBoxButton button)
 constexpr MessageBoxButton AllButtons[4] = {MessageBoxButton::Yes, MessageBoxButton::No, MessageBoxButton::Cancel,
                                             MessageBoxButton::Close};
 
-// Tab belongs to the message box in this program: it moves the box's highlight and does
-// nothing anywhere else. Filtering at the application swallows the key before any widget can
-// use it to move the focus, so the user moves between the dialogs' fields with the mouse.
-class TabKeyFilter : public QObject {
-public:
-    explicit TabKeyFilter(MessageBox* box) : QObject(box), box_(box) {}
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        if (event->type() == QEvent::KeyPress && widget && (widget == box_ || box_->isAncestorOf(widget)))
-            box_->Next();
-        return true;
-    }
-
-private:
-    MessageBox* box_;
-};
-
 }  // namespace
 
 MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
@@ -138,8 +113,6 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
     connect(dragStrip, &HotspotLabel::pressed, this, [this] { drag_.Start(); });
     connect(dragStrip, &HotspotLabel::moved, this, [this] { drag_.Follow(*this); });
     connect(dragStrip, &HotspotLabel::released, this, [this] { drag_.End(); });
-
-    QCoreApplication::instance()->installEventFilter(new TabKeyFilter(this));
 }
 
 MessageBox::~MessageBox() = default;
@@ -292,3 +265,32 @@ void MessageBox::CloseMarkClicked()
         Answer(MessageBoxAnswer::Close);
 }
 
+TabKeyFilter::TabKeyFilter(QCoreApplication& application) : application_(application)
+{
+    application_.installEventFilter(this);
+}
+
+TabKeyFilter::~TabKeyFilter()
+{
+    application_.removeEventFilter(this);
+}
+
+bool TabKeyFilter::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        return false;
+    // A key from the window system comes first to the top-level QWindow, which hands it on to
+    // the widget that has the keyboard (through this filter again). Swallowing it at the
+    // window would keep it from every widget, the box included, so only its delivery to a
+    // widget is acted on.
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget)
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        if (auto* box = qobject_cast<MessageBox*>(widget->window()))
+            box->Next();
+    return true;
+}
