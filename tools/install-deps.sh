@@ -9,7 +9,7 @@ packages=(
   libjpeg62-turbo-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick jq python3
+  xvfb xauth xdotool x11-utils imagemagick jq python3 openbox
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream shared-mime-info libglib2.0-bin
   dpkg-dev file gzip groff-base

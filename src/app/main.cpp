@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/platform/Platform.h"
+#include "gui/dialogs/MessageBox.h"
 #include "gui/window/CommandLine.h"
 #include "gui/window/MainWindow.h"
 #include "skin/SkinFont.h"
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
     // Lets a Wayland desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(BRIKKO_APP_ID);
     MapSkinFont();
+    // Tab moves the message box's highlight and never the focus, in every window, for as long
+    // as the program runs.
+    const TabKeyFilter tabKey(app);
 
     MainWindow mainWindow;
     // `brikko-editor FILE.dat`, as the desktop entry starts it for a package. QApplication has

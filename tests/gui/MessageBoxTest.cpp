@@ -7,12 +7,17 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "gui/dialogs/MessageBox.h"
 #include "gui/widgets/ImageControl.h"
 #include "gui/DialogTestSupport.h"
+#include "skin/LayoutRect.h"
 #include "skin/SkinResources.h"
+#include "skin/SkinResourcesLayout.h"
 
 // Answers print as their number in failure messages.
 void PrintTo(MessageBoxAnswer answer, std::ostream* out)
@@ -83,6 +88,7 @@ TEST(MessageBox, KeysAndClicksAnswerByLanguageAndKind)
         {"de", Kind::YesNoCancel, "C", Answer::Cancel},
         {"ang", Kind::YesNoCancel, "T A Z", open},
     };
+    const TabKeyFilter tabKey(*QCoreApplication::instance());
     LanguageCode language;
     MessageBox box(language);
     for (const auto& c : cases) {
@@ -92,6 +98,96 @@ TEST(MessageBox, KeysAndClicksAnswerByLanguageAndKind)
         EXPECT_EQ(name(answer), name(c.answer))
             << c.language << " kind " << static_cast<int>(c.kind) << ": " << c.steps;
     }
+}
+
+// Keys from the window system reach the box's top-level window first, which hands them on to
+// the widget that has the keyboard; Tab must move the highlight when it arrives so too, not
+// only when a test sends it to the box directly.
+TEST(MessageBox, TabFromTheWindowSystemMovesTheHighlight)
+{
+    const TabKeyFilter tabKey(*QCoreApplication::instance());
+    LanguageCode language{"ang"};
+    MessageBox box(language);
+    const struct {
+        std::vector<Qt::Key> keys;
+        MessageBoxButton highlighted;
+        Answer answer;
+    } cases[] = {
+        {{Qt::Key_Tab}, MessageBoxButton::No, Answer::No},
+        {{Qt::Key_Tab, Qt::Key_Tab}, MessageBoxButton::Cancel, Answer::Cancel},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}, MessageBoxButton::Yes, Answer::Yes},
+        // Shift+Tab arrives as Backtab, and moves on as Tab does.
+        {{Qt::Key_Backtab}, MessageBoxButton::No, Answer::No},
+    };
+    for (const auto& c : cases) {
+        MessageBoxButton highlighted = MessageBoxButton::Close;
+        bool stayedOpen = false;
+        WhenModalShows(
+            [&](QWidget& shown) {
+                for (Qt::Key key : c.keys)
+                    QTest::keyClick(shown.windowHandle(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                highlighted = box.highlightedButton();
+                QTest::keyClick(shown.windowHandle(), Qt::Key_Return);
+            },
+            &stayedOpen);
+        const Answer answer = box.ShowMessageBox(Kind::YesNoCancel, MessageBoxIcon::Question, "Text");
+        EXPECT_FALSE(stayedOpen) << c.keys.size() << " keys";
+        EXPECT_EQ(highlighted, c.highlighted) << c.keys.size() << " keys";
+        EXPECT_EQ(answer, c.answer) << c.keys.size() << " keys";
+    }
+}
+
+// The pixels of the close mark drawn on the box's picture: those of the title strip around it
+// that differ from the strip's own colour in the same row, well left of the mark.
+std::vector<QPoint> DrawnCloseMark()
+{
+    const QImage picture = ReadResourceImage(u"oknowarning");
+    const QRect around = ToQRect(skin_layout::BoxCloseMark).adjusted(-6, -6, 6, 6) & picture.rect();
+    std::vector<QPoint> mark;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        const QColor strip = picture.pixelColor(around.left() - 10, y);
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QColor here = picture.pixelColor(x, y);
+            const int difference = std::abs(here.red() - strip.red()) + std::abs(here.green() - strip.green()) +
+                                   std::abs(here.blue() - strip.blue());
+            if (difference > 60)
+                mark.emplace_back(x, y);
+        }
+    }
+    return mark;
+}
+
+// Clicks go through the box's window, which finds the widget under the point as for a click
+// from the window system.
+TEST(MessageBox, AClickAnywhereOnTheDrawnCloseMarkClosesTheBoxAndBesideItNot)
+{
+    LanguageCode language{"pl"};
+    MessageBox box(language);
+    const auto clickAt = [&](QPoint point) -> std::optional<Answer> {
+        bool stayedOpen = false;
+        WhenModalShows([&](QWidget& shown) { QTest::mouseClick(shown.windowHandle(), Qt::LeftButton, {}, point); },
+                       &stayedOpen);
+        const Answer answer = box.ShowMessageBox(Kind::YesNoCancel, MessageBoxIcon::Question, "Text");
+        return stayedOpen ? std::nullopt : std::optional<Answer>(answer);
+    };
+
+    const std::vector<QPoint> mark = DrawnCloseMark();
+    ASSERT_GE(mark.size(), 100u) << "the picture shows a close mark of some size";
+    QRect drawn;
+    std::string missed;
+    for (QPoint point : mark) {
+        drawn |= QRect(point, QSize(1, 1));
+        if (clickAt(point) != Answer::Cancel)
+            missed += " " + std::to_string(point.x()) + "," + std::to_string(point.y());
+    }
+    EXPECT_EQ(missed, "") << "clicks on these points of the mark did not close the box";
+    // Two pixels beside the drawn mark, in the middle of each side and at its corners.
+    const QRect beside = drawn.adjusted(-2, -2, 2, 2);
+    const QPoint centre = drawn.center();
+    for (QPoint point : {QPoint(beside.left(), centre.y()), QPoint(beside.right(), centre.y()),
+                         QPoint(centre.x(), beside.top()), QPoint(centre.x(), beside.bottom()), beside.topLeft(),
+                         beside.topRight(), beside.bottomLeft(), beside.bottomRight()})
+        EXPECT_FALSE(clickAt(point)) << "a click at " << point.x() << ", " << point.y() << " beside the mark";
 }
 
 TEST(MessageBox, ClosingByTheWindowManagerAnswersCancelNeverNo)
@@ -249,7 +345,7 @@ TEST(MessageBox, DragsByItsStripFollowingTheCursor)
     EXPECT_EQ(dragged, start + QPoint(-10, 40));
 }
 
-TEST(MessageBox, TabNeverMovesTheFocusInAnyWindow)
+TEST(MessageBox, TabNeverMovesTheFocusInAnyWindowWhileTheFilterIsInstalled)
 {
     QWidget window;
     auto* first = new QLineEdit(&window);
@@ -262,15 +358,20 @@ TEST(MessageBox, TabNeverMovesTheFocusInAnyWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Tab);
-    ASSERT_TRUE(second->hasFocus()) << "Qt moves the focus on Tab until a message box exists";
+    ASSERT_TRUE(second->hasFocus()) << "Qt moves the focus on Tab without the filter";
 
-    LanguageCode language;
-    MessageBox box(language);
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-        QTest::keyClick(second, key);
-        EXPECT_TRUE(second->hasFocus());
-        EXPECT_TRUE(second->text().isEmpty());
+    {
+        const TabKeyFilter tabKey(*QCoreApplication::instance());
+        // Sent to the field, and through the window as the window system delivers it.
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QTest::keyClick(second, key);
+            QTest::keyClick(window.windowHandle(), key);
+            EXPECT_TRUE(second->hasFocus());
+            EXPECT_TRUE(second->text().isEmpty());
+        }
     }
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(first->hasFocus()) << "a filter that is gone leaves Tab to Qt";
 }
 
 }  // namespace

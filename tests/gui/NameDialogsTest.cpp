@@ -55,6 +55,8 @@ protected:
         return warning;
     }
 
+    // As in the program: Tab moves no focus between the fields.
+    const TabKeyFilter tabKey{*QCoreApplication::instance()};
     QWidget mainWindow;
     LanguageCode language;
     MessageBox messageBox{language};

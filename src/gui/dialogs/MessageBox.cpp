@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <cstddef>
 
 #include "gui/widgets/CursorDrag.h"
 #include "gui/widgets/HotspotLabel.h"
@@ -39,38 +40,29 @@ const ButtonDescription Buttons[4] = {
      MessageBoxAnswer::Close},
 };
 
+// The place of a button in Buttons and in the box's arrays of panels and pictures.
+std::size_t Slot(MessageBoxButton button)
+{
+    switch (button) {
+    case MessageBoxButton::Yes:
+        return 0;
+    case MessageBoxButton::No:
+        return 1;
+    case MessageBoxButton::Cancel:
+        return 2;
+    case MessageBoxButton::Close:
+        break;
+    }
+    return 3;
+}
+
 const ButtonDescription& Describe(MessageBoxButton button)
 {
-    return Buttons[static_cast<int>(button) - 1];
+    return Buttons[Slot(button)];
 }
 
 constexpr MessageBoxButton AllButtons[4] = {MessageBoxButton::Yes, MessageBoxButton::No, MessageBoxButton::Cancel,
                                             MessageBoxButton::Close};
-
-// Tab belongs to the message box in this program: it moves the box's highlight and does
-// nothing anywhere else. Filtering at the application swallows the key before any widget can
-// use it to move the focus, so the user moves between the dialogs' fields with the mouse.
-class TabKeyFilter : public QObject {
-public:
-    explicit TabKeyFilter(MessageBox* box) : QObject(box), box_(box) {}
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        if (event->type() == QEvent::KeyPress && widget && (widget == box_ || box_->isAncestorOf(widget)))
-            box_->Next();
-        return true;
-    }
-
-private:
-    MessageBox* box_;
-};
 
 }  // namespace
 
@@ -95,8 +87,10 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor(68, 68, 68));
     text_->setPalette(palette);
 
-    auto* closeMark = new HotspotLabel(this, "LClose", ToQRect(L::BoxCloseMark));
+    // The drag strip runs on under the left part of the close mark, so the mark is made after
+    // it and lies above it: a click anywhere on the drawn mark closes the box.
     auto* dragStrip = new HotspotLabel(this, "LListwa", ToQRect(L::BoxDragStrip), false);
+    auto* closeMark = new HotspotLabel(this, "LClose", ToQRect(L::BoxCloseMark));
 
     iconPanel_ = new QWidget(this);
     iconPanel_->setObjectName("PIkona");
@@ -105,7 +99,7 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
 
     for (MessageBoxButton button : AllButtons) {
         const ButtonDescription& d = Describe(button);
-        const int i = static_cast<int>(button) - 1;
+        const std::size_t i = Slot(button);
         buttonPanels_[i] = new QWidget(this);
         buttonPanels_[i]->setObjectName(d.panelName);
         buttonPanels_[i]->setGeometry(ToQRect(d.place));
@@ -119,8 +113,6 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
     connect(dragStrip, &HotspotLabel::pressed, this, [this] { drag_.Start(); });
     connect(dragStrip, &HotspotLabel::moved, this, [this] { drag_.Follow(*this); });
     connect(dragStrip, &HotspotLabel::released, this, [this] { drag_.End(); });
-
-    QCoreApplication::instance()->installEventFilter(new TabKeyFilter(this));
 }
 
 MessageBox::~MessageBox() = default;
@@ -138,7 +130,7 @@ MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon 
     else
         highlighted_ = MessageBoxButton::Yes;
     for (MessageBoxButton button : AllButtons)
-        buttonPanels_[static_cast<int>(button) - 1]->setVisible(closeOnly == (button == MessageBoxButton::Close));
+        buttonPanels_[Slot(button)]->setVisible(closeOnly == (button == MessageBoxButton::Close));
 
     // Messages break their lines with a lone carriage return; a leading one leaves an empty
     // first line, which moves a one-line message down towards the middle of the box.
@@ -177,12 +169,12 @@ void MessageBox::LoadButtonPicture(MessageBoxButton button, bool highlighted)
     QString name = QString::fromUtf16(UsesPolishTexts(language_) ? d.polishPicture : d.englishPicture);
     if (highlighted)
         name += QLatin1String("akt");
-    buttonImages_[static_cast<int>(button) - 1]->setPicture(ReadResourceImage(name));
+    buttonImages_[Slot(button)]->setPicture(ReadResourceImage(name));
 }
 
 bool MessageBox::IsShown(MessageBoxButton button) const
 {
-    return !buttonPanels_[static_cast<int>(button) - 1]->isHidden();
+    return !buttonPanels_[Slot(button)]->isHidden();
 }
 
 void MessageBox::MoveHighlight(MessageBoxButton to)
@@ -246,8 +238,7 @@ void MessageBox::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Answer(highlighted_ == MessageBoxButton::Close ? MessageBoxAnswer::Close
-                                                       : static_cast<MessageBoxAnswer>(static_cast<int>(highlighted_)));
+        Answer(Describe(highlighted_).answer);
         break;
     case Qt::Key_Left:
         Previous();
@@ -274,3 +265,32 @@ void MessageBox::CloseMarkClicked()
         Answer(MessageBoxAnswer::Close);
 }
 
+TabKeyFilter::TabKeyFilter(QCoreApplication& application) : application_(application)
+{
+    application_.installEventFilter(this);
+}
+
+TabKeyFilter::~TabKeyFilter()
+{
+    application_.removeEventFilter(this);
+}
+
+bool TabKeyFilter::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        return false;
+    // A key from the window system comes first to the top-level QWindow, which hands it on to
+    // the widget that has the keyboard (through this filter again). Swallowing it at the
+    // window would keep it from every widget, the box included, so only its delivery to a
+    // widget is acted on.
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget)
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        if (auto* box = qobject_cast<MessageBox*>(widget->window()))
+            box->Next();
+    return true;
+}
