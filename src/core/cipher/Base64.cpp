@@ -27,13 +27,25 @@ constexpr std::array<std::uint8_t, 256> Base64Values = [] {
     return values;
 }();
 
-// The six-bit value of a byte; InvalidBase64 for anything outside
-// "+" .. "z".
+// Whether a byte is a character of the alphabet itself.
 constexpr std::array<bool, 256> IsInAlphabet = [] {
     std::array<bool, 256> in{};
     for (const char c : Base64Alphabet)
         in[static_cast<unsigned char>(c)] = true;
     return in;
+}();
+
+// The six-bit value of every byte already in its place in a group's 24 bits, for each of the
+// four places; an invalid byte sets bit 31, which no valid group has, so one test of the
+// combined group finds any invalid character in it.
+constexpr std::uint32_t InvalidInGroup = 1u << 31;
+constexpr std::array<std::array<std::uint32_t, 256>, 4> GroupBits = [] {
+    std::array<std::array<std::uint32_t, 256>, 4> bits{};
+    for (std::size_t place = 0; place < 4; ++place)
+        for (std::size_t c = 0; c < 256; ++c)
+            bits[place][c] = Base64Values[c] == InvalidBase64 ? InvalidInGroup
+                                                               : std::uint32_t{Base64Values[c]} << (6 * (3 - place));
+    return bits;
 }();
 
 template <typename Char>
@@ -65,16 +77,14 @@ std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::
     for (std::size_t i = 0; i < whole; i += 4) {
         const Char third = in[i + 2];
         const Char fourth = in[i + 3];
-        const std::uint32_t d1 = Base64ValueOf(in[i]);
-        const std::uint32_t d2 = Base64ValueOf(in[i + 1]);
-        const std::uint32_t d3 = Base64ValueOf(third);
-        const std::uint32_t d4 = Base64ValueOf(fourth);
-        // Valid values are six bits, so one test finds an invalid character in the group.
-        if ((d1 | d2 | d3 | d4) > 63)
+        const std::uint32_t bits = GroupBits[0][static_cast<std::make_unsigned_t<Char>>(in[i])]
+            | GroupBits[1][static_cast<std::make_unsigned_t<Char>>(in[i + 1])]
+            | GroupBits[2][static_cast<std::make_unsigned_t<Char>>(third)]
+            | GroupBits[3][static_cast<std::make_unsigned_t<Char>>(fourth)];
+        if (bits & InvalidInGroup)
             throw std::runtime_error(InvalidBase64CharacterMessage);
         // All three bytes are written, there is room for them; a group with "=" third keeps
         // one of them, with "=" fourth two.
-        const std::uint32_t bits = d1 << 18 | d2 << 12 | d3 << 6 | d4;
         dst[written] = static_cast<std::uint8_t>(bits >> 16);
         dst[written + 1] = static_cast<std::uint8_t>(bits >> 8);
         dst[written + 2] = static_cast<std::uint8_t>(bits);

@@ -1,7 +1,10 @@
 #include "core/xml/XmlDocument.h"
 
-#include <algorithm>
 #include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "core/encoding/AnsiText.h"
 #include "core/xml/XmlParser.h"
@@ -12,6 +15,25 @@ namespace {
 bool StartsWithUtf16Mark(std::string_view bytes)
 {
     return bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
+}
+
+// Texts are short (a stored value): sixteen bytes are looked at once where the machine can,
+// and a library search, which first sets itself up, is not worth calling.
+bool HoldsAmpersand(std::string_view text)
+{
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i ampersand = _mm_set1_epi8('&');
+    for (; text.size() - i >= 16; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, ampersand)) != 0)
+            return true;
+    }
+#endif
+    for (; i < text.size(); ++i)
+        if (text[i] == '&')
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -35,8 +57,7 @@ XmlDocument::XmlDocument(std::string bytes)
 std::string_view XmlNode::Text(std::string& scratch) const
 {
     const std::string_view raw = RawText();
-    // Texts are short (a stored value): a plain look beats a library search.
-    if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '&'; }) || Kind() == XmlNodeKind::Comment)
+    if (!HoldsAmpersand(raw) || Kind() == XmlNodeKind::Comment)
         return raw;
     scratch = DecodeXmlEntities(raw);
     return scratch;
