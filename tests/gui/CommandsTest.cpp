@@ -405,6 +405,26 @@ TEST(Commands, ArrowsAndMovesStopAtTheirBounds)
     EXPECT_FALSE(f.doc().IsPackageModified()) << "selection is not a change";
 }
 
+TEST(Commands, KeysReachTheWindowOnlyThroughTheFilterTheProgramInstalls)
+{
+    // Making a window installs nothing program-wide: without the filter main() installs, a key
+    // runs no command; with it, the same key does.
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 3));
+    f.keys.reset();
+    PressKey(f.w(), Qt::Key_Right);
+    EXPECT_EQ(f.doc().CurrentIndex(), 0);
+    f.keys = std::make_unique<WindowKeyFilter>(*QCoreApplication::instance(), f.w());
+    PressKey(f.w(), Qt::Key_Right);
+    EXPECT_EQ(f.doc().CurrentIndex(), 1);
+    // A second window's keys are its own business.
+    MainWindow other{std::filesystem::path()};
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    PressKey(other, Qt::Key_Right);
+    EXPECT_EQ(f.doc().CurrentIndex(), 1);
+}
+
 TEST(Commands, CopyThenPasteAppendsAnIdenticalBoardAndSelectsIt)
 {
     EditorFixture f;

@@ -1,6 +1,5 @@
 #include "gui/views/BoardEditorView.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <optional>
 
@@ -47,9 +46,8 @@ void BoardEditorView::BuildChildren()
     // Created bottom to top: the page picture first, everything else lies over it.
     pagePicture_ = new ImageControl(this, "ImEdycjaBrikka", QRect(0, 0, L::ViewArea.w, L::ViewArea.h));
     pagePicture_->setPicture(LoadLayoutImage(u"edycjabrikka"));
-    connect(pagePicture_, &ImageControl::pressed, this, [this](QMouseEvent* event) {
+    connect(pagePicture_, &ImageControl::pressed, this, [this](QPoint at) {
         emit skinPressed();
-        const QPoint at = event->position().toPoint();
         PickColour(at.x(), at.y());
     });
 
@@ -95,12 +93,11 @@ void BoardEditorView::BuildChildren()
 
 const QImage& BoardEditorView::gridPicture() const { return gridImage_->picture(); }
 
-void BoardEditorView::GridPressed(QMouseEvent* event)
+void BoardEditorView::GridPressed(QPoint at, Qt::MouseButton button)
 {
     emit skinPressed();
     ClearRefusedCells();
-    const QPoint at = event->position().toPoint();
-    emit gridPressed(CellAt(at.x(), at.y()), event->button());
+    emit gridPressed(CellAt(at.x(), at.y()), button);
 }
 
 void BoardEditorView::ShiftClicked(ShiftDirection direction)

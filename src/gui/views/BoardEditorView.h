@@ -22,7 +22,6 @@ class HotspotLabel;
 class ImageControl;
 class PackageDocument;
 class SaveIndicator;
-class QMouseEvent;
 
 class BoardEditorView : public QWidget {
     Q_OBJECT
@@ -65,7 +64,7 @@ signals:
 
 private:
     void BuildChildren();
-    void GridPressed(QMouseEvent* event);
+    void GridPressed(QPoint at, Qt::MouseButton button);
     void ShiftClicked(ShiftDirection direction);
     // The edited board changed: a session that begins starts with colour 1.
     void EditedBoardChanged();

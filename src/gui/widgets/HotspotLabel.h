@@ -3,7 +3,7 @@
 // paints its own caption (the "&" letter underlined) in the colour its owner sets.
 
 #include <QColor>
-#include <QMouseEvent>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -23,9 +23,11 @@ public:
 
 signals:
     void clicked();
-    void pressed(QMouseEvent* event);
-    void moved(QMouseEvent* event);
-    void released(QMouseEvent* event);
+    // Where the mouse was, in the label's coordinates, and the button that changed or the
+    // buttons held; receivers get what they act on, never the event, which dies with delivery.
+    void pressed(QPoint at, Qt::MouseButton button);
+    void moved(QPoint at, Qt::MouseButtons buttons);
+    void released(QPoint at, Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

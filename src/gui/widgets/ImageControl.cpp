@@ -26,12 +26,12 @@ void ImageControl::paintEvent(QPaintEvent* event)
 
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
-    emit pressed(event);
+    emit pressed(event->position().toPoint(), event->button());
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event)
 {
-    emit moved(event);
+    emit moved(event->position().toPoint(), event->buttons());
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)

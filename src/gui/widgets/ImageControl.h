@@ -3,7 +3,7 @@
 // Views draw on the picture and call update().
 
 #include <QImage>
-#include <QMouseEvent>
+#include <QPoint>
 #include <QWidget>
 
 class ImageControl : public QWidget {
@@ -17,8 +17,10 @@ public:
 
 signals:
     void clicked();
-    void pressed(QMouseEvent* event);
-    void moved(QMouseEvent* event);
+    // Where the mouse was, in the control's coordinates, and the button pressed or the buttons
+    // held.
+    void pressed(QPoint at, Qt::MouseButton button);
+    void moved(QPoint at, Qt::MouseButtons buttons);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

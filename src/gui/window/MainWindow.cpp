@@ -168,9 +168,6 @@ void MainWindow::ConnectChrome()
                 dropDownMenu_->ShowDropDownMenu(menu);
         });
     }
-
-    // The window sees every key before the control that has the focus.
-    qApp->installEventFilter(this);
 }
 
 // Every request of a view is a command; the views have set their labels back to rest first.
@@ -323,15 +320,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     commands_->Run(CommandId::QuitProgram);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this)
-            return HandleKey(static_cast<const QKeyEvent&>(*event));
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 bool MainWindow::HandleKey(const QKeyEvent& event)
 {
@@ -340,4 +328,25 @@ bool MainWindow::HandleKey(const QKeyEvent& event)
     if (match.command)
         commands_->Run(*match.command);
     return match.consumed;
+}
+
+WindowKeyFilter::WindowKeyFilter(QCoreApplication& application, MainWindow& window)
+    : application_(application), window_(&window)
+{
+    application_.installEventFilter(this);
+}
+
+WindowKeyFilter::~WindowKeyFilter()
+{
+    application_.removeEventFilter(this);
+}
+
+bool WindowKeyFilter::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !window_)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != window_)
+        return false;
+    return window_->HandleKey(static_cast<const QKeyEvent&>(*event));
 }
