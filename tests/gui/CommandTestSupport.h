@@ -118,10 +118,10 @@ struct EditorFixture {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    MainWindow& w() { return *window; }
-    AppState& state() { return window->State(); }
-    const PackageDocument& doc() const { return window->Document(); }
-    std::string CurrentName() const { return doc().BoardAt(doc().CurrentIndex()).name; }
+    MainWindow& Window() { return *window; }
+    AppState& State() { return window->State(); }
+    const PackageDocument& Doc() const { return window->Document(); }
+    std::string CurrentName() const { return Doc().BoardAt(Doc().CurrentIndex()).name; }
 
     // A package file of `boards` boards in the fixture's folder, each a valid board of its own.
     QString WritePackage(const QString& name, int boards, const std::string& packageName = "Pakiet")

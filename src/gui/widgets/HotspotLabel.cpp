@@ -14,13 +14,13 @@ HotspotLabel::HotspotLabel(QWidget* parent, const QString& objectName, QRect geo
         setCursor(Qt::PointingHandCursor);
 }
 
-void HotspotLabel::setCaption(const QString& caption)
+void HotspotLabel::SetCaption(const QString& caption)
 {
     caption_ = caption;
     update();
 }
 
-void HotspotLabel::setTextColour(const QColor& colour)
+void HotspotLabel::SetTextColour(const QColor& colour)
 {
     if (colour == textColour_)
         return;

@@ -16,10 +16,10 @@ public:
 
     explicit HotspotLabel(QWidget* parent, const QString& objectName, QRect geometry, bool handCursor = true);
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString& caption);
-    QColor textColour() const { return textColour_; }
-    void setTextColour(const QColor& colour);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    QColor TextColour() const { return textColour_; }
+    void SetTextColour(const QColor& colour);
 
 signals:
     void clicked();

@@ -10,7 +10,7 @@ ImageControl::ImageControl(QWidget* parent, const QString& objectName, QRect geo
     setMouseTracking(true);
 }
 
-void ImageControl::setPicture(QImage picture)
+void ImageControl::SetPicture(QImage picture)
 {
     picture_ = std::move(picture);
     update();

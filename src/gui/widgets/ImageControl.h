@@ -11,9 +11,9 @@ class ImageControl : public QWidget {
 public:
     ImageControl(QWidget* parent, const QString& objectName, QRect geometry);
 
-    const QImage& picture() const { return picture_; }
-    QImage& canvas() { return picture_; }
-    void setPicture(QImage picture);
+    const QImage& Picture() const { return picture_; }
+    QImage& Canvas() { return picture_; }
+    void SetPicture(QImage picture);
 
 signals:
     void clicked();

@@ -51,7 +51,7 @@ public:
     const AppState& State() const { return state_; }
     const PackageDocument& Document() const { return document_; }
     EditorCommands& Commands() { return *commands_; }
-    bool IsDragging() const { return drag_.active(); }
+    bool IsDragging() const { return drag_.IsActive(); }
     // The file dialogs and the desktop's handler; tests replace them.
     DesktopServices& Desktop() { return desktop_; }
 
