@@ -97,11 +97,11 @@ BENCHMARK(BM_FullRedraw)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicro
 void BM_ScrolledFrame(benchmark::State& state)
 {
     ListFixture fixture(static_cast<int>(state.range(0)));
-    ListScrollBar* bar = fixture.view->scrollBar();
+    ListScrollBar* bar = fixture.view->ScrollBar();
     int position = 0;
     for (auto _ : state) {
         position = position >= bar->maximum() ? 0 : position + 1;
-        bar->setPosition(position);
+        bar->SetPosition(position);
         fixture.Paint();
     }
 }
@@ -110,7 +110,7 @@ BENCHMARK(BM_ScrolledFrame)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMi
 void BM_SelectBoard(benchmark::State& state)
 {
     ListFixture fixture(static_cast<int>(state.range(0)));
-    const int top = -fixture.view->listTop();
+    const int top = -fixture.view->ListTop();
     // Two boards of the rows in view, chosen in turn by a press on each.
     const QPoint boards[] = {QPoint(30, 20), QPoint(300, 180)};
     int turn = 0;

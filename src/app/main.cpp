@@ -24,6 +24,10 @@ int main(int argc, char* argv[])
     const TabKeyFilter tabKey(app);
 
     MainWindow mainWindow;
+    // The window's keys (Alt+letter commands, Ctrl+S, arrows, ...) reach it before the control
+    // that has the focus; installed after the Tab filter, so it sees each key first, as the
+    // last installed filter does.
+    const WindowKeyFilter windowKeys(app, mainWindow);
     // `brikko-editor FILE.dat`, as the desktop entry starts it for a package. QApplication has
     // taken its own options out of argv; the rest are read as bytes, not through QString,
     // which would replace the bytes of a name that is not valid UTF-8.

@@ -43,12 +43,12 @@ std::string OptionUsage(const OptionSyntax& option)
 
 }  // namespace
 
-bool ParsedArguments::has(const std::string& longName) const
+bool ParsedArguments::Has(const std::string& longName) const
 {
     return std::any_of(options_.begin(), options_.end(), [&](const auto& o) { return o.first == longName; });
 }
 
-std::optional<std::string> ParsedArguments::value(const std::string& longName) const
+std::optional<std::string> ParsedArguments::Value(const std::string& longName) const
 {
     for (const auto& [name, value] : options_)
         if (name == longName)
@@ -56,7 +56,7 @@ std::optional<std::string> ParsedArguments::value(const std::string& longName) c
     return std::nullopt;
 }
 
-void ParsedArguments::set(const std::string& longName, std::string value)
+void ParsedArguments::Set(const std::string& longName, std::string value)
 {
     options_.emplace_back(longName, std::move(value));
 }
@@ -88,7 +88,7 @@ ParseResult ParseArguments(const CommandSyntax& syntax, const std::vector<std::s
             result.error = "unknown option " + name;
             return result;
         }
-        if (parsed.has(option->longName)) {
+        if (parsed.Has(option->longName)) {
             result.error = "option " + name + " given twice";
             return result;
         }
@@ -97,11 +97,11 @@ ParseResult ParseArguments(const CommandSyntax& syntax, const std::vector<std::s
                 result.error = "option " + name + " takes no value";
                 return result;
             }
-            parsed.set(option->longName, {});
+            parsed.Set(option->longName, {});
         } else if (equals != std::string::npos) {
-            parsed.set(option->longName, arg.substr(equals + 1));
+            parsed.Set(option->longName, arg.substr(equals + 1));
         } else if (i + 1 < args.size()) {
-            parsed.set(option->longName, args[++i]);
+            parsed.Set(option->longName, args[++i]);
         } else {
             result.error = "option " + name + " needs a value (" + option->valueName + ")";
             return result;
@@ -109,7 +109,7 @@ ParseResult ParseArguments(const CommandSyntax& syntax, const std::vector<std::s
     }
 
     for (const OptionSyntax& option : syntax.options)
-        if (option.required && !parsed.has(option.longName)) {
+        if (option.required && !parsed.Has(option.longName)) {
             result.error = "missing " + OptionUsage(option);
             return result;
         }

@@ -27,10 +27,10 @@ public:
     std::vector<std::string> operands;
     bool helpRequested = false;
 
-    bool has(const std::string& longName) const;
-    std::optional<std::string> value(const std::string& longName) const;
+    bool Has(const std::string& longName) const;
+    std::optional<std::string> Value(const std::string& longName) const;
 
-    void set(const std::string& longName, std::string value);
+    void Set(const std::string& longName, std::string value);
 
 private:
     std::vector<std::pair<std::string, std::string>> options_;
@@ -39,7 +39,7 @@ private:
 struct ParseResult {
     ParsedArguments arguments;
     std::string error;  // empty when the command line was accepted
-    bool ok() const { return error.empty(); }
+    bool Ok() const { return error.empty(); }
 };
 
 // Accepts the options in any order among the operands, "--name=value" as well as

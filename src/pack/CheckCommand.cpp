@@ -17,8 +17,8 @@ namespace {
 
 Json VerdictToJson(int index, const Board& board, const BoardVerdict& verdict)
 {
-    Json entry{{"index", index}, {"name", NameToUtf8(board.name)}, {"ok", verdict.ok()}};
-    if (verdict.ok())
+    Json entry{{"index", index}, {"name", NameToUtf8(board.name)}, {"ok", verdict.Ok()}};
+    if (verdict.Ok())
         return entry;
     entry["rule"] = VerdictRuleName(verdict);
     if (verdict.diagnosis) {
@@ -109,14 +109,14 @@ int RunCheck(const ParsedArguments& args, ToolStreams& streams)
     bool allOk = true;
     for (const Board& board : package->boards) {
         verdicts.push_back(CheckBoard(board.cells));
-        allOk = allOk && verdicts.back().ok();
+        allOk = allOk && verdicts.back().Ok();
     }
     const Report report{*package, verdicts, warnings};
-    if (args.has("--json"))
+    if (args.Has("--json"))
         WriteJsonReport(report, streams);
     else
         WriteTextReport(report, streams.out);
-    if (args.has("--strict") && !warnings.empty())
+    if (args.Has("--strict") && !warnings.empty())
         allOk = false;
     return allOk ? ExitOk : ExitNotOk;
 }

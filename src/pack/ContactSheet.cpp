@@ -36,7 +36,7 @@ void DrawBoard(QPainter& painter, QPoint origin, const Board& board, const Board
     painter.drawImage(origin, pictures.grid);
     for (int x = 1; x <= BoardSide; ++x)
         for (int y = 1; y <= BoardSide; ++y) {
-            const CellCode code = IsValidCellCode(board.cell(x, y)) ? board.cell(x, y) : EmptyCell;
+            const CellCode code = IsValidCellCode(board.Cell(x, y)) ? board.Cell(x, y) : EmptyCell;
             const skin_layout::Rect square = skin_layout::GridCell(x, y);
             painter.drawImage(origin + QPoint(square.x, square.y), pictures.tiles[static_cast<std::size_t>(code - 1)]);
         }

@@ -10,7 +10,7 @@ namespace {
 
 int RunExport(const ParsedArguments& args, ToolStreams& streams)
 {
-    const std::string output = args.value("--output").value_or("-");
+    const std::string output = args.Value("--output").value_or("-");
     if (!OutputSparesInput("export", args.operands[0], output, streams.err))
         return ExitFailure;
     std::vector<LoadWarning> warnings;

@@ -14,7 +14,7 @@ namespace {
 std::optional<std::string> ReadAll(std::istream& in, std::ostream& err)
 {
     InputBytes input = ReadInputStream(in);
-    if (input.ok())
+    if (input.Ok())
         return std::move(input.bytes);
     err << "brikko-pack field: standard input: " << input.error << '\n';
     return std::nullopt;

@@ -18,7 +18,7 @@ void WarnAboutBoards(const Package& package, std::ostream& err)
     for (std::size_t i = 0; i < package.boards.size(); ++i) {
         const Board& board = package.boards[i];
         const BoardVerdict verdict = CheckBoard(board.cells);
-        if (!verdict.ok())
+        if (!verdict.Ok())
             err << "brikko-pack import: warning: board " << i << " \"" << PrintableName(board.name)
                 << "\": " << DescribeVerdict(verdict) << '\n';
     }
@@ -27,7 +27,7 @@ void WarnAboutBoards(const Package& package, std::ostream& err)
 int RunImport(const ParsedArguments& args, ToolStreams& streams)
 {
     const std::string& input = args.operands[0];
-    if (!OutputSparesInput("import", input, *args.value("--output"), streams.err))
+    if (!OutputSparesInput("import", input, *args.Value("--output"), streams.err))
         return ExitFailure;
     const std::optional<std::string> text = ReadWholeFile(input, streams.in, streams.err);
     if (!text)
@@ -38,7 +38,7 @@ int RunImport(const ParsedArguments& args, ToolStreams& streams)
         return ExitFailure;
     }
     WarnAboutBoards(*parsed.package, streams.err);
-    return WritePackageOutput(*args.value("--output"), *parsed.package, streams) ? ExitOk : ExitFailure;
+    return WritePackageOutput(*args.Value("--output"), *parsed.package, streams) ? ExitOk : ExitFailure;
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ int RunPackTool(const std::vector<std::string>& args, ToolStreams& streams)
         streams.out << CommandHelp(command->syntax);
         return ExitOk;
     }
-    if (!parsed.ok())
+    if (!parsed.Ok())
         return UsageError(command->syntax, parsed.error, streams);
     // Memory running out anywhere on a read or write path is one clear message, never the
     // exception's own text; what was being written stays as it was.

@@ -112,7 +112,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::istream& 
         return std::nullopt;
     }
     InputBytes input = path == "-" ? ReadInputStream(in) : ReadInputFile(platform::PathFromUtf8(path));
-    if (input.ok())
+    if (input.Ok())
         return std::move(input.bytes);
     err << "brikko-pack: " << (path == "-" ? std::string("standard input") : PrintablePath(path)) << ": "
         << PrintableText(input.error) << '\n';

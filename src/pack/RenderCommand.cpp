@@ -106,11 +106,11 @@ bool SavePng(const QImage& sheet, const std::string& path, ToolStreams& streams)
 
 int RunRender(const ParsedArguments& args, ToolStreams& streams)
 {
-    const std::optional<int> columns = ParseColumns(args.value("--columns"));
+    const std::optional<int> columns = ParseColumns(args.Value("--columns"));
     if (!columns)
         return UsageError(RenderCommand().syntax, "--columns needs a whole number from 1 to " + std::to_string(MaxColumns),
                           streams);
-    const std::string output = *args.value("--output");
+    const std::string output = *args.Value("--output");
     if (!OutputSparesInput("render", args.operands[0], output, streams.err))
         return ExitFailure;
     std::vector<LoadWarning> warnings;

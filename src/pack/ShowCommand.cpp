@@ -13,7 +13,7 @@ namespace {
 void WriteColourRow(const Board& board, int y, std::ostream& out)
 {
     for (int x = 1; x <= BoardSide; ++x) {
-        const TileColour& tile = TileColourOf(board.cell(x, y));
+        const TileColour& tile = TileColourOf(board.Cell(x, y));
         out << "\x1b[48;2;" << int{tile.red} << ';' << int{tile.green} << ';' << int{tile.blue} << "m  ";
     }
     out << "\x1b[0m";
@@ -22,7 +22,7 @@ void WriteColourRow(const Board& board, int y, std::ostream& out)
 void WriteLetterRow(const Board& board, int y, std::ostream& out)
 {
     for (int x = 1; x <= BoardSide; ++x)
-        out << CellCodeToLetter(board.cell(x, y));
+        out << CellCodeToLetter(board.Cell(x, y));
 }
 
 void WriteBoard(int index, const Board& board, bool colour, std::ostream& out)

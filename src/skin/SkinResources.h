@@ -14,7 +14,7 @@
 class ResourceNotFoundError : public std::runtime_error {
 public:
     explicit ResourceNotFoundError(QStringView name);
-    const QString& name() const { return name_; }
+    const QString& Name() const { return name_; }
 
 private:
     QString name_;

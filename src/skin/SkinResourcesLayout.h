@@ -13,9 +13,9 @@ struct Rect {
     int y = 0;
     int w = 0;
     int h = 0;
-    constexpr int right() const { return x + w - 1; }   // last column inside
-    constexpr int bottom() const { return y + h - 1; }  // last row inside
-    constexpr bool contains(int px, int py) const { return px >= x && px <= right() && py >= y && py <= bottom(); }
+    constexpr int Right() const { return x + w - 1; }   // last column inside
+    constexpr int Bottom() const { return y + h - 1; }  // last row inside
+    constexpr bool Contains(int px, int py) const { return px >= x && px <= Right() && py >= y && py <= Bottom(); }
 };
 
 struct Rgb {

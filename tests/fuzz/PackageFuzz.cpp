@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const PackageLoad load = LoadPackageFromBytes(bytes);
-    if (load.package.has_value() != load.result.ok())
+    if (load.package.has_value() != load.result.Ok())
         std::abort();
     const PackageLoad watched = LoadPackageFromBytes(bytes, LoadDetail::WithWarnings);
     if (watched.package != load.package || watched.result.message != load.result.message)

@@ -26,7 +26,7 @@ struct EditorTest : testing::Test {
     EditorTest()
     {
         QObject::connect(&view, &BoardEditorView::gridPressed, [this](QPoint cell, Qt::MouseButton button) {
-            document.PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? view.currentColour() : EmptyCell);
+            document.PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? view.CurrentColour() : EmptyCell);
         });
         QObject::connect(&view, &BoardEditorView::shiftClicked, [this](ShiftDirection d) { document.ShiftBoard(d); });
         Edit(EmptyBoardCells());
@@ -46,10 +46,10 @@ struct EditorTest : testing::Test {
     {
         const L::Rect swatch = L::PaletteArea(code);
         PressPage(swatch.x + swatch.w / 2, swatch.y + swatch.h / 2);
-        ASSERT_EQ(view.currentColour(), code);
+        ASSERT_EQ(view.CurrentColour(), code);
     }
-    QRgb DrawnCell(int x, int y) const { return view.gridPicture().pixel(L::GridCell(x, y).x + 1, L::GridCell(x, y).y + 1); }
-    QRgb Swatch() const { return Child<ImageControl>(view, "ImAktKolor")->picture().pixel(1, 1); }
+    QRgb DrawnCell(int x, int y) const { return view.GridPicture().pixel(L::GridCell(x, y).x + 1, L::GridCell(x, y).y + 1); }
+    QRgb Swatch() const { return Child<ImageControl>(view, "ImAktKolor")->Picture().pixel(1, 1); }
 };
 
 TEST_F(EditorTest, PressesPaintTheCellUnderThemOnlyInsideTheOuterFrameAndAlwaysMarkTheBoard)
@@ -66,7 +66,7 @@ TEST_F(EditorTest, PressesPaintTheCellUnderThemOnlyInsideTheOuterFrameAndAlwaysM
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "press at " << c.x << "," << c.y);
         Edit(EmptyBoardCells());
-        const QImage emptyGrid = view.gridPicture().copy();
+        const QImage emptyGrid = view.GridPicture().copy();
         PressGrid(c.x, c.y);
         EXPECT_TRUE(document.IsBoardModified());
         BoardCells expected = EmptyBoardCells();
@@ -74,7 +74,7 @@ TEST_F(EditorTest, PressesPaintTheCellUnderThemOnlyInsideTheOuterFrameAndAlwaysM
             expected[CellIndex(c.cell->x, c.cell->y)] = 1;
             EXPECT_TRUE(IsTileColour(DrawnCell(c.cell->x, c.cell->y), 1));
         } else {
-            EXPECT_EQ(view.gridPicture(), emptyGrid) << "nothing drawn";
+            EXPECT_EQ(view.GridPicture(), emptyGrid) << "nothing drawn";
         }
         EXPECT_EQ(Cells(), expected);
     }
@@ -129,24 +129,24 @@ TEST_F(EditorTest, PalettePressesOnBothSidesOfEverySwatchBorder)
         const L::Rect s = L::PaletteArea(code);
         const int cx = s.x + s.w / 2;
         const int cy = s.y + s.h / 2;
-        const QPoint probesOfSwatch[] = {{s.x, cy}, {s.x - 1, cy}, {s.right(), cy}, {s.right() + 1, cy},
-                                        {cx, s.y}, {cx, s.y - 1}, {cx, s.bottom()}, {cx, s.bottom() + 1},
-                                        {s.x, s.y}, {s.right(), s.bottom()}};
+        const QPoint probesOfSwatch[] = {{s.x, cy}, {s.x - 1, cy}, {s.Right(), cy}, {s.Right() + 1, cy},
+                                        {cx, s.y}, {cx, s.y - 1}, {cx, s.Bottom()}, {cx, s.Bottom() + 1},
+                                        {s.x, s.y}, {s.Right(), s.Bottom()}};
         for (QPoint p : probesOfSwatch) {
             SCOPED_TRACE(testing::Message() << "swatch " << code << " press at " << p.x() << "," << p.y());
             const std::optional<CellCode> hit = PaletteRule(p.x(), p.y());
             const CellCode before = hit == 10 ? 1 : 10;
             PickColour(before);
             PressPage(p.x(), p.y());
-            EXPECT_EQ(view.currentColour(), hit.value_or(before));
-            EXPECT_TRUE(IsTileColour(Swatch(), view.currentColour()));
+            EXPECT_EQ(view.CurrentColour(), hit.value_or(before));
+            EXPECT_TRUE(IsTileColour(Swatch(), view.CurrentColour()));
             ++probes;
         }
     }
     for (QPoint p : {QPoint(10, 10), QPoint(400, 300), QPoint(170, 410), QPoint(140, 440)}) {
         PickColour(7);
         PressPage(p.x(), p.y());
-        EXPECT_EQ(view.currentColour(), 7) << p.x() << "," << p.y();
+        EXPECT_EQ(view.CurrentColour(), 7) << p.x() << "," << p.y();
     }
     EXPECT_EQ(skinPresses.count(), 2 * probes + 8) << "every press on the page closes a drop-down menu";
 }
@@ -206,25 +206,25 @@ TEST_F(EditorTest, EveryOpeningStartsWithColourOneAndTheCaptions)
     PickColour(8);
     document.BeginEditingBoard(2);
     EXPECT_FALSE(document.IsEditedBoardNew());
-    EXPECT_EQ(view.currentColour(), 1);
+    EXPECT_EQ(view.CurrentColour(), 1);
     EXPECT_TRUE(IsTileColour(Swatch(), 1));
     EXPECT_EQ(Cells(), document.BoardAt(2).cells);
     EXPECT_TRUE(IsTileColour(DrawnCell(1, 1), 3));
     EXPECT_TRUE(IsTileColour(DrawnCell(10, 10), 6));
-    EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaZestawu")->caption(), "Package name: Zestaw   Author: Autor");
+    EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaZestawu")->Caption(), "Package name: Zestaw   Author: Autor");
     // A name is shown as written: its "&" is not an accelerator mark.
-    EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaPlanszy")->caption(), "Boards name: B2 && co");
+    EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaPlanszy")->Caption(), "Boards name: B2 && co");
 
     PickColour(8);
     document.DiscardEditedBoard();
     host.language = {"pl"};
     document.BeginNewBoard("Nowa");
-    EXPECT_EQ(view.currentColour(), 1);
+    EXPECT_EQ(view.CurrentColour(), 1);
     EXPECT_TRUE(IsTileColour(Swatch(), 1));
     EXPECT_TRUE(IsEmptyBoard(Cells()));
     EXPECT_GT(qGray(DrawnCell(1, 1)), 240);
     EXPECT_TRUE(document.IsEditedBoardNew()) << "a new board stays new";
-    EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaPlanszy")->caption(), "Plansza o nazwie: Nowa");
+    EXPECT_EQ(Child<HotspotLabel>(view, "LNazwaPlanszy")->Caption(), "Plansza o nazwie: Nowa");
 }
 
 TEST_F(EditorTest, CommandLabelsReturnToRestBeforeTheirCommandRuns)
@@ -234,16 +234,16 @@ TEST_F(EditorTest, CommandLabelsReturnToRestBeforeTheirCommandRuns)
     auto* save = Child<HotspotLabel>(view, "LDodajDoZestawu");
     auto* end = Child<HotspotLabel>(view, "LZakonczEdycje");
     QColor colourWhenSaved;
-    QObject::connect(&view, &BoardEditorView::saveBoardClicked, [&] { colourWhenSaved = save->textColour(); });
+    QObject::connect(&view, &BoardEditorView::saveBoardClicked, [&] { colourWhenSaved = save->TextColour(); });
 
     QTest::mouseMove(save, QPoint(5, 5));
-    EXPECT_EQ(save->textColour(), HotspotLabel::CommandHoverColour());
+    EXPECT_EQ(save->TextColour(), HotspotLabel::CommandHoverColour());
     QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(colourWhenSaved, HotspotLabel::CommandTextColour());
     QTest::mouseClick(end, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(saves.count(), 1);
     EXPECT_EQ(ends.count(), 1);
-    EXPECT_FALSE(view.saveIndicator()->isVisible()) << "the save indicator starts hidden";
+    EXPECT_FALSE(view.SaveIndicatorWidget()->isVisible()) << "the save indicator starts hidden";
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct ListTest : testing::Test {
     BoardListView& view = *host.view;
     PackageDocument& document = host.document;
     QWidget* list = Child(view, "ImLista");
-    ListScrollBar* bar = view.scrollBar();
+    ListScrollBar* bar = view.ScrollBar();
 
     ListTest()
     {
@@ -53,7 +53,7 @@ struct ListTest : testing::Test {
     // A press at (X, Y) of the whole list, sent where the list shows that point now.
     void PressList(int x, int y, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(list, button, {}, QPoint(x, y + view.listTop()));
+        QTest::mousePress(list, button, {}, QPoint(x, y + view.ListTop()));
     }
     void Wheel(int angle)
     {
@@ -72,11 +72,11 @@ struct ListTest : testing::Test {
     // Where board i's cell (x, y) shows in the rendered window, one pixel inside the tile.
     QPoint CellOnScreen(int i, int x, int y) const
     {
-        return {G::Column(i) * 140 + 2 + 12 * (x - 1) + 1, G::Row(i) * 160 + 12 * (y - 1) + 1 + view.listTop()};
+        return {G::Column(i) * 140 + 2 + 12 * (x - 1) + 1, G::Row(i) * 160 + 12 * (y - 1) + 1 + view.ListTop()};
     }
     QRect NameBand(int i) const
     {
-        return {G::Column(i) * 140, G::Row(i) * 160 + 130 + view.listTop(), 140, 18};
+        return {G::Column(i) * 140, G::Row(i) * 160 + 130 + view.ListTop(), 140, 18};
     }
 };
 
@@ -95,11 +95,11 @@ TEST_F(ListTest, ScrollBarShowsFromSevenBoardsAndFollowsTheCurrentBoardAtAFullRe
         SCOPED_TRACE(testing::Message() << c.boards << " boards, current " << c.current);
         Open(c.boards, c.current);
         EXPECT_EQ(bar->isVisible(), c.shown);
-        EXPECT_EQ(view.listTop(), -160 * c.position);
+        EXPECT_EQ(view.ListTop(), -160 * c.position);
         if (c.shown) {
             EXPECT_EQ(bar->minimum(), 0);
             EXPECT_EQ(bar->maximum(), c.max);
-            EXPECT_EQ(bar->position(), c.position);
+            EXPECT_EQ(bar->Position(), c.position);
         }
     }
 }
@@ -122,11 +122,11 @@ TEST_F(ListTest, NineBoardsShowTheRowsOfTheirScrollPosition)
 TEST_F(ListTest, DeletingBackToTwoRowsHidesTheBarAndShowsTheTop)
 {
     Open(7, 0);
-    bar->setPosition(1);
-    EXPECT_EQ(view.listTop(), -160);
+    bar->SetPosition(1);
+    EXPECT_EQ(view.ListTop(), -160);
     document.DeleteBoard(6);
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_EQ(view.listTop(), 0);
+    EXPECT_EQ(view.ListTop(), 0);
 }
 
 TEST_F(ListTest, DrawnPixelsAreTheTilesOfEachBoardAtItsCells)
@@ -142,7 +142,7 @@ TEST_F(ListTest, DrawnPixelsAreTheTilesOfEachBoardAtItsCells)
     for (int i = 0; i < 6; ++i)
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y) {
-                const CellCode code = document.BoardAt(i).cell(x, y);
+                const CellCode code = document.BoardAt(i).Cell(x, y);
                 const QRgb pixel = shown.pixel(CellOnScreen(i, x, y));
                 if (code == EmptyCell)
                     EXPECT_TRUE(IsWhite(pixel)) << "board " << i << " cell " << x << "," << y << ": not drawn";
@@ -189,7 +189,7 @@ TEST_F(ListTest, APressSelectsWithoutScrollingAndRecolorsTheTwoNames)
         PressList(p.x, p.y, Qt::RightButton);  // any button selects
         EXPECT_EQ(document.CurrentIndex(), p.current);
         EXPECT_EQ(CurrentName(), "B" + std::to_string(p.current));
-        EXPECT_EQ(view.listTop(), 0) << "selecting never scrolls";
+        EXPECT_EQ(view.ListTop(), 0) << "selecting never scrolls";
     }
     EXPECT_EQ(skinPresses.count(), 5);
     const QImage shown = view.RenderedList();
@@ -243,7 +243,7 @@ TEST_F(ListTest, MovesReorderTheCurrentBoardWithinTheEnds)
         const QImage shown = view.RenderedList();
         EXPECT_GT(CountPixels(shown, NameBand(c.afterwards), true), 0) << "the moved board's name stays red";
         const Board& moved = document.BoardAt(c.afterwards);
-        EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(c.afterwards, 1, 1)), moved.cell(1, 1)));
+        EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(c.afterwards, 1, 1)), moved.Cell(1, 1)));
     }
     // Without a current board (an empty package) nothing moves.
     Open(0, -1);
@@ -269,29 +269,29 @@ TEST_F(ListTest, TheWheelScrollsOneRowPerStep)
 {
     Open(30, 0);  // ten rows: positions 0 .. 8
     Wheel(-120);
-    EXPECT_EQ(bar->position(), 1);
+    EXPECT_EQ(bar->Position(), 1);
     Wheel(-60);
-    EXPECT_EQ(bar->position(), 1) << "half a step waits for the other half";
+    EXPECT_EQ(bar->Position(), 1) << "half a step waits for the other half";
     Wheel(-60);
-    EXPECT_EQ(bar->position(), 2);
-    EXPECT_EQ(view.listTop(), -320);
+    EXPECT_EQ(bar->Position(), 2);
+    EXPECT_EQ(view.ListTop(), -320);
     Wheel(-120 * 20);
-    EXPECT_EQ(bar->position(), 8);
+    EXPECT_EQ(bar->Position(), 8);
     Wheel(120 * 3);
-    EXPECT_EQ(bar->position(), 5);
+    EXPECT_EQ(bar->Position(), 5);
     EXPECT_EQ(document.CurrentIndex(), 0) << "scrolling does not select";
 
     Open(6, 0);
     Wheel(-120);
-    EXPECT_EQ(view.listTop(), 0) << "nothing to scroll";
+    EXPECT_EQ(view.ListTop(), 0) << "nothing to scroll";
 }
 
 TEST_F(ListTest, TenThousandBoardsScrollToTheirLastBoards)
 {
     Open(10000, 9999);
-    EXPECT_EQ(bar->position(), 3331);
+    EXPECT_EQ(bar->Position(), 3331);
     Wheel(-120);  // to the end: rows 3332 and 3333 whole
-    EXPECT_EQ(bar->position(), 3332);
+    EXPECT_EQ(bar->Position(), 3332);
     const QImage shown = view.RenderedList();
     for (int i : {9996, 9997, 9998, 9999}) {
         EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(i, 1, 1)), i % 10 + 1)) << i;
@@ -320,7 +320,7 @@ TEST_F(ListTest, LabelCommandsReachTheirSignals)
         QTest::mouseMove(label, QPoint(4, 4));
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_EQ(spy.count(), 1) << c.label;
-        EXPECT_EQ(label->textColour(), HotspotLabel::CommandTextColour()) << c.label;
+        EXPECT_EQ(label->TextColour(), HotspotLabel::CommandTextColour()) << c.label;
     }
 }
 

@@ -98,6 +98,8 @@ private:
 struct EditorFixture {
     QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
+    // Installed as main() installs it, and removed before the window goes.
+    std::unique_ptr<WindowKeyFilter> keys;
     QStringList openAnswers;   // answers of the open dialog, first first; "" cancels
     QStringList saveAnswers;
     QStringList opened;        // URLs handed to the desktop
@@ -105,6 +107,7 @@ struct EditorFixture {
     EditorFixture()
     {
         window = std::make_unique<MainWindow>(std::filesystem::path(folder.filePath("config").toStdString()));
+        keys = std::make_unique<WindowKeyFilter>(*QCoreApplication::instance(), *window);
         window->Desktop().chooseFileToOpen = [this](const FileDialogRequest&) { return Take(openAnswers); };
         window->Desktop().chooseFileToSave = [this](const FileDialogRequest&) { return Take(saveAnswers); };
         window->Desktop().openUrl = [this](const QUrl& url) {
@@ -115,10 +118,10 @@ struct EditorFixture {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    MainWindow& w() { return *window; }
-    AppState& state() { return window->State(); }
-    const PackageDocument& doc() const { return window->Document(); }
-    std::string CurrentName() const { return doc().BoardAt(doc().CurrentIndex()).name; }
+    MainWindow& Window() { return *window; }
+    AppState& State() { return window->State(); }
+    const PackageDocument& Doc() const { return window->Document(); }
+    std::string CurrentName() const { return Doc().BoardAt(Doc().CurrentIndex()).name; }
 
     // A package file of `boards` boards in the fixture's folder, each a valid board of its own.
     QString WritePackage(const QString& name, int boards, const std::string& packageName = "Pakiet")

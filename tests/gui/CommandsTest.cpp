@@ -23,14 +23,14 @@ namespace {
 // How a question box shows message `number` in the window's language.
 QString Box(EditorFixture& f, int number)
 {
-    return "TFWarning: " + QString::fromStdU16String(*MessageText(number, f.state().language, f.doc().BoardCount()))
+    return "TFWarning: " + QString::fromStdU16String(*MessageText(number, f.State().language, f.Doc().BoardCount()))
                                .replace(u'\r', u'\n');
 }
 
 // A left press on cell (x, y) of the editor's grid.
 void PaintCellAt(EditorFixture& f, int x, int y)
 {
-    QWidget* grid = Child(f.w(), "Imkratka");
+    QWidget* grid = Child(f.Window(), "Imkratka");
     QTest::mousePress(grid, Qt::LeftButton, {}, QPoint(19 * (x - 1) + 9, 19 * (y - 1) + 9));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(19 * (x - 1) + 9, 19 * (y - 1) + 9));
 }
@@ -43,19 +43,19 @@ TEST(Commands, OpeningAPackageShowsItsListWithTheFirstBoardCurrent)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 4, "First"));
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_TRUE(f.w().ListView().isVisible());
-    EXPECT_EQ(f.doc().CurrentIndex(), 0);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_TRUE(f.Window().ListView().isVisible());
+    EXPECT_EQ(f.Doc().CurrentIndex(), 0);
     EXPECT_EQ(f.CurrentName(), "B0");
-    EXPECT_EQ(f.doc().Contents().name, "First");
+    EXPECT_EQ(f.Doc().Contents().name, "First");
 
     // Working on board 3 of it, then opening another makes that one's first board current.
-    f.w().Commands().SelectBoard(3);
+    f.Window().Commands().SelectBoard(3);
     f.Open(f.WritePackage("b.dat", 2, "Second"));
-    EXPECT_EQ(f.doc().CurrentIndex(), 0);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 0);
     EXPECT_EQ(f.CurrentName(), "B0");
-    EXPECT_EQ(f.doc().Contents().name, "Second");
-    EXPECT_EQ(f.doc().FilePath().native(), f.folder.filePath("b.dat").toStdString());
+    EXPECT_EQ(f.Doc().Contents().name, "Second");
+    EXPECT_EQ(f.Doc().FilePath().native(), f.folder.filePath("b.dat").toStdString());
 }
 
 TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
@@ -63,25 +63,25 @@ TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
     EditorFixture f;
     const QString good = f.WritePackage("a.dat", 4);
     f.Open(good);
-    f.w().Commands().SelectBoard(2);
+    f.Window().Commands().SelectBoard(2);
     QFile broken(f.folder.filePath("broken.dat"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("<?xml version=\"1.0\"?><Zestaw><Il>x</Il></Zestaw>");
     broken.close();
-    const Package before = f.doc().Contents();
+    const Package before = f.Doc().Contents();
 
     ModalAnswers answers({"Enter"});
     f.Open(broken.fileName());
     ASSERT_EQ(answers.seen.size(), 1);
     EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 4) + "\nbroken.dat: ")) << answers.seen[0].toStdString();
-    EXPECT_EQ(Child(f.w().MessageBoxWindow(), "LTekstWarning")->toolTip(),
+    EXPECT_EQ(Child(f.Window().MessageBoxWindow(), "LTekstWarning")->toolTip(),
               "broken.dat: zestaw jest uszkodzony: the board count (Il) cannot be deciphered")
         << "says where";
-    EXPECT_EQ(f.doc().Contents(), before);
-    EXPECT_EQ(f.doc().CurrentIndex(), 2);
-    EXPECT_EQ(f.doc().FilePath().native(), good.toStdString());
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_TRUE(f.w().ListView().isVisible()) << "the open package's view comes back";
+    EXPECT_EQ(f.Doc().Contents(), before);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 2);
+    EXPECT_EQ(f.Doc().FilePath().native(), good.toStdString());
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_TRUE(f.Window().ListView().isVisible()) << "the open package's view comes back";
 }
 
 // Message 4 keeps its text and adds the file and the reason, worded in the interface language
@@ -118,11 +118,11 @@ TEST(Commands, AFailedOpenSaysWhichFileAndWhy)
     for (const auto& c : cases) {
         if (c.path == locked && ::geteuid() == 0)
             continue;  // root reads any file
-        f.state().language = LanguageCode{c.language};
+        f.State().language = LanguageCode{c.language};
         ModalAnswers answers({"Enter"});
         f.Open(c.path);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 4) + "\n" + c.reason}) << c.path.toStdString();
-        EXPECT_EQ(f.state().viewMode, ViewMode::NoPackage);
+        EXPECT_EQ(f.State().viewMode, ViewMode::NoPackage);
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -132,90 +132,90 @@ TEST(Commands, CancellingTheOpenDialogShowsTheViewAgain)
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 2));
     f.Open("");
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_TRUE(f.w().ListView().isVisible());
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_TRUE(f.Window().ListView().isVisible());
 }
 
 TEST(Commands, NewBoardThenEndEditAsksAndNoDropsTheBoardCancelKeepsIt)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 3));
-    f.w().Commands().SelectBoard(1);
+    f.Window().Commands().SelectBoard(1);
     {
         ModalAnswers answers({"Enter"});  // the proposed name
-        PressKey(f.w(), Qt::Key_N, Qt::AltModifier);
+        PressKey(f.Window(), Qt::Key_N, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{"TFNowaPlansza"});
     }
-    ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_TRUE(f.doc().IsEditedBoardNew());
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_TRUE(f.Doc().IsEditedBoardNew());
     PaintCellAt(f, 4, 4);
     {
         ModalAnswers answers({Cancel});
-        PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
+        PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
     }
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_EQ(f.doc().EditedBoard().cell(4, 4), 1) << "the drawing stays";
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(f.Doc().EditedBoard().Cell(4, 4), 1) << "the drawing stays";
     {
         ModalAnswers answers({No});
-        PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
+        PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
     }
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_EQ(f.doc().BoardCount(), 3);
-    EXPECT_EQ(f.doc().CurrentIndex(), 1);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(f.Doc().BoardCount(), 3);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 1);
     EXPECT_EQ(f.CurrentName(), "B1");
-    EXPECT_TRUE(f.w().ListView().isVisible());
+    EXPECT_TRUE(f.Window().ListView().isVisible());
 }
 
 TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 1));
-    PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
-    ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
     for (int x = 1; x <= 10; ++x)
-        f.w().Commands().PaintCell(x, 1, EmptyCell);
+        f.Window().Commands().PaintCell(x, 1, EmptyCell);
     {
         ModalAnswers answers({"Enter"});
-        PressKey(f.w(), Qt::Key_S, Qt::AltModifier);
+        PressKey(f.Window(), Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 8)});
     }
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
 
     // Two cells of one colour touching only at a corner break the rules.
     PaintCellAt(f, 1, 1);
     PaintCellAt(f, 2, 2);
-    const BoardCells drawn = f.doc().EditedBoard().cells;
+    const BoardCells drawn = f.Doc().EditedBoard().cells;
     {
         ModalAnswers answers({"Enter"});
-        PressKey(f.w(), Qt::Key_S, Qt::AltModifier);
+        PressKey(f.Window(), Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 9)});
     }
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_EQ(f.doc().EditedBoard().cells, drawn);
-    EXPECT_EQ(f.doc().BoardAt(0).name, "B0");
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(f.Doc().EditedBoard().cells, drawn);
+    EXPECT_EQ(f.Doc().BoardAt(0).name, "B0");
     // The cells that break the rule are framed until the next press.
-    EXPECT_TRUE(f.w().EditorView().showsRefusedCells());
-    const QImage grid = f.w().EditorView().gridPicture();
+    EXPECT_TRUE(f.Window().EditorView().ShowsRefusedCells());
+    const QImage grid = f.Window().EditorView().GridPicture();
     // Cell (1, 1) has no neighbour of its colour: its square (2, 2 .. 19, 19) is framed.
     EXPECT_EQ(QColor(grid.pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
     PaintCellAt(f, 5, 5);
-    EXPECT_FALSE(f.w().EditorView().showsRefusedCells());
-    EXPECT_NE(QColor(f.w().EditorView().gridPicture().pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
+    EXPECT_FALSE(f.Window().EditorView().ShowsRefusedCells());
+    EXPECT_NE(QColor(f.Window().EditorView().GridPicture().pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
 }
 
 TEST(Commands, YesToTheBoardQuestionWithARefusedBoardStaysInTheEditor)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 1));
-    PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
+    PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
     PaintCellAt(f, 4, 4);  // a lone cell of colour 1 breaks the rules
     ModalAnswers answers({Yes, "Enter"});
-    PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
+    PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(answers.seen, (QStringList{Box(f, 1), Box(f, 9)}));
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_TRUE(f.doc().IsBoardModified());
-    EXPECT_EQ(f.doc().EditedBoard().cell(4, 4), 1);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_TRUE(f.Doc().IsBoardModified());
+    EXPECT_EQ(f.Doc().EditedBoard().Cell(4, 4), 1);
 }
 
 TEST(Commands, NewPackageDroppedWithNoThenOpenAsksNothing)
@@ -223,22 +223,22 @@ TEST(Commands, NewPackageDroppedWithNoThenOpenAsksNothing)
     EditorFixture f;
     {
         ModalAnswers answers({"click:ENazwaZestawu type:N click:EAutor type:A click:ENazwaPlanszy type:P Enter"});
-        f.w().Commands().Run(CommandId::NewPackage);
+        f.Window().Commands().Run(CommandId::NewPackage);
         EXPECT_EQ(answers.seen, QStringList{"TFNowyZestaw"});
     }
-    ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_TRUE(f.doc().IsPackageModified());
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_TRUE(f.Doc().IsPackageModified());
     PaintCellAt(f, 3, 3);
     {
         ModalAnswers answers({No});
-        PressKey(f.w(), Qt::Key_O, Qt::AltModifier);
+        PressKey(f.Window(), Qt::Key_O, Qt::AltModifier);
     }
-    EXPECT_EQ(f.state().viewMode, ViewMode::NoPackage);
-    EXPECT_FALSE(f.doc().IsPackageModified());
-    EXPECT_FALSE(f.w().ListView().isVisible() || f.w().EditorView().isVisible());
+    EXPECT_EQ(f.State().viewMode, ViewMode::NoPackage);
+    EXPECT_FALSE(f.Doc().IsPackageModified());
+    EXPECT_FALSE(f.Window().ListView().isVisible() || f.Window().EditorView().isVisible());
     // No question about the dropped package.
     f.Open(f.WritePackage("a.dat", 1));
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
 }
 
 TEST(Commands, DeletingTheOnlyBoardLeavesAnEmptyListWhereBoardCommandsDoNothing)
@@ -247,18 +247,18 @@ TEST(Commands, DeletingTheOnlyBoardLeavesAnEmptyListWhereBoardCommandsDoNothing)
     f.Open(f.WritePackage("a.dat", 1));
     {
         ModalAnswers answers({Yes});
-        PressKey(f.w(), Qt::Key_D, Qt::AltModifier);
+        PressKey(f.Window(), Qt::Key_D, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 3)});
     }
-    EXPECT_EQ(f.doc().BoardCount(), 0);
-    EXPECT_EQ(f.doc().CurrentIndex(), -1);
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    EXPECT_TRUE(f.doc().IsPackageModified());
+    EXPECT_EQ(f.Doc().BoardCount(), 0);
+    EXPECT_EQ(f.Doc().CurrentIndex(), -1);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_TRUE(f.Doc().IsPackageModified());
     // No window opens for any of these.
     for (Qt::Key key : {Qt::Key_E, Qt::Key_U, Qt::Key_Z})
-        PressKey(f.w(), key, Qt::AltModifier);
-    PressKey(f.w(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
+        PressKey(f.Window(), key, Qt::AltModifier);
+    PressKey(f.Window(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
 }
 
 TEST(Commands, EditInfoChangesThePackageCaptionAtOnce)
@@ -267,12 +267,12 @@ TEST(Commands, EditInfoChangesThePackageCaptionAtOnce)
     f.Open(f.WritePackage("a.dat", 1, "Old"));
     {
         ModalAnswers answers({"click:ENazwaZestawu type:X Enter"});
-        f.w().Commands().Run(CommandId::EditPackageInfo);
+        f.Window().Commands().Run(CommandId::EditPackageInfo);
     }
-    EXPECT_EQ(f.doc().Contents().name, "OldX");
-    EXPECT_TRUE(f.doc().IsPackageModified());
-    EXPECT_TRUE(Child<HotspotLabel>(f.w(), "LNazwaZestawuLista")->caption().contains("OldX"));
-    EXPECT_TRUE(f.w().ListView().isVisible());
+    EXPECT_EQ(f.Doc().Contents().name, "OldX");
+    EXPECT_TRUE(f.Doc().IsPackageModified());
+    EXPECT_TRUE(Child<HotspotLabel>(f.Window(), "LNazwaZestawuLista")->Caption().contains("OldX"));
+    EXPECT_TRUE(f.Window().ListView().isVisible());
 }
 
 TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndTheFlags)
@@ -280,38 +280,38 @@ TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndT
     EditorFixture f;
     const QString path = f.WritePackage("a.dat", 2);
     f.Open(path);
-    f.w().Commands().Run(CommandId::MoveBoardRight);
-    ASSERT_TRUE(f.doc().IsPackageModified());
-    PressKey(f.w(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(f.doc().IsPackageModified());
-    EXPECT_EQ(LoadPackageFile(path.toStdString()).package, f.doc().Contents());
-    EXPECT_TRUE(Child(f.w(), "ImZapisGif")->isVisible()) << "the save indicator shows";
+    f.Window().Commands().Run(CommandId::MoveBoardRight);
+    ASSERT_TRUE(f.Doc().IsPackageModified());
+    PressKey(f.Window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f.Doc().IsPackageModified());
+    EXPECT_EQ(LoadPackageFile(path.toStdString()).package, f.Doc().Contents());
+    EXPECT_TRUE(Child(f.Window(), "ImZapisGif")->isVisible()) << "the save indicator shows";
 
     // Save as into a folder that does not exist: message 7, nothing written, flags kept.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray earlier = file.readAll();
     file.close();
-    f.w().Commands().Run(CommandId::MoveBoardLeft);
+    f.Window().Commands().Run(CommandId::MoveBoardLeft);
     f.saveAnswers << f.folder.filePath("missing/folder/x.dat");
     {
         ModalAnswers answers({"Enter"});
-        f.w().Commands().Run(CommandId::SavePackageAs);
+        f.Window().Commands().Run(CommandId::SavePackageAs);
         ASSERT_EQ(answers.seen.size(), 1);
         EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 7) + "\n")) << answers.seen[0].toStdString();
     }
-    const QString why = Child(f.w().MessageBoxWindow(), "LTekstWarning")->toolTip();
+    const QString why = Child(f.Window().MessageBoxWindow(), "LTekstWarning")->toolTip();
     EXPECT_TRUE(why.contains(f.folder.filePath("missing/folder")) && why.contains(QString::fromStdString(platform::ErrorText(ENOENT))))
         << "names the folder and the reason: " << why.toStdString();
-    EXPECT_TRUE(f.doc().IsPackageModified());
-    EXPECT_EQ(f.doc().FilePath().native(), path.toStdString());
+    EXPECT_TRUE(f.Doc().IsPackageModified());
+    EXPECT_EQ(f.Doc().FilePath().native(), path.toStdString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), earlier);
 
     // A name without a suffix gets ".dat" and becomes the package's file.
     f.saveAnswers << f.folder.filePath("renamed");
-    EXPECT_TRUE(f.w().Commands().SavePackageAs());
-    EXPECT_EQ(f.doc().FilePath().native(), f.folder.filePath("renamed.dat").toStdString());
+    EXPECT_TRUE(f.Window().Commands().SavePackageAs());
+    EXPECT_EQ(f.Doc().FilePath().native(), f.folder.filePath("renamed.dat").toStdString());
     EXPECT_TRUE(QFile::exists(f.folder.filePath("renamed.dat")));
 }
 
@@ -320,109 +320,129 @@ TEST(Commands, SavingThePackageFromTheEditorKeepsTheBoardAskedAbout)
     EditorFixture f;
     const QString path = f.WritePackage("a.dat", 2);
     f.Open(path);
-    PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
-    ASSERT_EQ(f.state().viewMode, ViewMode::BoardEditor);
+    PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
     PaintCellAt(f, 10, 10);
-    const Package stored = f.doc().Contents();
-    PressKey(f.w(), Qt::Key_S, Qt::ControlModifier);
+    const Package stored = f.Doc().Contents();
+    PressKey(f.Window(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(LoadPackageFile(path.toStdString()).package, stored) << "the package in memory, without the edited board";
-    EXPECT_TRUE(f.doc().IsBoardModified());
+    EXPECT_TRUE(f.Doc().IsBoardModified());
 
     // Both ways out still ask about the painted board; Cancel keeps it in the editor.
     {
         ModalAnswers answers({Cancel});
-        PressKey(f.w(), Qt::Key_T, Qt::AltModifier);
+        PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
     }
     {
         ModalAnswers answers({Cancel});
-        QTest::mouseClick(Child(f.w(), "LClose"), Qt::LeftButton);
+        QTest::mouseClick(Child(f.Window(), "LClose"), Qt::LeftButton);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
     }
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_NE(f.doc().EditedBoard().cell(10, 10), 0) << "the painted cell is still there";
-    EXPECT_TRUE(f.w().isVisible());
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_NE(f.Doc().EditedBoard().Cell(10, 10), 0) << "the painted cell is still there";
+    EXPECT_TRUE(f.Window().isVisible());
 }
 
 TEST(Commands, CloseWithUnsavedWorkAsksAndCancelKeepsEverything)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 2));
-    f.w().Commands().Run(CommandId::MoveBoardRight);
-    const Package before = f.doc().Contents();
+    f.Window().Commands().Run(CommandId::MoveBoardRight);
+    const Package before = f.Doc().Contents();
     {
         ModalAnswers answers({Cancel});
-        QTest::mouseClick(Child(f.w(), "LClose"), Qt::LeftButton);
+        QTest::mouseClick(Child(f.Window(), "LClose"), Qt::LeftButton);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 2)});
     }
-    EXPECT_EQ(f.doc().Contents(), before);
-    EXPECT_TRUE(f.doc().IsPackageModified());
-    EXPECT_TRUE(f.w().isVisible());
+    EXPECT_EQ(f.Doc().Contents(), before);
+    EXPECT_TRUE(f.Doc().IsPackageModified());
+    EXPECT_TRUE(f.Window().isVisible());
 
     // A question closed by the window manager is Cancel too, never No.
     bool stayedOpen = false;
     WhenModalShows([](QWidget& box) { box.close(); }, &stayedOpen);
-    f.w().close();
-    EXPECT_TRUE(f.doc().IsPackageModified());
-    EXPECT_TRUE(f.w().isVisible());
+    f.Window().close();
+    EXPECT_TRUE(f.Doc().IsPackageModified());
+    EXPECT_TRUE(f.Window().isVisible());
 }
 
 TEST(Commands, AltF4AndKeysOfTheOtherViewDoNothing)
 {
     EditorFixture f;
-    PressKey(f.w(), Qt::Key_S, Qt::ControlModifier);  // no package: nothing, no dialog
+    PressKey(f.Window(), Qt::Key_S, Qt::ControlModifier);  // no package: nothing, no dialog
     f.Open(f.WritePackage("a.dat", 2));
-    PressKey(f.w(), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_TRUE(f.w().isVisible());
-    PressKey(f.w(), Qt::Key_S, Qt::AltModifier);  // Save board in the list
-    PressKey(f.w(), Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardList);
-    PressKey(f.w(), Qt::Key_E, Qt::AltModifier);
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    PressKey(f.w(), Qt::Key_N, Qt::AltModifier);  // New board in the editor
-    PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f.state().viewMode, ViewMode::BoardEditor);
-    EXPECT_EQ(f.doc().BoardCount(), 2);
+    PressKey(f.Window(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(f.Window().isVisible());
+    PressKey(f.Window(), Qt::Key_S, Qt::AltModifier);  // Save board in the list
+    PressKey(f.Window(), Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    PressKey(f.Window(), Qt::Key_N, Qt::AltModifier);  // New board in the editor
+    PressKey(f.Window(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(f.Doc().BoardCount(), 2);
 }
 
 TEST(Commands, ArrowsAndMovesStopAtTheirBounds)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 7));
-    f.w().Commands().SelectBoard(4);
-    PressKey(f.w(), Qt::Key_Down);
-    EXPECT_EQ(f.doc().CurrentIndex(), 4);
-    f.w().Commands().SelectBoard(3);
-    PressKey(f.w(), Qt::Key_Down);
-    EXPECT_EQ(f.doc().CurrentIndex(), 6);
-    PressKey(f.w(), Qt::Key_Up);
-    PressKey(f.w(), Qt::Key_Up);
-    EXPECT_EQ(f.doc().CurrentIndex(), 0);
-    PressKey(f.w(), Qt::Key_Left);
-    EXPECT_EQ(f.doc().CurrentIndex(), 0);
-    PressKey(f.w(), Qt::Key_Right);
-    EXPECT_EQ(f.doc().CurrentIndex(), 1);
-    EXPECT_FALSE(f.doc().IsPackageModified()) << "selection is not a change";
+    f.Window().Commands().SelectBoard(4);
+    PressKey(f.Window(), Qt::Key_Down);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 4);
+    f.Window().Commands().SelectBoard(3);
+    PressKey(f.Window(), Qt::Key_Down);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 6);
+    PressKey(f.Window(), Qt::Key_Up);
+    PressKey(f.Window(), Qt::Key_Up);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 0);
+    PressKey(f.Window(), Qt::Key_Left);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 0);
+    PressKey(f.Window(), Qt::Key_Right);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 1);
+    EXPECT_FALSE(f.Doc().IsPackageModified()) << "selection is not a change";
+}
+
+TEST(Commands, KeysReachTheWindowOnlyThroughTheFilterTheProgramInstalls)
+{
+    // Making a window installs nothing program-wide: without the filter main() installs, a key
+    // runs no command; with it, the same key does.
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 3));
+    f.keys.reset();
+    PressKey(f.Window(), Qt::Key_Right);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 0);
+    f.keys = std::make_unique<WindowKeyFilter>(*QCoreApplication::instance(), f.Window());
+    PressKey(f.Window(), Qt::Key_Right);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 1);
+    // A second window's keys are its own business.
+    MainWindow other{std::filesystem::path()};
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    PressKey(other, Qt::Key_Right);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 1);
 }
 
 TEST(Commands, CopyThenPasteAppendsAnIdenticalBoardAndSelectsIt)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 3));
-    f.w().Commands().SelectBoard(1);
-    PressKey(f.w(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_FALSE(f.doc().IsPackageModified());
-    PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(f.doc().BoardCount(), 4);
-    EXPECT_EQ(f.doc().BoardAt(3), f.doc().BoardAt(1));
-    EXPECT_EQ(f.doc().CurrentIndex(), 3);
-    EXPECT_TRUE(f.doc().IsPackageModified());
+    f.Window().Commands().SelectBoard(1);
+    PressKey(f.Window(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(f.Doc().IsPackageModified());
+    PressKey(f.Window(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(f.Doc().BoardCount(), 4);
+    EXPECT_EQ(f.Doc().BoardAt(3), f.Doc().BoardAt(1));
+    EXPECT_EQ(f.Doc().CurrentIndex(), 3);
+    EXPECT_TRUE(f.Doc().IsPackageModified());
 
     // The same text with CR LF line ends pastes too.
     QString text = QGuiApplication::clipboard()->text();
     QGuiApplication::clipboard()->setText(text.replace("\n", "\r\n"));
-    PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f.doc().BoardCount(), 5);
+    PressKey(f.Window(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Doc().BoardCount(), 5);
 }
 
 TEST(Commands, PastingWhatIsNotABoardShowsWhyAndChangesNothing)
@@ -448,20 +468,20 @@ TEST(Commands, PastingWhatIsNotABoardShowsWhyAndChangesNothing)
     for (const auto& c : cases) {
         QGuiApplication::clipboard()->setText(c.text);
         ModalAnswers answers({"Enter"});
-        PressKey(f.w(), Qt::Key_V, Qt::ControlModifier);
+        PressKey(f.Window(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, c.message)}) << c.why;
-        EXPECT_EQ(f.doc().BoardCount(), 2) << c.why;
+        EXPECT_EQ(f.Doc().BoardCount(), 2) << c.why;
         EXPECT_EQ(f.CurrentName(), "B0") << c.why << ": the pasted name is not left behind";
     }
-    EXPECT_FALSE(f.doc().IsPackageModified());
+    EXPECT_FALSE(f.Doc().IsPackageModified());
 }
 
 TEST(Commands, HelpAndHomePageGoToTheDesktop)
 {
     EditorFixture f;
-    PressKey(f.w(), Qt::Key_F1);
-    QTest::mouseClick(Child(f.w(), "LHelp"), Qt::LeftButton);
-    f.w().Commands().Run(CommandId::OpenHomePage);
+    PressKey(f.Window(), Qt::Key_F1);
+    QTest::mouseClick(Child(f.Window(), "LHelp"), Qt::LeftButton);
+    f.Window().Commands().Run(CommandId::OpenHomePage);
     ASSERT_EQ(f.opened.size(), 3);
     EXPECT_TRUE(f.opened[0].endsWith("Pomoc/index.htm"));
     EXPECT_EQ(f.opened[1], f.opened[0]);

@@ -66,7 +66,7 @@ protected:
     }
 
     HotspotLabel* Entry(const char* name) { return Child<HotspotLabel>(menu, name); }
-    QColor ColourOf(const char* name) { return Entry(name)->textColour(); }
+    QColor ColourOf(const char* name) { return Entry(name)->TextColour(); }
     // Sent to the entry itself: the test platform hands a cursor move to the first window
     // under it, which is the main window beneath the drop-down.
     void Hover(const char* name)
@@ -130,7 +130,7 @@ TEST_F(DropDown, HoldsATextLabelForEveryCaptionOfItsForm)
         const QString name = QString::fromLatin1(entry.control.data(), static_cast<qsizetype>(entry.control.size()));
         const auto* label = menu.findChild<const HotspotLabel*>(name);
         ASSERT_NE(label, nullptr) << entry.control;
-        EXPECT_EQ(label->caption().toStdU16String(), entry.designTime.text) << entry.control;
+        EXPECT_EQ(label->Caption().toStdU16String(), entry.designTime.text) << entry.control;
     }
 }
 
@@ -173,10 +173,10 @@ TEST_F(DropDown, TheLanguageInUseIsDimmedAndTheEntriesSwapRolesAfterSwitching)
     EXPECT_EQ(ColourOf("Langielski"), grey);
     Click("Langielski");
     EXPECT_EQ(commands.calls, QStringList{"SwitchLanguage ang"});
-    EXPECT_EQ(Entry("LAbout")->caption(), "About");
-    EXPECT_EQ(Entry("LLangNapis")->caption(), "Language: ");
-    EXPECT_EQ(Entry("LPolski")->caption(), "polski");
-    EXPECT_EQ(Entry("Langielski")->caption(), "english");
+    EXPECT_EQ(Entry("LAbout")->Caption(), "About");
+    EXPECT_EQ(Entry("LLangNapis")->Caption(), "Language: ");
+    EXPECT_EQ(Entry("LPolski")->Caption(), "polski");
+    EXPECT_EQ(Entry("Langielski")->Caption(), "english");
 
     menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
     EXPECT_EQ(ColourOf("Langielski"), dimmed);
@@ -190,7 +190,7 @@ TEST_F(DropDown, TheLanguageInUseIsDimmedAndTheEntriesSwapRolesAfterSwitching)
     menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
     Click("LPolski");
     EXPECT_EQ(commands.calls, (QStringList{"SwitchLanguage ang", "SwitchLanguage ang", "SwitchLanguage pl"}));
-    EXPECT_EQ(Entry("LAbout")->caption(), "O programie");
+    EXPECT_EQ(Entry("LAbout")->Caption(), "O programie");
 }
 
 TEST_F(DropDown, AClickRunsExactlyOneCommandAfterTheDropDownHasClosed)

@@ -260,8 +260,8 @@ TEST(MainWindow, ApplyingALanguageSetsHintsOverlaysAndDialogTitles)
         window.ApplyLanguage();
         EXPECT_EQ(Child(window, "PMenu")->isVisible(), step.englishOverlay) << step.language;
         EXPECT_EQ(Child(window, "LClose")->toolTip(), step.closeHint) << step.language;
-        EXPECT_EQ(window.OpenDialogSetup().title(), step.openTitle) << step.language;
-        EXPECT_EQ(window.SaveDialogSetup().title(), step.saveTitle) << step.language;
+        EXPECT_EQ(window.OpenDialogSetup().Title(), step.openTitle) << step.language;
+        EXPECT_EQ(window.SaveDialogSetup().Title(), step.saveTitle) << step.language;
     }
 }
 
@@ -272,7 +272,7 @@ TEST(MainWindow, AnUnknownStoredLanguageKeepsTheDesignTimeState)
     EXPECT_EQ(window.State().language.value, "fr");
     EXPECT_TRUE(Child(window, "PMenu")->isVisible());
     EXPECT_EQ(Child(window, "LClose")->toolTip(), "");
-    EXPECT_EQ(window.OpenDialogSetup().title(), QString::fromUtf8("Wskaż plik zestawu"));
+    EXPECT_EQ(window.OpenDialogSetup().Title(), QString::fromUtf8("Wskaż plik zestawu"));
 }
 
 // The label widths were made for a narrow font: every caption of both languages, the runs of
@@ -291,8 +291,8 @@ TEST(MainWindow, EveryCaptionFitsItsLabelInBothLanguages)
             const QString name = QString::fromLatin1(entry.control.data(), static_cast<qsizetype>(entry.control.size()));
             auto* label = form.findChild<HotspotLabel*>(name);
             ASSERT_NE(label, nullptr) << name.toStdString();
-            const QRect drawn = QFontMetrics(label->font()).boundingRect(label->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, label->caption());
-            EXPECT_LE(drawn.width(), label->width()) << language << " " << name.toStdString() << ": " << label->caption().toStdString();
+            const QRect drawn = QFontMetrics(label->font()).boundingRect(label->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, label->Caption());
+            EXPECT_LE(drawn.width(), label->width()) << language << " " << name.toStdString() << ": " << label->Caption().toStdString();
             EXPECT_LE(drawn.height(), label->height() + 1) << language << " " << name.toStdString() << " wraps";
             ++checked;
         }
@@ -335,14 +335,14 @@ TEST(MainWindow, SwitchingLanguageRewritesBothCaptionsWithTheSameNames)
     };
     for (const auto& step : steps) {
         window.Commands().Run(std::string(step.language) == "ang" ? CommandId::UseEnglish : CommandId::UsePolish);
-        EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaZestawu")->caption(), step.package);
-        EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaZestawuLista")->caption(), step.package);
-        EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaPlanszy")->caption(), step.board);
+        EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaZestawu")->Caption(), step.package);
+        EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaZestawuLista")->Caption(), step.package);
+        EXPECT_EQ(Child<HotspotLabel>(window, "LNazwaPlanszy")->Caption(), step.board);
         EXPECT_EQ(!Child(window, "PPackage")->isHidden(), std::string(step.language) == "ang");
         EXPECT_EQ(!Child(window, "PKlocki")->isHidden(), std::string(step.language) == "ang");
         EXPECT_EQ(!Child(window, "PEdycjaPlanszy")->isHidden(), std::string(step.language) == "ang");
     }
-    EXPECT_EQ(Child<HotspotLabel>(window, "LEdytujPlansze")->caption(), QString::fromUtf8("&Edytuj planszę"));
+    EXPECT_EQ(Child<HotspotLabel>(window, "LEdytujPlansze")->Caption(), QString::fromUtf8("&Edytuj planszę"));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST(MessageBox, TabFromTheWindowSystemMovesTheHighlight)
             [&](QWidget& shown) {
                 for (Qt::Key key : c.keys)
                     QTest::keyClick(shown.windowHandle(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-                highlighted = box.highlightedButton();
+                highlighted = box.HighlightedButton();
                 QTest::keyClick(shown.windowHandle(), Qt::Key_Return);
             },
             &stayedOpen);
@@ -197,14 +197,14 @@ TEST(MessageBox, ClosingByTheWindowManagerAnswersCancelNeverNo)
     for (Kind kind : {Kind::YesNoCancel, Kind::CloseOnly}) {
         WhenModalShows([](QWidget& shown) { shown.windowHandle()->close(); });
         EXPECT_EQ(box.ShowMessageBox(kind, MessageBoxIcon::Question, "Text"), Answer::Cancel);
-        EXPECT_EQ(box.answer(), Answer::Cancel);
+        EXPECT_EQ(box.LastAnswer(), Answer::Cancel);
     }
 }
 
 bool Shows(const QWidget& box, const char* image, const char16_t* picture)
 {
     const auto* control = box.findChild<const ImageControl*>(image);
-    return control && control->picture() == ReadResourceImage(picture);
+    return control && control->Picture() == ReadResourceImage(picture);
 }
 
 TEST(MessageBox, IsABorderlessBoxCentredOnTheScreenWithPicturesOfItsLanguage)
@@ -227,7 +227,7 @@ TEST(MessageBox, IsABorderlessBoxCentredOnTheScreenWithPicturesOfItsLanguage)
         EXPECT_TRUE(Shows(shown, "ImButTak", u"buttakakt"));
         EXPECT_TRUE(Shows(shown, "ImButNie", u"butnie"));
         SendSteps(shown, "Right");
-        EXPECT_EQ(box.highlightedButton(), MessageBoxButton::No);
+        EXPECT_EQ(box.HighlightedButton(), MessageBoxButton::No);
         EXPECT_TRUE(Shows(shown, "ImButTak", u"buttak"));
         EXPECT_TRUE(Shows(shown, "ImButNie", u"butnieakt"));
         EXPECT_TRUE(Shows(shown, "ImButAnuluj", u"butanuluj"));
@@ -237,7 +237,7 @@ TEST(MessageBox, IsABorderlessBoxCentredOnTheScreenWithPicturesOfItsLanguage)
 
     language.value = "ang";
     WhenModalShows([&](QWidget& shown) {
-        EXPECT_EQ(box.highlightedButton(), MessageBoxButton::Close);
+        EXPECT_EQ(box.HighlightedButton(), MessageBoxButton::Close);
         EXPECT_TRUE(Child(shown, "pButZamknij")->isVisible());
         EXPECT_FALSE(Child(shown, "PButTak")->isVisible());
         EXPECT_TRUE(Shows(shown, "ImButZamknij", u"butcloseakt"));

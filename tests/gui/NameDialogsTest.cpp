@@ -121,7 +121,7 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithTheBoardNameGreyed)
     PackageDialogEntry shown{"Pack", "Me", ""};  // a package without boards
     PackageDialog dialog(&mainWindow, language, messageBox);
     WhenModalShows([&](QWidget& shown) {
-        EXPECT_EQ(Child<ImageControl>(shown, "ImNowyZestaw")->picture(), ReadResourceImage(u"nowyzestawpol"));
+        EXPECT_EQ(Child<ImageControl>(shown, "ImNowyZestaw")->Picture(), ReadResourceImage(u"nowyzestawpol"));
         auto* name = Child<QLineEdit>(shown, "ENazwaZestawu");
         EXPECT_EQ(name->text(), "Pack");
         EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
@@ -155,7 +155,7 @@ TEST_F(NameDialogs, BoardNameDialogShowsTheProposedNameSelectedAndRefusesEmptyOr
     BoardNameDialog dialog(&mainWindow, language, messageBox);
     WhenModalShows([&](QWidget& shown) {
         EXPECT_EQ(shown.pos(), QPoint(335, 230));
-        EXPECT_EQ(Child<ImageControl>(shown, "ImNowaPlansza")->picture(), ReadResourceImage(u"nowaplanszaang"));
+        EXPECT_EQ(Child<ImageControl>(shown, "ImNowaPlansza")->Picture(), ReadResourceImage(u"nowaplanszaang"));
         auto* field = Child<QLineEdit>(shown, "ENazwaPlanszy");
         EXPECT_EQ(field->text(), "Board nr 3");
         EXPECT_EQ(field->selectedText(), "Board nr 3");
@@ -209,7 +209,7 @@ TEST_F(NameDialogs, AboutBoxClosesOnEscapeOrItsSpotAndGivesBackTheHiddenPanel)
         WhenModalShows(
             [&](QWidget& shown) {
                 EXPECT_EQ(shown.pos(), QPoint(387, 193));
-                EXPECT_EQ(Child<ImageControl>(shown, "ImAbout")->picture(), ReadResourceImage(u"aboutang"));
+                EXPECT_EQ(Child<ImageControl>(shown, "ImAbout")->Picture(), ReadResourceImage(u"aboutang"));
                 SendSteps(shown, "Enter T Left");
                 EXPECT_TRUE(shown.isVisible()) << "other keys do nothing";
                 EXPECT_FALSE(panel.isVisible());

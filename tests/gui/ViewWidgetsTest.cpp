@@ -15,7 +15,7 @@ int GreyLabels(QWidget& view, const std::vector<const char*>& labels)
 {
     int grey = 0;
     for (const char* name : labels)
-        grey += Child<HotspotLabel>(view, name)->textColour() == HotspotLabel::CommandHoverColour() ? 1 : 0;
+        grey += Child<HotspotLabel>(view, name)->TextColour() == HotspotLabel::CommandHoverColour() ? 1 : 0;
     return grey;
 }
 
@@ -30,7 +30,7 @@ void CheckHighlighting(QWidget& view, const std::vector<const char*>& labels, co
             const char* name = labels[pass == 0 ? k : labels.size() - 1 - k];
             auto* label = Child<HotspotLabel>(view, name);
             QTest::mouseMove(label, QPoint(3, 3));
-            EXPECT_EQ(label->textColour(), HotspotLabel::CommandHoverColour()) << name;
+            EXPECT_EQ(label->TextColour(), HotspotLabel::CommandHoverColour()) << name;
             EXPECT_EQ(GreyLabels(view, labels), 1) << "after moving onto " << name;
         }
     QTest::mouseMove(Child(view, skin), QPoint(400, 480));
@@ -53,36 +53,36 @@ TEST(CommandLabelGroup, OneGreyLabelAtMostPerView)
     // The arrows are not highlighted.
     auto* arrow = Child<HotspotLabel>(*list.view, "LPrzesunDoGory");
     QTest::mouseMove(arrow, QPoint(3, 3));
-    EXPECT_EQ(arrow->textColour(), HotspotLabel::CommandTextColour());
+    EXPECT_EQ(arrow->TextColour(), HotspotLabel::CommandTextColour());
 }
 
 TEST(SaveIndicator, PlaysItsFramesInALoopOnlyWhileShown)
 {
     ViewHost<BoardListView> host;
-    SaveIndicator* indicator = host.view->saveIndicator();
+    SaveIndicator* indicator = host.view->SaveIndicatorWidget();
     EXPECT_FALSE(indicator->isVisible());
-    EXPECT_FALSE(indicator->isPlaying());
-    ASSERT_EQ(indicator->frameCount(), 25);
+    EXPECT_FALSE(indicator->IsPlaying());
+    ASSERT_EQ(indicator->FrameCount(), 25);
     EXPECT_EQ(indicator->geometry(), ToQRect(skin_layout::ListSaveIndicator));
 
     indicator->show();
-    EXPECT_TRUE(indicator->isPlaying());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->frameIndex() == 24; }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->frameIndex() == 0; }, 500)) << "loops";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->frameIndex() == 1; }, 500));
+    EXPECT_TRUE(indicator->IsPlaying());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->FrameIndex() == 24; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->FrameIndex() == 0; }, 500)) << "loops";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return indicator->FrameIndex() == 1; }, 500));
 
     indicator->hide();
-    EXPECT_FALSE(indicator->isPlaying());
-    const int stoppedAt = indicator->frameIndex();
+    EXPECT_FALSE(indicator->IsPlaying());
+    const int stoppedAt = indicator->FrameIndex();
     QTest::qWait(150);
-    EXPECT_EQ(indicator->frameIndex(), stoppedAt);
+    EXPECT_EQ(indicator->FrameIndex(), stoppedAt);
     // Hiding the whole view stops it too; showing it again starts from the first frame.
     indicator->show();
     host.view->hide();
-    EXPECT_FALSE(indicator->isPlaying());
+    EXPECT_FALSE(indicator->IsPlaying());
     host.view->show();
-    EXPECT_TRUE(indicator->isPlaying());
-    EXPECT_EQ(indicator->frameIndex(), 0);
+    EXPECT_TRUE(indicator->IsPlaying());
+    EXPECT_EQ(indicator->FrameIndex(), 0);
 }
 
 } // namespace

@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Arguments, GivesValuesByLongNameAndOperandsInOrder)
 {
     const ParseResult result = ParseArguments(RenderSyntax, {"-o", "s.png", "--columns=3", "--", "-a.dat"});
-    ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.arguments.value("--output"), "s.png");
-    EXPECT_EQ(result.arguments.value("--columns"), "3");
-    EXPECT_FALSE(result.arguments.has("--json"));
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_EQ(result.arguments.Value("--output"), "s.png");
+    EXPECT_EQ(result.arguments.Value("--columns"), "3");
+    EXPECT_FALSE(result.arguments.Has("--json"));
     EXPECT_EQ(result.arguments.operands, std::vector<std::string>{"-a.dat"});
 }
 
@@ -56,7 +56,7 @@ TEST(Arguments, HelpAnywhereWinsOverEveryFault)
 {
     for (const auto& args : {std::vector<std::string>{"--help"}, {"x", "y", "--bogus", "-h"}}) {
         const ParseResult result = ParseArguments(RenderSyntax, args);
-        EXPECT_TRUE(result.ok());
+        EXPECT_TRUE(result.Ok());
         EXPECT_TRUE(result.arguments.helpRequested);
     }
 }
@@ -70,9 +70,9 @@ TEST(Arguments, HelpIsNotAskedForAfterDoubleDashOrAsAValue)
 
     const ParseResult asValue = ParseArguments(RenderSyntax, {"a.dat", "-o", "-h", "--columns", "--help"});
     EXPECT_FALSE(asValue.arguments.helpRequested);
-    ASSERT_TRUE(asValue.ok()) << asValue.error;
-    EXPECT_EQ(asValue.arguments.value("--output"), "-h");
-    EXPECT_EQ(asValue.arguments.value("--columns"), "--help");
+    ASSERT_TRUE(asValue.Ok()) << asValue.error;
+    EXPECT_EQ(asValue.arguments.Value("--output"), "-h");
+    EXPECT_EQ(asValue.arguments.Value("--columns"), "--help");
 }
 
 TEST(Arguments, UsageLineShowsRequiredAndOptionalOptions)

@@ -76,12 +76,12 @@ TEST_F(CheckWarnings, NameEachIrregularityInTextAndJson)
 {
     for (const Irregularity& c : Irregularities()) {
         SCOPED_TRACE(c.what);
-        WriteFileBytes(path("p.dat"), c.document);
+        WriteFileBytes(Path("p.dat"), c.document);
 
-        const ToolRun text = RunTool({"check", path("p.dat")});
+        const ToolRun text = RunTool({"check", Path("p.dat")});
         EXPECT_NE(text.out.find(c.warning + "\n"), std::string::npos) << text.out << text.err;
 
-        const ToolRun json = RunTool({"check", path("p.dat"), "--json"});
+        const ToolRun json = RunTool({"check", Path("p.dat"), "--json"});
         const nlohmann::json report = nlohmann::json::parse(json.out);
         const std::string description = c.warning.substr(c.warning.rfind(": ") + 2);
         if (c.aboutABoard) {
@@ -91,11 +91,11 @@ TEST_F(CheckWarnings, NameEachIrregularityInTextAndJson)
             EXPECT_NE(json.err.find("brikko-pack check: " + c.warning), std::string::npos) << json.err;
         }
 
-        EXPECT_EQ(RunTool({"check", path("p.dat"), "--strict"}).status, 1);
+        EXPECT_EQ(RunTool({"check", Path("p.dat"), "--strict"}).status, 1);
         for (const char* command : {"show", "export"}) {
-            const ToolRun shown = RunTool({command, path("p.dat")});
+            const ToolRun shown = RunTool({command, Path("p.dat")});
             EXPECT_EQ(shown.status, 0) << command;
-            EXPECT_NE(shown.err.find("brikko-pack " + std::string(command) + ": warning: " + path("p.dat") + " is not clean"),
+            EXPECT_NE(shown.err.find("brikko-pack " + std::string(command) + ": warning: " + Path("p.dat") + " is not clean"),
                       std::string::npos)
                 << command << ": " << shown.err;
         }
@@ -105,12 +105,12 @@ TEST_F(CheckWarnings, NameEachIrregularityInTextAndJson)
 // A value in the JSON report is cut, with its whole length beside it.
 TEST_F(CheckWarnings, ALongValueIsCutInBothReports)
 {
-    WriteFileBytes(path("p.dat"), Package(Plan(0, "B", {Fine + std::string(100'000, 'k')})));
-    const ToolRun text = RunTool({"check", path("p.dat")});
+    WriteFileBytes(Path("p.dat"), Package(Plan(0, "B", {Fine + std::string(100'000, 'k')})));
+    const ToolRun text = RunTool({"check", Path("p.dat")});
     EXPECT_NE(text.out.find("W1 \"aakkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\" (100010 bytes): 100010 letters"), std::string::npos)
         << text.out.substr(0, 500);
     EXPECT_LT(text.out.size(), 400u);
-    const nlohmann::json report = nlohmann::json::parse(RunTool({"check", path("p.dat"), "--json"}).out);
+    const nlohmann::json report = nlohmann::json::parse(RunTool({"check", Path("p.dat"), "--json"}).out);
     EXPECT_EQ(report[0]["warnings"][0]["value"].get<std::string>().size(), 64u);
     EXPECT_EQ(report[0]["warnings"][0]["valueBytes"], 100010);
 }

@@ -50,7 +50,7 @@ protected:
     {
         for (std::string& arg : args)
             if (arg[0] == '@')
-                arg = path(arg.substr(1));
+                arg = Path(arg.substr(1));
         return args;
     }
 };
@@ -133,25 +133,25 @@ TEST_F(HostileInputs, AreRefusedWithStatusTwoAndAShortMessage)
         {"unknown option that is not UTF-8", {"show", "--\xFF", "@expected.dat"}, nothing, "unknown option --\\xFF"},
         {"unknown command that is not UTF-8", {"\xC3"}, nothing, "unknown command \\xC3\n"},
     };
-    WriteFileBytes(path("out.dat"), "keep me");
-    WriteFileBytes(path("expected.dat"), ReadFileBytes(SamplePackage("Samples.dat")));
-    const bool devices = ::mknod(path("zero").c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0
-        && ::mknod(path("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    WriteFileBytes(Path("out.dat"), "keep me");
+    WriteFileBytes(Path("expected.dat"), ReadFileBytes(SamplePackage("Samples.dat")));
+    const bool devices = ::mknod(Path("zero").c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0
+        && ::mknod(Path("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
     for (const HostileInput& c : cases) {
         SCOPED_TRACE(c.what);
         if (!devices && c.args.size() > 1 && (c.args[1] == "@zero" || c.args[1] == "@null")) {
             std::cout << "[ NOTE     ] " << c.what << ": skipped, making a device node needs root\n";
             continue;
         }
-        c.prepare([this](const std::string& name) { return path(name); });
-        const auto before = folderEntries();
+        c.prepare([this](const std::string& name) { return Path(name); });
+        const auto before = FolderEntries();
         const ToolRun run = RunTool(Arguments(c.args), c.input);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 1000);
         EXPECT_LT(run.err.size(), 400u) << run.err.substr(0, 1000);
         EXPECT_TRUE(run.out.empty());
-        EXPECT_EQ(folderEntries(), before);
-        EXPECT_EQ(ReadFileBytes(path("out.dat")), "keep me");
+        EXPECT_EQ(FolderEntries(), before);
+        EXPECT_EQ(ReadFileBytes(Path("out.dat")), "keep me");
         EXPECT_EQ(run.err.find("\xEF\xBF\xBD"), std::string::npos) << "no replacement characters";
     }
 }
@@ -161,9 +161,9 @@ TEST_F(HostileInputs, AFileWithoutReadPermissionSaysSo)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root bypasses read permissions";
-    WriteFileBytes(path("secret.dat"), "x");
-    fs::permissions(path("secret.dat"), fs::perms::none);
-    const ToolRun run = RunTool({"show", path("secret.dat")});
+    WriteFileBytes(Path("secret.dat"), "x");
+    fs::permissions(Path("secret.dat"), fs::perms::none);
+    const ToolRun run = RunTool({"show", Path("secret.dat")});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("secret.dat: cannot open: Permission denied"), std::string::npos) << run.err;
 }
@@ -174,8 +174,8 @@ protected:
     {
         ScratchFolderTest::SetUp();
         json_ = SampleSource("Samples.json").string();
-        ASSERT_EQ(RunTool({"import", json_, "-o", path("expected.dat")}).status, 0);
-        expected_ = ReadFileBytes(path("expected.dat"));
+        ASSERT_EQ(RunTool({"import", json_, "-o", Path("expected.dat")}).status, 0);
+        expected_ = ReadFileBytes(Path("expected.dat"));
     }
     std::string json_;
     std::string expected_;
@@ -184,44 +184,44 @@ protected:
 // A link keeps being a link; the file it names is replaced, or made when it is missing.
 TEST_F(OutputTargets, WriteThroughLinks)
 {
-    WriteFileBytes(path("real.dat"), "old");
-    fs::create_symlink("real.dat", path("link.dat"));
-    fs::create_symlink("made.dat", path("dangling.dat"));
+    WriteFileBytes(Path("real.dat"), "old");
+    fs::create_symlink("real.dat", Path("link.dat"));
+    fs::create_symlink("made.dat", Path("dangling.dat"));
     for (const char* link : {"link.dat", "dangling.dat"}) {
-        const ToolRun run = RunTool({"import", json_, "-o", path(link)});
+        const ToolRun run = RunTool({"import", json_, "-o", Path(link)});
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(fs::is_symlink(path(link))) << link;
+        EXPECT_TRUE(fs::is_symlink(Path(link))) << link;
     }
-    EXPECT_EQ(ReadFileBytes(path("real.dat")), expected_);
-    EXPECT_EQ(ReadFileBytes(path("made.dat")), expected_);
+    EXPECT_EQ(ReadFileBytes(Path("real.dat")), expected_);
+    EXPECT_EQ(ReadFileBytes(Path("made.dat")), expected_);
 }
 
 // A FIFO or a device is never replaced by a plain file, whatever writes it. The device is a
 // node made in the scratch folder (root only), never the machine's own /dev/null.
 TEST_F(OutputTargets, AreNeverSpecialFilesReplaced)
 {
-    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
     std::vector<std::string> targets = {"pipe"};
-    if (::mknod(path("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
-        fs::create_symlink("null", path("device"));
+    if (::mknod(Path("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        fs::create_symlink("null", Path("device"));
         targets.insert(targets.end(), {"null", "device"});
     } else {
         std::cout << "[ NOTE     ] no device node made (needs root): only the named pipe is tried\n";
     }
     for (const std::string& target : targets) {
-        for (const auto& args : {std::vector<std::string>{"import", json_, "-o", path(target)},
-                                 {"export", path("expected.dat"), "-o", path(target)},
-                                 {"render", path("expected.dat"), "-o", path(target)}}) {
+        for (const auto& args : {std::vector<std::string>{"import", json_, "-o", Path(target)},
+                                 {"export", Path("expected.dat"), "-o", Path(target)},
+                                 {"render", Path("expected.dat"), "-o", Path(target)}}) {
             SCOPED_TRACE(args[0] + " -o " + target);
             const ToolRun run = RunTool(args);
             EXPECT_EQ(run.status, 2);
             EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
         }
     }
-    EXPECT_TRUE(fs::is_fifo(path("pipe")));
+    EXPECT_TRUE(fs::is_fifo(Path("pipe")));
     if (targets.size() > 1) {
-        EXPECT_TRUE(fs::is_character_file(path("null")));
-        EXPECT_TRUE(fs::is_symlink(path("device")));
+        EXPECT_TRUE(fs::is_character_file(Path("null")));
+        EXPECT_TRUE(fs::is_symlink(Path("device")));
     }
 }
 
@@ -230,12 +230,12 @@ TEST_F(OutputTargets, AreNeverSpecialFilesReplaced)
 // and the input stays byte-identical.
 TEST_F(OutputTargets, NeverReplaceTheirOwnInput)
 {
-    WriteFileBytes(path("source.json"), ReadFileBytes(json_));
-    fs::create_symlink("expected.dat", path("link.dat"));
-    fs::create_hard_link(path("expected.dat"), path("hard.dat"));
-    fs::create_symlink("source.json", path("link.json"));
-    fs::create_hard_link(path("source.json"), path("hard.json"));
-    const auto before = folderEntries();
+    WriteFileBytes(Path("source.json"), ReadFileBytes(json_));
+    fs::create_symlink("expected.dat", Path("link.dat"));
+    fs::create_hard_link(Path("expected.dat"), Path("hard.dat"));
+    fs::create_symlink("source.json", Path("link.json"));
+    fs::create_hard_link(Path("source.json"), Path("hard.json"));
+    const auto before = FolderEntries();
     struct Row {
         std::vector<std::string> args;
         std::string input;   // as named in the message
@@ -243,50 +243,50 @@ TEST_F(OutputTargets, NeverReplaceTheirOwnInput)
     };
     std::vector<Row> rows;
     for (const char* output : {"expected.dat", "link.dat", "hard.dat"}) {
-        rows.push_back({{"export", path("expected.dat"), "-o", path(output)}, "expected.dat", output});
-        rows.push_back({{"render", path("expected.dat"), "-o", path(output)}, "expected.dat", output});
-        rows.push_back({{"export", path(output), "-o", path("expected.dat")}, output, "expected.dat"});
+        rows.push_back({{"export", Path("expected.dat"), "-o", Path(output)}, "expected.dat", output});
+        rows.push_back({{"render", Path("expected.dat"), "-o", Path(output)}, "expected.dat", output});
+        rows.push_back({{"export", Path(output), "-o", Path("expected.dat")}, output, "expected.dat"});
     }
     for (const char* output : {"source.json", "link.json", "hard.json"})
-        rows.push_back({{"import", path("source.json"), "-o", path(output)}, "source.json", output});
+        rows.push_back({{"import", Path("source.json"), "-o", Path(output)}, "source.json", output});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.args[0] + " " + row.args[1] + " -o " + row.args[3]);
         const ToolRun run = RunTool(row.args);
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "brikko-pack " + row.args[0] + ": the output " + path(row.output) + " is the input file "
-                               + path(row.input) + " itself; writing it would destroy the input, so nothing is written\n");
+        EXPECT_EQ(run.err, "brikko-pack " + row.args[0] + ": the output " + Path(row.output) + " is the input file "
+                               + Path(row.input) + " itself; writing it would destroy the input, so nothing is written\n");
         EXPECT_TRUE(run.out.empty());
     }
-    EXPECT_EQ(ReadFileBytes(path("expected.dat")), expected_);
-    EXPECT_EQ(ReadFileBytes(path("source.json")), ReadFileBytes(json_));
-    EXPECT_EQ(folderEntries(), before);
+    EXPECT_EQ(ReadFileBytes(Path("expected.dat")), expected_);
+    EXPECT_EQ(ReadFileBytes(Path("source.json")), ReadFileBytes(json_));
+    EXPECT_EQ(FolderEntries(), before);
     // Another file with the same contents is no input of its own.
-    WriteFileBytes(path("copy.dat"), expected_);
-    EXPECT_EQ(RunTool({"import", path("source.json"), "-o", path("copy.dat")}).status, 0);
+    WriteFileBytes(Path("copy.dat"), expected_);
+    EXPECT_EQ(RunTool({"import", Path("source.json"), "-o", Path("copy.dat")}).status, 0);
 }
 
 // A read-only output is refused with the reason the shell gives, also for root, and stays
 // as it was; a writable one that belongs to another user stays that user's (as root).
 TEST_F(OutputTargets, ReadOnlyTargetsAreRefusedAndOwnersKept)
 {
-    WriteFileBytes(path("locked.dat"), "keep me");
-    fs::permissions(path("locked.dat"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const ToolRun run = RunTool({"import", json_, "-o", path("locked.dat")});
+    WriteFileBytes(Path("locked.dat"), "keep me");
+    fs::permissions(Path("locked.dat"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ToolRun run = RunTool({"import", json_, "-o", Path("locked.dat")});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "brikko-pack: cannot write " + path("locked.dat") + ": Cannot replace " + path("locked.dat")
+    EXPECT_EQ(run.err, "brikko-pack: cannot write " + Path("locked.dat") + ": Cannot replace " + Path("locked.dat")
                            + ": Permission denied (the file is read-only)\n");
-    EXPECT_EQ(ReadFileBytes(path("locked.dat")), "keep me");
+    EXPECT_EQ(ReadFileBytes(Path("locked.dat")), "keep me");
 
     if (::geteuid() != 0)
         return;
-    WriteFileBytes(path("theirs.dat"), "old");
-    ASSERT_EQ(::chown(path("theirs.dat").c_str(), 65534, 65534), 0);
-    ASSERT_EQ(RunTool({"import", json_, "-o", path("theirs.dat")}).status, 0);
+    WriteFileBytes(Path("theirs.dat"), "old");
+    ASSERT_EQ(::chown(Path("theirs.dat").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(RunTool({"import", json_, "-o", Path("theirs.dat")}).status, 0);
     struct stat info {};
-    ASSERT_EQ(::stat(path("theirs.dat").c_str(), &info), 0);
+    ASSERT_EQ(::stat(Path("theirs.dat").c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, 65534u);
     EXPECT_EQ(info.st_gid, 65534u);
-    EXPECT_EQ(ReadFileBytes(path("theirs.dat")), expected_);
+    EXPECT_EQ(ReadFileBytes(Path("theirs.dat")), expected_);
 }
 
 // "-o -" is standard output, never a file named "-".
@@ -295,10 +295,10 @@ TEST_F(OutputTargets, DashIsStandardOutput)
     const ToolRun imported = RunTool({"import", json_, "-o", "-"});
     EXPECT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.out, expected_);
-    const ToolRun exported = RunTool({"export", path("expected.dat"), "-o", "-"});
+    const ToolRun exported = RunTool({"export", Path("expected.dat"), "-o", "-"});
     EXPECT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out, ReadFileBytes(json_));
-    const ToolRun rendered = RunTool({"render", path("expected.dat"), "-o", "-"});
+    const ToolRun rendered = RunTool({"render", Path("expected.dat"), "-o", "-"});
     EXPECT_EQ(rendered.status, 0) << rendered.err;
     EXPECT_EQ(rendered.out.substr(0, 8), "\x89PNG\r\n\x1A\n");
     EXPECT_FALSE(fs::exists("-"));
@@ -343,16 +343,16 @@ ChildRun RunToolWithLimit(int resource, rlim_t limit, const std::vector<std::str
 // ending it, and the earlier file and the folder stay as they were.
 TEST_F(OutputTargets, AFileSizeLimitIsAnOrdinaryWriteError)
 {
-    WriteFileBytes(path("out.dat"), "keep me");
-    const auto before = folderEntries();
+    WriteFileBytes(Path("out.dat"), "keep me");
+    const auto before = FolderEntries();
     const std::string errors = (fs::temp_directory_path() / ("brikko-pack-errors-" + std::to_string(::getpid()))).string();
-    const ChildRun run = RunToolWithLimit(RLIMIT_FSIZE, 1024, {"import", json_, "-o", path("out.dat")}, errors);
+    const ChildRun run = RunToolWithLimit(RLIMIT_FSIZE, 1024, {"import", json_, "-o", Path("out.dat")}, errors);
     ASSERT_TRUE(run.exited) << "ended by signal " << run.status;
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("cannot write " + path("out.dat")), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot write " + Path("out.dat")), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadFileBytes(path("out.dat")), "keep me");
-    EXPECT_EQ(folderEntries(), before);
+    EXPECT_EQ(ReadFileBytes(Path("out.dat")), "keep me");
+    EXPECT_EQ(FolderEntries(), before);
 }
 
 // `render` under `ulimit -v`: whether the memory runs out for the sheet itself or while the
@@ -367,27 +367,27 @@ TEST_F(OutputTargets, RenderingOutOfMemoryIsStatusTwoAndSaysSo)
         board.cells[static_cast<std::size_t>(i)] = static_cast<CellCode>(1 + (i * 7) % 11);
     large.boards.assign(1000, board);  // 100 columns: 21,616 x 2,376 pixels, 205 MB
     std::ostringstream ignored;
-    ASSERT_TRUE(WritePackageFile(path("large.dat"), large, ignored));
-    WriteFileBytes(path("out.png"), "keep me");
+    ASSERT_TRUE(WritePackageFile(Path("large.dat"), large, ignored));
+    WriteFileBytes(Path("out.png"), "keep me");
     const std::string errors = (fs::temp_directory_path() / ("brikko-pack-errors-" + std::to_string(::getpid()))).string();
 
     constexpr rlim_t Step = rlim_t{32} << 20;
     constexpr rlim_t Most = rlim_t{4096} << 20;
     rlim_t least = Step;
     for (; least <= Most; least += Step) {
-        const ChildRun run = RunToolWithLimit(RLIMIT_AS, least, {"render", path("expected.dat"), "-o", path("small.png")}, errors);
+        const ChildRun run = RunToolWithLimit(RLIMIT_AS, least, {"render", Path("expected.dat"), "-o", Path("small.png")}, errors);
         if (run.exited && run.status == 0)
             break;
     }
     ASSERT_LE(least, Most) << "the sample never rendered under any limit up to 4 GiB";
-    fs::remove(path("small.png"));
+    fs::remove(Path("small.png"));
 
     int outOfMemory = 0;
     bool rendered = false;
     for (rlim_t limit = least; !rendered && limit <= least + (rlim_t{1024} << 20); limit += Step) {
         SCOPED_TRACE("ulimit -v " + std::to_string(limit >> 10));
         const ChildRun run = RunToolWithLimit(RLIMIT_AS, limit,
-                                              {"render", path("large.dat"), "-o", path("out.png"), "--columns", "100"},
+                                              {"render", Path("large.dat"), "-o", Path("out.png"), "--columns", "100"},
                                               errors);
         ASSERT_TRUE(run.exited) << "ended by signal " << run.status << ": " << run.err;
         rendered = run.status == 0;
@@ -395,7 +395,7 @@ TEST_F(OutputTargets, RenderingOutOfMemoryIsStatusTwoAndSaysSo)
             break;
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "brikko-pack render: out of memory\n");
-        EXPECT_EQ(ReadFileBytes(path("out.png")), "keep me");
+        EXPECT_EQ(ReadFileBytes(Path("out.png")), "keep me");
         ++outOfMemory;
     }
     EXPECT_TRUE(rendered) << "the sheet never rendered";

@@ -64,8 +64,8 @@ protected:
     void SetUp() override
     {
         ScratchFolderTest::SetUp();
-        WriteFileBytes(path("outcomes.json"), OutcomesJson);
-        imported_ = RunTool({"import", path("outcomes.json"), "-o", path("outcomes.dat")});
+        WriteFileBytes(Path("outcomes.json"), OutcomesJson);
+        imported_ = RunTool({"import", Path("outcomes.json"), "-o", Path("outcomes.dat")});
     }
     ToolRun imported_;
 };
@@ -85,7 +85,7 @@ TEST_F(CheckCommandTest, ImportWritesBrokenBoardsButWarnsAboutEach)
 
 TEST_F(CheckCommandTest, NamesTheRuleColourAndCellsOfEachBoard)
 {
-    const ToolRun run = RunTool({"check", path("outcomes.dat")});
+    const ToolRun run = RunTool({"check", Path("outcomes.dat")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
               "0 \"fine pair\": ok\n"
@@ -98,7 +98,7 @@ TEST_F(CheckCommandTest, NamesTheRuleColourAndCellsOfEachBoard)
 
 TEST_F(CheckCommandTest, SaysTheSameAsJson)
 {
-    const ToolRun run = RunTool({"check", path("outcomes.dat"), "--json"});
+    const ToolRun run = RunTool({"check", Path("outcomes.dat"), "--json"});
     EXPECT_EQ(run.status, 1);
     const auto expected = nlohmann::json::parse(R"([
         {"index": 0, "name": "fine pair", "ok": true},

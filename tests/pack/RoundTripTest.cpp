@@ -15,12 +15,12 @@ TEST_F(RoundTrip, ImportThenExportGivesTheSameJson)
 {
     for (const char* sample : {"Przyklady.json", "Samples.json"}) {
         const std::string source = SampleSource(sample).string();
-        ASSERT_EQ(RunTool({"import", source, "-o", path("p.dat")}).status, 0);
-        const ToolRun toStdout = RunTool({"export", path("p.dat")});
+        ASSERT_EQ(RunTool({"import", source, "-o", Path("p.dat")}).status, 0);
+        const ToolRun toStdout = RunTool({"export", Path("p.dat")});
         EXPECT_EQ(toStdout.status, 0) << toStdout.err;
         EXPECT_EQ(toStdout.out, ReadFileBytes(source)) << sample;
-        ASSERT_EQ(RunTool({"export", path("p.dat"), "-o", path("p.json")}).status, 0);
-        EXPECT_EQ(ReadFileBytes(path("p.json")), ReadFileBytes(source)) << sample;
+        ASSERT_EQ(RunTool({"export", Path("p.dat"), "-o", Path("p.json")}).status, 0);
+        EXPECT_EQ(ReadFileBytes(Path("p.json")), ReadFileBytes(source)) << sample;
     }
 }
 
@@ -34,19 +34,19 @@ TEST_F(RoundTrip, ExportThenImportGivesAByteIdenticalPackage)
     Package package{everyByte, "Autor \xA3\xF3\x9F", {Board{everyByte, EmptyBoardCells()}, Board{}}};
     package.boards[1].cells.fill(7);
     std::ostringstream err;
-    ASSERT_TRUE(WritePackageFile(path("a.dat"), package, err)) << err.str();
+    ASSERT_TRUE(WritePackageFile(Path("a.dat"), package, err)) << err.str();
 
-    ASSERT_EQ(RunTool({"export", path("a.dat"), "-o", path("a.json")}).status, 0);
-    const ToolRun imported = RunTool({"import", path("a.json"), "-o", path("b.dat")});
+    ASSERT_EQ(RunTool({"export", Path("a.dat"), "-o", Path("a.json")}).status, 0);
+    const ToolRun imported = RunTool({"import", Path("a.json"), "-o", Path("b.dat")});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(ReadFileBytes(path("b.dat")), ReadFileBytes(path("a.dat")));
+    EXPECT_EQ(ReadFileBytes(Path("b.dat")), ReadFileBytes(Path("a.dat")));
 }
 
 TEST_F(RoundTrip, ImportReadsStandardInput)
 {
-    const ToolRun run = RunTool({"import", "-", "-o", path("p.dat")}, ReadFileBytes(SampleSource("Samples.json")));
+    const ToolRun run = RunTool({"import", "-", "-o", Path("p.dat")}, ReadFileBytes(SampleSource("Samples.json")));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(RunTool({"export", path("p.dat")}).out, ReadFileBytes(SampleSource("Samples.json")));
+    EXPECT_EQ(RunTool({"export", Path("p.dat")}).out, ReadFileBytes(SampleSource("Samples.json")));
 }
 
 struct BrokenInput {
@@ -63,16 +63,16 @@ protected:
     void SetUp() override
     {
         ScratchFolderTest::SetUp();
-        ASSERT_EQ(RunTool({"import", SampleSource("Samples.json").string(), "-o", path("good.dat")}).status, 0);
-        const std::string good = ReadFileBytes(path("good.dat"));
-        WriteFileBytes(path("truncated.dat"), good.substr(0, good.size() / 2));
+        ASSERT_EQ(RunTool({"import", SampleSource("Samples.json").string(), "-o", Path("good.dat")}).status, 0);
+        const std::string good = ReadFileBytes(Path("good.dat"));
+        WriteFileBytes(Path("truncated.dat"), good.substr(0, good.size() / 2));
         const std::string json = ReadFileBytes(SampleSource("Samples.json"));
-        WriteFileBytes(path("bad.json"), json.substr(0, json.size() - 3));
-        WriteFileBytes(path("nine.json"), Replaced(json, "\"aaaaaaaaaa\"", "\"aaaaaaaaa\""));
-        WriteFileBytes(path("letter.json"), Replaced(json, "\"bbbbbbbbbb\"", "\"bbbbbzbbbb\""));
-        WriteFileBytes(path("out.dat"), "keep me");
-        WriteFileBytes(path("out.json"), "keep me");
-        WriteFileBytes(path("out.png"), "keep me");
+        WriteFileBytes(Path("bad.json"), json.substr(0, json.size() - 3));
+        WriteFileBytes(Path("nine.json"), Replaced(json, "\"aaaaaaaaaa\"", "\"aaaaaaaaa\""));
+        WriteFileBytes(Path("letter.json"), Replaced(json, "\"bbbbbbbbbb\"", "\"bbbbbzbbbb\""));
+        WriteFileBytes(Path("out.dat"), "keep me");
+        WriteFileBytes(Path("out.json"), "keep me");
+        WriteFileBytes(Path("out.png"), "keep me");
     }
 
     static std::string Replaced(std::string text, const std::string& from, const std::string& to)
@@ -81,26 +81,26 @@ protected:
         return text;
     }
 
-    std::vector<std::string> arguments() const
+    std::vector<std::string> CommandArguments() const
     {
         std::vector<std::string> args = GetParam().args;
         for (std::string& arg : args)
             if (arg[0] == '@')
-                arg = path(arg.substr(1));
+                arg = Path(arg.substr(1));
         return args;
     }
 };
 
 TEST_P(BrokenInputs, GiveStatusTwoAClearMessageAndWriteNothing)
 {
-    const auto before = folderEntries();
-    const ToolRun run = RunTool(arguments());
+    const auto before = FolderEntries();
+    const ToolRun run = RunTool(CommandArguments());
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
-    EXPECT_EQ(folderEntries(), before);
+    EXPECT_EQ(FolderEntries(), before);
     for (const char* output : {"out.dat", "out.json", "out.png"})
-        EXPECT_EQ(ReadFileBytes(path(output)), "keep me");
+        EXPECT_EQ(ReadFileBytes(Path(output)), "keep me");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,10 +15,10 @@ namespace {
 
 class ShowAndRender : public ScratchFolderTest {
 protected:
-    void writePackage(const std::string& name, const Package& package)
+    void WritePackage(const std::string& name, const Package& package)
     {
         std::ostringstream err;
-        ASSERT_TRUE(WritePackageFile(path(name), package, err)) << err.str();
+        ASSERT_TRUE(WritePackageFile(Path(name), package, err)) << err.str();
     }
 };
 
@@ -30,8 +30,8 @@ Package OneBoard()
 
 TEST_F(ShowAndRender, ShowPrintsNamesInUtf8AndRowsAsLetters)
 {
-    writePackage("p.dat", OneBoard());
-    const ToolRun run = RunTool({"show", path("p.dat")});
+    WritePackage("p.dat", OneBoard());
+    const ToolRun run = RunTool({"show", Path("p.dat")});
     EXPECT_EQ(run.status, 0) << run.err;
     std::string rows;
     for (int y = 1; y <= 10; ++y)
@@ -41,8 +41,8 @@ TEST_F(ShowAndRender, ShowPrintsNamesInUtf8AndRowsAsLetters)
 
 TEST_F(ShowAndRender, ShowDrawsCellsInTileColoursOnATerminal)
 {
-    writePackage("p.dat", OneBoard());
-    const ToolRun run = RunTool({"show", path("p.dat")}, "", true);
+    WritePackage("p.dat", OneBoard());
+    const ToolRun run = RunTool({"show", Path("p.dat")}, "", true);
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string red = "\x1b[48;2;138;41;60m  ";
     const std::string white = "\x1b[48;2;254;254;254m  ";
@@ -59,25 +59,25 @@ TEST_F(ShowAndRender, ShowAndCheckShowControlCharactersOfNamesAsEscapes)
     Package package = OneBoard();
     package.name = "Clear\x1B[2J\x81";
     package.boards[0].name = "Bell\a";
-    writePackage("p.dat", package);
-    const ToolRun show = RunTool({"show", path("p.dat")}, "", true);
+    WritePackage("p.dat", package);
+    const ToolRun show = RunTool({"show", Path("p.dat")}, "", true);
     EXPECT_EQ(show.out.rfind("Package: Clear\\x1B[2J\\x81\n", 0), 0u) << show.out;
     EXPECT_NE(show.out.find("0  Bell\\x07\n"), std::string::npos) << show.out;
-    EXPECT_EQ(RunTool({"check", path("p.dat")}).out, "0 \"Bell\\x07\": ok\n");
+    EXPECT_EQ(RunTool({"check", Path("p.dat")}).out, "0 \"Bell\\x07\": ok\n");
 }
 
 TEST_F(ShowAndRender, RenderLaysOutBoardsInRowsOfTheGivenCount)
 {
     const std::string sample = SamplePackage("Samples.dat").string();  // 13 boards
-    ASSERT_EQ(RunTool({"render", sample, "-o", path("five.png")}).status, 0);
-    const ToolRun three = RunTool({"render", sample, "-o", path("three.png"), "--columns", "3"});
+    ASSERT_EQ(RunTool({"render", sample, "-o", Path("five.png")}).status, 0);
+    const ToolRun three = RunTool({"render", sample, "-o", Path("three.png"), "--columns", "3"});
     ASSERT_EQ(three.status, 0) << three.err;
 
     constexpr int slotWidth = ContactSheetLayout::BoardPixels + ContactSheetLayout::Margin;
     constexpr int slotHeight = ContactSheetLayout::BoardPixels + ContactSheetLayout::CaptionHeight + ContactSheetLayout::Margin;
-    const QImage five(QString::fromStdString(path("five.png")));
+    const QImage five(QString::fromStdString(Path("five.png")));
     EXPECT_EQ(five.size(), QSize(5 * slotWidth + ContactSheetLayout::Margin, 3 * slotHeight + ContactSheetLayout::Margin));
-    const QImage threeSheet(QString::fromStdString(path("three.png")));
+    const QImage threeSheet(QString::fromStdString(Path("three.png")));
     EXPECT_EQ(threeSheet.size(), QSize(3 * slotWidth + ContactSheetLayout::Margin, 5 * slotHeight + ContactSheetLayout::Margin));
 
     // Board 0 ("Stripes") starts with a row of colour 1: orange near its first tile's corner.
@@ -88,11 +88,11 @@ TEST_F(ShowAndRender, RenderLaysOutBoardsInRowsOfTheGivenCount)
 
 TEST_F(ShowAndRender, RenderRefusesAPackageWithoutBoards)
 {
-    writePackage("empty.dat", Package{"A", "N", {}});
-    const ToolRun run = RunTool({"render", path("empty.dat"), "-o", path("s.png")});
+    WritePackage("empty.dat", Package{"A", "N", {}});
+    const ToolRun run = RunTool({"render", Path("empty.dat"), "-o", Path("s.png")});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("holds no boards"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(path("s.png")));
+    EXPECT_FALSE(std::filesystem::exists(Path("s.png")));
 }
 
 }  // namespace

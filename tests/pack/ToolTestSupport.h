@@ -56,8 +56,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
-    std::vector<std::string> folderEntries() const
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::vector<std::string> FolderEntries() const
     {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder_))

@@ -58,8 +58,8 @@ TEST(SkinArtwork, PressAreasOfThePaletteFollowThePickRule)
     // The press rule: (X - 98) div 18 + 4 x ((Y - 397) div 18) + 1 inside the two blocks.
     for (int code = 1; code <= 10; ++code) {
         const L::Rect area = L::PaletteArea(code);
-        for (int y = area.y; y <= area.bottom(); ++y)
-            for (int x = area.x; x <= area.right(); ++x)
+        for (int y = area.y; y <= area.Bottom(); ++y)
+            for (int x = area.x; x <= area.Right(); ++x)
                 ASSERT_EQ((x - 98) / 18 + 4 * ((y - 397) / 18) + 1, code) << x << "," << y;
     }
 }
@@ -89,8 +89,8 @@ TEST(SkinArtwork, GridFramesLieWhereTheCellsAre)
             SCOPED_TRACE(testing::Message() << x << "," << y);
             EXPECT_GT(qGray(grid.pixel(cell.x + 9, cell.y + 9)), 240) << "white inside";
             EXPECT_LT(qGray(grid.pixel(cell.x, cell.y + 9)), 200) << "frame on the left edge";
-            EXPECT_LT(qGray(grid.pixel(cell.right(), cell.y + 9)), 200) << "frame on the right edge";
-            EXPECT_LT(qGray(grid.pixel(cell.x + 9, cell.bottom())), 200) << "frame on the bottom edge";
+            EXPECT_LT(qGray(grid.pixel(cell.Right(), cell.y + 9)), 200) << "frame on the right edge";
+            EXPECT_LT(qGray(grid.pixel(cell.x + 9, cell.Bottom())), 200) << "frame on the bottom edge";
         }
 }
 

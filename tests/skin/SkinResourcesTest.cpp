@@ -62,7 +62,7 @@ TEST(SkinResources, UnknownNamesRaiseResourceNotFound)
         FAIL() << "no error";
     } catch (const ResourceNotFoundError& error) {
         EXPECT_STREQ(error.what(), "Resource oknowarningx not found");
-        EXPECT_EQ(error.name(), QStringLiteral("oknowarningx"));
+        EXPECT_EQ(error.Name(), QStringLiteral("oknowarningx"));
     }
     EXPECT_THROW(ReadResourceImage(u""), ResourceNotFoundError);
     // Layout pictures and named pictures are separate sets, as in the program's resources.

@@ -75,7 +75,7 @@ std::string BoardClipboardText(const Board& board)
     text.append(board.name).append(1, LineFeed);
     for (int x = 1; x <= BoardSide; ++x) {
         for (int y = 1; y <= BoardSide; ++y)
-            text += CellCodeToClipboardChar(board.cell(x, y));
+            text += CellCodeToClipboardChar(board.Cell(x, y));
         text += LineFeed;
     }
     return text;

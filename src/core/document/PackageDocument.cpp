@@ -239,7 +239,7 @@ void PackageDocument::DeleteBoard(int index)
 BoardVerdict PackageDocument::AcceptPastedBoard(const Board& board)
 {
     BoardVerdict verdict = CheckBoard(board.cells);
-    if (!verdict.ok())
+    if (!verdict.Ok())
         return verdict;
     Change change(*this);
     package_.boards.push_back(board);
@@ -310,7 +310,7 @@ BoardVerdict PackageDocument::AcceptEditedBoard()
 {
     // While no board is edited, the edited board is empty and refused as such.
     BoardVerdict verdict = CheckBoard(edited_.cells);
-    if (!editing_ || !verdict.ok())
+    if (!editing_ || !verdict.Ok())
         return verdict;
     Change change(*this);
     if (editedIndex_ < 0) {

@@ -19,11 +19,11 @@ struct ColourStats {
     }
 
     // A position off the board is never of any colour.
-    bool has(CellCode k, int x, int y) const
+    bool Has(CellCode k, int x, int y) const
     {
         return IsOnBoard(x, y) && occupied[static_cast<std::size_t>(k)][static_cast<std::size_t>(CellIndex(x, y))];
     }
-    bool isRuled(CellCode k) const { return count[static_cast<std::size_t>(k)] >= 2; }
+    bool IsRuled(CellCode k) const { return count[static_cast<std::size_t>(k)] >= 2; }
 };
 
 // Each rule check returns whether colour k passes. On a failure it fills `out` when the
@@ -38,9 +38,9 @@ bool NeighbourRuleHolds(const ColourStats& s, CellCode k, BoardDiagnosis* out)
 {
     for (int x = 1; x <= BoardSide; ++x)
         for (int y = 1; y <= BoardSide; ++y) {
-            if (!s.has(k, x, y))
+            if (!s.Has(k, x, y))
                 continue;
-            if (!s.has(k, x - 1, y) && !s.has(k, x + 1, y) && !s.has(k, x, y - 1) && !s.has(k, x, y + 1)) {
+            if (!s.Has(k, x - 1, y) && !s.Has(k, x + 1, y) && !s.Has(k, x, y - 1) && !s.Has(k, x, y + 1)) {
                 Report(out, BoardRule::Neighbour, k, {{x, y}});
                 return false;
             }
@@ -53,11 +53,11 @@ bool DiagonalRuleHolds(const ColourStats& s, CellCode k, BoardDiagnosis* out)
     static constexpr int steps[] = {-1, 1};
     for (int x = 1; x <= BoardSide; ++x)
         for (int y = 1; y <= BoardSide; ++y) {
-            if (!s.has(k, x, y))
+            if (!s.Has(k, x, y))
                 continue;
             for (int dx : steps)
                 for (int dy : steps)
-                    if (s.has(k, x + dx, y + dy) && !s.has(k, x + dx, y) && !s.has(k, x, y + dy)) {
+                    if (s.Has(k, x + dx, y + dy) && !s.Has(k, x + dx, y) && !s.Has(k, x, y + dy)) {
                         Report(out, BoardRule::Diagonal, k, {{x, y}, {x + dx, y + dy}});
                         return false;
                     }
@@ -69,7 +69,7 @@ bool DiagonalRuleHolds(const ColourStats& s, CellCode k, BoardDiagnosis* out)
 // the colour after a line without it that followed an occupied one.
 bool SpanHolds(const ColourStats& s, CellCode k, bool columns, BoardDiagnosis* out)
 {
-    auto lineHas = [&](int line, int along) { return columns ? s.has(k, line, along) : s.has(k, along, line); };
+    auto lineHas = [&](int line, int along) { return columns ? s.Has(k, line, along) : s.Has(k, along, line); };
     auto lineOccupied = [&](int line) {
         for (int along = 1; along <= BoardSide; ++along)
             if (lineHas(line, along))
@@ -106,13 +106,13 @@ bool BoardHolds(const BoardCells& cells, BoardDiagnosis* out)
 {
     const ColourStats stats(cells);
     for (CellCode k = FirstColour; k <= LastColour; ++k)
-        if (stats.isRuled(k) && !NeighbourRuleHolds(stats, k, out))
+        if (stats.IsRuled(k) && !NeighbourRuleHolds(stats, k, out))
             return false;
     for (CellCode k = FirstColour; k <= LastColour; ++k)
-        if (stats.isRuled(k) && !DiagonalRuleHolds(stats, k, out))
+        if (stats.IsRuled(k) && !DiagonalRuleHolds(stats, k, out))
             return false;
     for (CellCode k = FirstColour; k <= LastColour; ++k)
-        if (stats.isRuled(k) && (!SpanHolds(stats, k, true, out) || !SpanHolds(stats, k, false, out)))
+        if (stats.IsRuled(k) && (!SpanHolds(stats, k, true, out) || !SpanHolds(stats, k, false, out)))
             return false;
     return true;
 }

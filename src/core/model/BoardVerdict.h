@@ -12,7 +12,7 @@ struct BoardVerdict {
     bool empty = false;
     std::optional<BoardDiagnosis> diagnosis;  // the first rule broken, when not empty
 
-    bool ok() const { return !empty && !diagnosis; }
+    bool Ok() const { return !empty && !diagnosis; }
 };
 
 BoardVerdict CheckBoard(const BoardCells& cells);

@@ -19,7 +19,7 @@ struct Board {
     std::string name;  // 8-bit text, code page 1250
     BoardCells cells = EmptyBoardCells();
 
-    CellCode cell(int x, int y) const { return cells[CellIndex(x, y)]; }
+    CellCode Cell(int x, int y) const { return cells[CellIndex(x, y)]; }
     bool operator==(const Board&) const = default;
 };
 

@@ -41,8 +41,8 @@ struct LoadResult {
     LoadError error = LoadError::None;
     std::string message;  // "cannot open: No such file or directory", "broken package: board 3 ..."
 
-    bool ok() const { return error == LoadError::None; }
-    explicit operator bool() const { return ok(); }
+    bool Ok() const { return error == LoadError::None; }
+    explicit operator bool() const { return Ok(); }
     static LoadResult Failure(LoadError error, std::string message) { return {error, std::move(message)}; }
 };
 

@@ -52,7 +52,7 @@ class ValueReader {
 public:
     explicit ValueReader(std::vector<LoadWarning>* warnings) : warnings_(warnings) {}
 
-    // Deciphers the value of `node`, an element named `name`, into plain(); false when it
+    // Deciphers the value of `node`, an element named `name`, into Plain(); false when it
     // cannot be deciphered.
     bool Value(XmlNode node, std::string_view name, int board)
     {
@@ -62,7 +62,7 @@ public:
             Note(StoredValueWarning(board, name, stored));
         return ok;
     }
-    const std::string& plain() const { return plain_; }
+    const std::string& Plain() const { return plain_; }
 
     // A name: "" when it is missing or cannot be deciphered.
     std::string Name(std::optional<XmlNode> node, std::string_view name, int board)
@@ -85,7 +85,7 @@ public:
         if (warnings_ && warning)
             warnings_->push_back(std::move(*warning));
     }
-    std::vector<LoadWarning>* warnings() const { return warnings_; }
+    std::vector<LoadWarning>* Warnings() const { return warnings_; }
 
 private:
     std::vector<LoadWarning>* warnings_;
@@ -181,11 +181,11 @@ std::string ReadRow(std::optional<XmlNode> node, int board, int y, ValueReader& 
         return "row " + std::string(name) + " is missing";
     if (!reader.Value(*node, name, board))
         return "row " + std::string(name) + " cannot be deciphered";
-    const std::string& row = reader.plain();
+    const std::string& row = reader.Plain();
     if (row.empty())
         return "row " + std::string(name) + " is empty";
     const bool marked = IsEmptyRowMark(row.front());
-    if (reader.warnings())
+    if (reader.Warnings())
         reader.Note(RowWarning(board, name, row, marked));
     const std::string_view letters = marked ? std::string_view() : std::string_view(row);
     const std::array<CellCode, 256>& codes = CellCodeOfLetter();
@@ -214,9 +214,9 @@ std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* fail
         return fail(LoadError::Broken, broken + "the board count (Il) is missing");
     if (!reader.Value(*packageValues.count, "Il", -1))
         return fail(LoadError::Broken, broken + "the board count (Il) cannot be deciphered");
-    const std::optional<int> count = ParseCount(reader.plain());
+    const std::optional<int> count = ParseCount(reader.Plain());
     if (!count || *count < 0)
-        return fail(LoadError::Broken, broken + "the board count (Il) is not a number of boards: " + Quoted(reader.plain()));
+        return fail(LoadError::Broken, broken + "the board count (Il) is not a number of boards: " + Quoted(reader.Plain()));
     // Every board needs an element of its own, so a count above the number of elements
     // is refused before anything is allocated for it.
     if (*count > packageValues.children)
@@ -293,7 +293,7 @@ PackageLoad LoadPackageFile(const std::filesystem::path& fileName, LoadDetail de
 {
     try {
         InputBytes input = ReadInputFile(fileName);
-        if (!input.ok())
+        if (!input.Ok())
             return Failed(LoadErrorOf(input.failure), input.error);
         return LoadPackageFromBytes(std::move(input.bytes), detail);
     } catch (const std::bad_alloc&) {

@@ -50,7 +50,7 @@ std::string RowLetters(const Board& board, int y)
 {
     std::string row;
     for (int x = 1; x <= BoardSide; ++x)
-        row += CellCodeToLetter(board.cell(x, y));
+        row += CellCodeToLetter(board.Cell(x, y));
     return row;
 }
 

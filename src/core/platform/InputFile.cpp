@@ -31,9 +31,9 @@ InputBytes OpenRegular(const std::filesystem::path& path, platform::InputFile& f
 {
     if (const int error = file.Open(path); error != 0)
         return Failed(InputFailure::CannotOpen, "cannot open: " + platform::ErrorText(error), error);
-    if (file.kind() != platform::FileKind::Regular)
+    if (file.Kind() != platform::FileKind::Regular)
         return Failed(InputFailure::NotRegularFile,
-                      std::string("not a regular file (") + platform::DescribeFileKind(file.kind(), "not a file") + ")");
+                      std::string("not a regular file (") + platform::DescribeFileKind(file.Kind(), "not a file") + ")");
     return {};
 }
 
@@ -63,7 +63,7 @@ InputBytes ReadOpened(const std::filesystem::path& path, std::uint64_t limit, bo
 {
     platform::InputFile file;
     InputBytes result = OpenRegular(path, file);
-    if (!result.ok())
+    if (!result.Ok())
         return result;
     const std::uint64_t size = file.size();
     if (refuseLarger && size > limit)

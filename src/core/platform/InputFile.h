@@ -25,7 +25,7 @@ struct InputBytes {
     int systemError = 0;  // errno for CannotOpen and ReadFailed
     std::string error;    // "cannot open: No such file or directory", "not a regular file (a folder)", ...
 
-    bool ok() const { return failure == InputFailure::None; }
+    bool Ok() const { return failure == InputFailure::None; }
 };
 
 // The whole file, refused when it holds more than `limit` bytes. The file is opened without

@@ -62,7 +62,7 @@ public:
 
     // 0, or the errno value telling why the file could not be opened or looked at.
     int Open(const std::filesystem::path& path);
-    FileKind kind() const { return kind_; }
+    FileKind Kind() const { return kind_; }
     // The size at the moment of opening; meaningful for a regular file only.
     std::uint64_t size() const { return size_; }
     // Bytes read into `buffer`, 0 at the end, -1 on failure with the errno value in `error`.

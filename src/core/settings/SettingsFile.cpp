@@ -227,7 +227,7 @@ std::optional<std::string> ReadSettingsStart(const std::filesystem::path& path)
 {
     // Only a regular file is read: a FIFO put in its place must not hold up the start.
     const InputBytes input = ReadInputFileStart(path, MaxBytesRead);
-    if (!input.ok())
+    if (!input.Ok())
         return std::nullopt;
     return input.bytes;
 }

@@ -92,7 +92,7 @@ std::u16string MessageText(Message message, const LanguageCode& language, int bo
 
 // ---- Captions ----
 
-const CaptionValue& CaptionEntry::value(CaptionColumn column) const
+const CaptionValue& CaptionEntry::Value(CaptionColumn column) const
 {
     switch (column) {
     case CaptionColumn::Polish:

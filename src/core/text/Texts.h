@@ -84,7 +84,7 @@ struct CaptionEntry {
     CaptionValue english;
     CaptionValue designTime;
 
-    const CaptionValue& value(CaptionColumn column) const;
+    const CaptionValue& Value(CaptionColumn column) const;
 };
 
 // Captions only change for "pl" and "ang": any other language leaves the design-time state.

@@ -48,9 +48,9 @@ class Cursor {
 public:
     explicit Cursor(std::string_view text) : text_(text) {}
 
-    std::string_view text() const { return text_; }
-    std::size_t pos() const { return pos_; }
-    bool atEnd() const { return atEnd_; }
+    std::string_view Text() const { return text_; }
+    std::size_t Pos() const { return pos_; }
+    bool AtEnd() const { return atEnd_; }
 
     char Read()
     {
@@ -146,9 +146,9 @@ void SetText(XmlDocument::StoredNode& node, std::string_view text, std::size_t s
 // or fetched.
 void SkipDocumentType(Cursor& in)
 {
-    const std::string_view text = in.text();
+    const std::string_view text = in.Text();
     bool inSubset = false;
-    for (std::size_t at = in.pos(); at < text.size(); ++at) {
+    for (std::size_t at = in.Pos(); at < text.size(); ++at) {
         const char c = text[at];
         if (c == '"' || c == '\'') {
             at = text.find(c, at + 1);
@@ -173,7 +173,7 @@ void SkipDocumentType(Cursor& in)
 // The attributes of a start tag, read for their shape and skipped.
 bool SkipAttributes(Cursor& in, bool declaration, bool& closedItself)
 {
-    while (!in.atEnd()) {
+    while (!in.AtEnd()) {
         in.SkipBlanks();
         const char c = in.Read();
         if (c == '/') {
@@ -204,32 +204,32 @@ Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node, std::string_view& name)
     bool declaration = false;
     const char first = in.Read();
     if (first == '!') {
-        if (in.text().size() - in.pos() < 7) {
-            in.MoveTo(in.text().size());
+        if (in.Text().size() - in.Pos() < 7) {
+            in.MoveTo(in.Text().size());
             return Tag::Failed;
         }
-        const std::string_view mark = in.text().substr(in.pos(), 7);
+        const std::string_view mark = in.Text().substr(in.Pos(), 7);
         if (IsMark(mark, "[CDATA[")) {
-            in.MoveTo(in.pos() + 7);
+            in.MoveTo(in.Pos() + 7);
             in.SkipPast("]]>");
             return Tag::Skipped;
         }
         if (IsMark(mark, "DOCTYPE")) {
-            in.MoveTo(in.pos() + 7);
+            in.MoveTo(in.Pos() + 7);
             SkipDocumentType(in);
             return Tag::Skipped;
         }
         // Anything after "<!" that is not CDATA is read as a comment; its first two
         // characters (normally "--") are not checked.
-        node.name = static_cast<std::uint32_t>(in.pos() - 1);
+        node.name = static_cast<std::uint32_t>(in.Pos() - 1);
         in.Read();
         in.Read();
-        const std::size_t start = in.pos();
-        const std::size_t end = in.text().find("-->", start);
+        const std::size_t start = in.Pos();
+        const std::size_t end = in.Text().find("-->", start);
         if (end == std::string_view::npos)
-            SetText(node, in.text(), in.text().size(), in.text().size());
+            SetText(node, in.Text(), in.Text().size(), in.Text().size());
         else
-            SetText(node, in.text(), start, end);
+            SetText(node, in.Text(), start, end);
         in.SkipPast("-->");
         return Tag::ClosedItself;
     }
@@ -240,7 +240,7 @@ Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node, std::string_view& name)
         in.StepBack();
     }
 
-    const std::size_t nameStart = in.pos();
+    const std::size_t nameStart = in.Pos();
     name = in.ReadUntil(EndsElementName);
     in.SkipBlanks();
     char ch = in.Read();
@@ -260,9 +260,9 @@ Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node, std::string_view& name)
 
     // The text after the tag belongs to this node, also when the tag closed itself.
     in.SkipBlanks();
-    const std::size_t start = in.pos();
+    const std::size_t start = in.Pos();
     in.SkipUntilChar('<');
-    SetText(node, in.text(), start, in.pos());
+    SetText(node, in.Text(), start, in.Pos());
     return closedItself ? Tag::ClosedItself : Tag::Open;
 }
 
@@ -278,7 +278,7 @@ struct OpenElement {
 // TooManyNodes when `nodes` is full.
 XmlStatus ParseContent(Cursor& in, std::vector<XmlDocument::StoredNode>& nodes, std::vector<OpenElement>& open)
 {
-    while (!in.atEnd()) {
+    while (!in.AtEnd()) {
         if (!in.Expect('<'))
             return XmlStatus::Malformed;
         if (in.Read() == '/') {

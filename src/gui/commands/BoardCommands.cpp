@@ -57,7 +57,7 @@ bool EditorCommands::SaveBoard()
         user_.Tell(Message::BoardEmpty, MessageIcon::Warning);
         return false;
     }
-    if (!verdict.ok()) {
+    if (!verdict.Ok()) {
         user_.Tell(Message::BoardIncorrect, MessageIcon::Warning);
         screen_.ShowRefusedCells();
         return false;

@@ -40,6 +40,6 @@ void EditorCommands::PasteBoard()
     const BoardVerdict verdict = document_.AcceptPastedBoard(*board);
     if (verdict.empty)
         user_.Tell(Message::BoardEmpty, MessageIcon::Warning);
-    else if (!verdict.ok())
+    else if (!verdict.Ok())
         user_.Tell(Message::PastedBoardIncorrect, MessageIcon::Warning);
 }

@@ -91,8 +91,8 @@ void DropDownMenu::BuildHelpPanel()
     auto* polish = AddEntry(help_, "LPolski", LanguagePlace(L::MenuLanguageTops[0]), [this] { return !PolishActive(); });
     auto* english = AddEntry(help_, "Langielski", LanguagePlace(L::MenuLanguageTops[1]), [this] { return PolishActive(); });
     // These two read the same in both languages; the caption table leaves them alone.
-    polish->setCaption("polski");
-    english->setCaption("english");
+    polish->SetCaption("polski");
+    english->SetCaption("english");
 
     const std::pair<HotspotLabel*, CommandId> entries[] = {
         {openHelp, CommandId::OpenHelp},
@@ -112,7 +112,7 @@ DropDownMenu::Panel DropDownMenu::MakePanel(const char* name, const char* pictur
     panel.widget->setObjectName(name);
     panel.widget->setGeometry(ToQRect(L::MenuPanel));
     panel.picture = new ImageControl(panel.widget, pictureName, ToQRect(L::MenuPanel));
-    panel.picture->setPicture(LoadLayoutImage(picture));
+    panel.picture->SetPicture(LoadLayoutImage(picture));
     // Over the picture every entry rests; a click there only closes the drop-down.
     connect(panel.picture, &ImageControl::moved, this, [this, widget = panel.widget] {
         ColourEntries(widget == file_.widget ? file_ : help_, nullptr);
@@ -134,7 +134,7 @@ HotspotLabel* DropDownMenu::AddSeparator(Panel& panel, const char* name, int top
 {
     auto* separator =
         new HotspotLabel(panel.widget, name, {L::MenuEntryLeft, top, L::MenuEntryWidth, L::MenuSeparatorHeight}, false);
-    separator->setCaption(QString(20, QLatin1Char('_')));
+    separator->SetCaption(QString(20, QLatin1Char('_')));
     connect(separator, &HotspotLabel::clicked, this, &DropDownMenu::HideDropDownMenu);
     return separator;
 }
@@ -146,7 +146,7 @@ void DropDownMenu::ColourEntries(Panel& panel, const HotspotLabel* hovered)
         const QColor colour = !available ? MenuDimmedColour()
                               : entry.label == hovered ? HotspotLabel::CommandHoverColour()
                                                        : HotspotLabel::CommandTextColour();
-        entry.label->setTextColour(colour);
+        entry.label->SetTextColour(colour);
     }
 }
 

@@ -120,7 +120,7 @@ MessageBox::~MessageBox() = default;
 MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text,
                                       const QString& detail)
 {
-    background_->setPicture(ReadResourceImage(u"oknowarning"));
+    background_->SetPicture(ReadResourceImage(u"oknowarning"));
     for (MessageBoxButton button : AllButtons)
         LoadButtonPicture(button, button == MessageBoxButton::Yes);
     highlighted_ = MessageBoxButton::Close;
@@ -145,13 +145,13 @@ MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon 
 
     switch (icon) {
     case MessageBoxIcon::Information:
-        icon_->setPicture(ReadResourceImage(u"ikoinfo"));
+        icon_->SetPicture(ReadResourceImage(u"ikoinfo"));
         break;
     case MessageBoxIcon::Question:
-        icon_->setPicture(ReadResourceImage(u"ikopytanie"));
+        icon_->SetPicture(ReadResourceImage(u"ikopytanie"));
         break;
     case MessageBoxIcon::Warning:
-        icon_->setPicture(ReadResourceImage(u"ikouwaga"));
+        icon_->SetPicture(ReadResourceImage(u"ikouwaga"));
         break;
     }
 
@@ -169,7 +169,7 @@ void MessageBox::LoadButtonPicture(MessageBoxButton button, bool highlighted)
     QString name = QString::fromUtf16(UsesPolishTexts(language_) ? d.polishPicture : d.englishPicture);
     if (highlighted)
         name += QLatin1String("akt");
-    buttonImages_[Slot(button)]->setPicture(ReadResourceImage(name));
+    buttonImages_[Slot(button)]->SetPicture(ReadResourceImage(name));
 }
 
 bool MessageBox::IsShown(MessageBoxButton button) const

@@ -43,8 +43,8 @@ public:
                                     const QString& detail = {});
 
     // The answer of the last showing; kept until the next one.
-    MessageBoxAnswer answer() const { return answer_; }
-    MessageBoxButton highlightedButton() const { return highlighted_; }
+    MessageBoxAnswer LastAnswer() const { return answer_; }
+    MessageBoxButton HighlightedButton() const { return highlighted_; }
 
     // Move the highlight among Yes, No and Cancel; nothing happens while Close is highlighted.
     void Next();

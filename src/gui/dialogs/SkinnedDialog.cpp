@@ -23,7 +23,7 @@ SkinnedDialog::SkinnedDialog(QWidget* mainWindow, const char* objectName, const 
 
 void SkinnedDialog::ShowAtPlace(QStringView facePicture)
 {
-    face_->setPicture(ReadResourceImage(facePicture));
+    face_->SetPicture(ReadResourceImage(facePicture));
     move(mainWindow_->pos() + offset_);
     exec();
 }

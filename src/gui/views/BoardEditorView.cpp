@@ -1,6 +1,5 @@
 #include "gui/views/BoardEditorView.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <optional>
 
@@ -46,23 +45,22 @@ void BoardEditorView::BuildChildren()
 {
     // Created bottom to top: the page picture first, everything else lies over it.
     pagePicture_ = new ImageControl(this, "ImEdycjaBrikka", QRect(0, 0, L::ViewArea.w, L::ViewArea.h));
-    pagePicture_->setPicture(LoadLayoutImage(u"edycjabrikka"));
-    connect(pagePicture_, &ImageControl::pressed, this, [this](QMouseEvent* event) {
+    pagePicture_->SetPicture(LoadLayoutImage(u"edycjabrikka"));
+    connect(pagePicture_, &ImageControl::pressed, this, [this](QPoint at) {
         emit skinPressed();
-        const QPoint at = event->position().toPoint();
         PickColour(at.x(), at.y());
     });
 
     gridImage_ = AddPanelImage(this, "PKratka", "Imkratka", ToQRect(L::Grid));
-    gridImage_->setPicture(QImage(L::Grid.w, L::Grid.h, QImage::Format_RGB32));
+    gridImage_->SetPicture(QImage(L::Grid.w, L::Grid.h, QImage::Format_RGB32));
     connect(gridImage_, &ImageControl::pressed, this, &BoardEditorView::GridPressed);
 
     currentColourImage_ = AddPanelImage(this, "PAktKolor", "ImAktKolor", ToQRect(L::CurrentColour));
-    currentColourImage_->setPicture(QImage(L::CurrentColour.w, L::CurrentColour.h, QImage::Format_RGB32));
+    currentColourImage_->SetPicture(QImage(L::CurrentColour.w, L::CurrentColour.h, QImage::Format_RGB32));
 
-    AddPanelImage(this, "PKlocki", "ImKlocki", ToQRect(L::ColourCaption))->setPicture(LoadLayoutImage(u"klocki"));
+    AddPanelImage(this, "PKlocki", "ImKlocki", ToQRect(L::ColourCaption))->SetPicture(LoadLayoutImage(u"klocki"));
     ImageControl* title = AddPanelImage(this, "PEdycjaPlanszy", "ImEdycjaPlanszy", ToQRect(L::EditorTitle));
-    title->setPicture(LoadLayoutImage(u"edycjaplanszy"));
+    title->SetPicture(LoadLayoutImage(u"edycjaplanszy"));
     connect(title, &ImageControl::pressed, this, &BoardEditorView::skinPressed);
 
     packageCaption_ = new HotspotLabel(this, "LNazwaZestawu", ToQRect(L::EditorPackageCaption), false);
@@ -93,14 +91,13 @@ void BoardEditorView::BuildChildren()
     saveIndicator_ = new SaveIndicator(this, "ImZapiszEdycjaGif", ToQRect(L::EditorSaveIndicator));
 }
 
-const QImage& BoardEditorView::gridPicture() const { return gridImage_->picture(); }
+const QImage& BoardEditorView::GridPicture() const { return gridImage_->Picture(); }
 
-void BoardEditorView::GridPressed(QMouseEvent* event)
+void BoardEditorView::GridPressed(QPoint at, Qt::MouseButton button)
 {
     emit skinPressed();
     ClearRefusedCells();
-    const QPoint at = event->position().toPoint();
-    emit gridPressed(CellAt(at.x(), at.y()), event->button());
+    emit gridPressed(CellAt(at.x(), at.y()), button);
 }
 
 void BoardEditorView::ShiftClicked(ShiftDirection direction)
@@ -124,7 +121,7 @@ void BoardEditorView::EditedBoardChanged()
 void BoardEditorView::PickColour(int x, int y)
 {
     for (CellCode code = FirstColour; code <= EmptyCell; ++code)
-        if (L::PaletteArea(code).contains(x, y)) {
+        if (L::PaletteArea(code).Contains(x, y)) {
             currentColour_ = code;
             ShowCurrentColour();
             return;
@@ -144,7 +141,7 @@ void BoardEditorView::ShowRefusedCells()
     const std::optional<BoardDiagnosis> diagnosis = DiagnoseBoard(document_.EditedBoard().cells);
     if (!diagnosis)
         return;
-    QPainter painter(&gridImage_->canvas());
+    QPainter painter(&gridImage_->Canvas());
     painter.setPen(QPen(RefusedCellFrameColour(), 2));
     painter.setBrush(Qt::NoBrush);
     for (const CellPos& cell : diagnosis->cells)
@@ -166,13 +163,13 @@ void BoardEditorView::RefreshCaptions()
 {
     const QString package = QString::fromStdU16String(PackageCaptionText(document_.Contents(), language_));
     const QString board = QString::fromStdU16String(BoardCaptionText(document_.EditedBoard().name, language_));
-    packageCaption_->setCaption(LiteralCaption(package));
-    boardCaption_->setCaption(LiteralCaption(board));
+    packageCaption_->SetCaption(LiteralCaption(package));
+    boardCaption_->SetCaption(LiteralCaption(board));
 }
 
 void BoardEditorView::DrawBoard()
 {
-    QPainter painter(&gridImage_->canvas());
+    QPainter painter(&gridImage_->Canvas());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, gridBackground_);
     painter.end();
@@ -180,13 +177,13 @@ void BoardEditorView::DrawBoard()
     const Board& board = document_.EditedBoard();
     for (int x = 1; x <= BoardSide; ++x)
         for (int y = 1; y <= BoardSide; ++y)
-            DrawCell(x, y, board.cell(x, y));
+            DrawCell(x, y, board.Cell(x, y));
 }
 
 void BoardEditorView::DrawCell(int x, int y, CellCode code)
 {
     const L::Rect cell = L::GridCell(x, y);
-    QPainter painter(&gridImage_->canvas());
+    QPainter painter(&gridImage_->Canvas());
     painter.drawImage(QPoint(cell.x, cell.y), tiles18_, QRect((code - 1) * TileSide, 0, TileSide, TileSide));
     painter.end();
     gridImage_->update(ToQRect(cell));
@@ -194,7 +191,7 @@ void BoardEditorView::DrawCell(int x, int y, CellCode code)
 
 void BoardEditorView::ShowCurrentColour()
 {
-    QPainter painter(&currentColourImage_->canvas());
+    QPainter painter(&currentColourImage_->Canvas());
     painter.drawImage(QPoint(0, 0), tiles18_, QRect((currentColour_ - 1) * TileSide, 0, TileSide, TileSide));
     painter.end();
     currentColourImage_->update();

@@ -22,7 +22,6 @@ class HotspotLabel;
 class ImageControl;
 class PackageDocument;
 class SaveIndicator;
-class QMouseEvent;
 
 class BoardEditorView : public QWidget {
     Q_OBJECT
@@ -40,19 +39,19 @@ public:
     // Frames the cells that show why the colour rules refuse the working board, until the
     // next press on the grid or shift; nothing when the board passes.
     void ShowRefusedCells();
-    bool showsRefusedCells() const { return showsRefusedCells_; }
+    bool ShowsRefusedCells() const { return showsRefusedCells_; }
     // The colour of those frames: unlike every tile.
     static QColor RefusedCellFrameColour() { return QColor(255, 0, 255); }
 
-    CellCode currentColour() const { return currentColour_; }
+    CellCode CurrentColour() const { return currentColour_; }
 
     // The package and board caption lines from the document and the language.
     void RefreshCaptions();
 
-    SaveIndicator* saveIndicator() const { return saveIndicator_; }
-    CommandLabelGroup* commandLabels() const { return commandLabels_; }
+    SaveIndicator* SaveIndicatorWidget() const { return saveIndicator_; }
+    CommandLabelGroup* CommandLabels() const { return commandLabels_; }
     // The grid as drawn, 200 x 200.
-    const QImage& gridPicture() const;
+    const QImage& GridPicture() const;
 
 signals:
     void saveBoardClicked();
@@ -65,7 +64,7 @@ signals:
 
 private:
     void BuildChildren();
-    void GridPressed(QMouseEvent* event);
+    void GridPressed(QPoint at, Qt::MouseButton button);
     void ShiftClicked(ShiftDirection direction);
     // The edited board changed: a session that begins starts with colour 1.
     void EditedBoardChanged();

@@ -33,7 +33,7 @@ BoardListCanvas::BoardListCanvas(QWidget* parent, const PackageDocument& documen
     nameFont_ = SkinFont();
 }
 
-void BoardListCanvas::setScrollOffset(int pixels)
+void BoardListCanvas::SetScrollOffset(int pixels)
 {
     if (pixels == scrollOffset_)
         return;
@@ -87,7 +87,7 @@ void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, 
         const bool pictureInArea = area.intersects(QRect(origin, QSize(BoardSide * G::TileSide, BoardSide * G::TileSide)));
         for (int x = 1; x <= BoardSide && pictureInArea; ++x)
             for (int y = 1; y <= BoardSide; ++y) {
-                const CellCode code = board.cell(x, y);
+                const CellCode code = board.Cell(x, y);
                 if (code < FirstColour || code > LastColour)
                     continue;  // empty cells are not drawn
                 painter.drawImage(origin + QPoint(G::TileSide * (x - 1), G::TileSide * (y - 1)), tiles12_,

@@ -20,8 +20,8 @@ class BoardListCanvas : public QWidget {
 public:
     BoardListCanvas(QWidget* parent, const PackageDocument& document, QRect geometry);
 
-    int scrollOffset() const { return scrollOffset_; }
-    void setScrollOffset(int pixels);
+    int ScrollOffset() const { return scrollOffset_; }
+    void SetScrollOffset(int pixels);
 
     // Repaints what a board's slot shows: its picture and its name, also where the name runs
     // past the slot.

@@ -48,7 +48,7 @@ BoardListView::BoardListView(QWidget* parent, const DocumentSignals& notices, co
 void BoardListView::BuildChildren()
 {
     pagePicture_ = new ImageControl(this, "ImListaPlansz", QRect(0, 0, L::ViewArea.w, L::ViewArea.h));
-    pagePicture_->setPicture(LoadLayoutImage(u"listaplansz"));
+    pagePicture_->SetPicture(LoadLayoutImage(u"listaplansz"));
     connect(pagePicture_, &ImageControl::pressed, this, &BoardListView::skinPressed);
 
     packageCaption_ = new HotspotLabel(this, "LNazwaZestawuLista", ToQRect(L::ListPackageCaption), false);
@@ -92,7 +92,7 @@ void BoardListView::BuildChildren()
     QRect titlePanel = ToQRect(L::ListTitle);
     titlePanel.setWidth(TitlePanelWidth);
     AddPanelImage(this, "PPackage", "ImPackage", titlePanel, QSize(L::ListTitle.w, L::ListTitle.h))
-        ->setPicture(LoadLayoutImage(u"package"));
+        ->SetPicture(LoadLayoutImage(u"package"));
 }
 
 void BoardListView::BuildList()
@@ -160,7 +160,7 @@ void BoardListView::UpdateListScroll()
     const int row = std::max(RowsInView, current / G::BoardsPerRow + (current % G::BoardsPerRow != 0 ? 1 : 0));
     if (rows > RowsInView) {
         scrollBar_->setRange(0, rows - RowsInView);
-        scrollBar_->setPosition(row - RowsInView);
+        scrollBar_->SetPosition(row - RowsInView);
         scrollBar_->show();
     } else {
         scrollBar_->hide();
@@ -170,10 +170,10 @@ void BoardListView::UpdateListScroll()
 
 void BoardListView::ScrollListTo()
 {
-    canvas_->setScrollOffset(scrollBar_->isHidden() ? 0 : scrollBar_->position() * G::RowHeight);
+    canvas_->SetScrollOffset(scrollBar_->isHidden() ? 0 : scrollBar_->Position() * G::RowHeight);
 }
 
-int BoardListView::listTop() const { return -canvas_->scrollOffset(); }
+int BoardListView::ListTop() const { return -canvas_->ScrollOffset(); }
 
 QImage BoardListView::RenderedList()
 {
@@ -184,5 +184,5 @@ QImage BoardListView::RenderedList()
 
 void BoardListView::RefreshCaptions()
 {
-    packageCaption_->setCaption(LiteralCaption(QString::fromStdU16String(PackageCaptionText(document_.Contents(), language_))));
+    packageCaption_->SetCaption(LiteralCaption(QString::fromStdU16String(PackageCaptionText(document_.Contents(), language_))));
 }

@@ -45,13 +45,13 @@ public:
     void RefreshCaptions();
 
     // The list's top relative to the window onto it: 0, or minus the scroll offset.
-    int listTop() const;
+    int ListTop() const;
     // What the window onto the list shows now, 433 x 345.
     QImage RenderedList();
 
-    ListScrollBar* scrollBar() const { return scrollBar_; }
-    SaveIndicator* saveIndicator() const { return saveIndicator_; }
-    CommandLabelGroup* commandLabels() const { return commandLabels_; }
+    ListScrollBar* ScrollBar() const { return scrollBar_; }
+    SaveIndicator* SaveIndicatorWidget() const { return saveIndicator_; }
+    CommandLabelGroup* CommandLabels() const { return commandLabels_; }
 
 signals:
     void editBoardClicked();

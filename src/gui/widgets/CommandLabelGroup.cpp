@@ -17,11 +17,11 @@ void CommandLabelGroup::ResetOn(ImageControl* skin)
 void CommandLabelGroup::Highlight(HotspotLabel* label)
 {
     for (HotspotLabel* each : labels_)
-        each->setTextColour(each == label ? HotspotLabel::CommandHoverColour() : HotspotLabel::CommandTextColour());
+        each->SetTextColour(each == label ? HotspotLabel::CommandHoverColour() : HotspotLabel::CommandTextColour());
 }
 
 void CommandLabelGroup::Reset()
 {
     for (HotspotLabel* each : labels_)
-        each->setTextColour(HotspotLabel::CommandTextColour());
+        each->SetTextColour(HotspotLabel::CommandTextColour());
 }

@@ -13,7 +13,7 @@ public:
     // Moves `window` by the cursor's movement since the last step: left first, then top.
     void Follow(QWidget& window);
     void End() { active_ = false; }
-    bool active() const { return active_; }
+    bool IsActive() const { return active_; }
 
 private:
     bool active_ = false;

@@ -14,13 +14,13 @@ HotspotLabel::HotspotLabel(QWidget* parent, const QString& objectName, QRect geo
         setCursor(Qt::PointingHandCursor);
 }
 
-void HotspotLabel::setCaption(const QString& caption)
+void HotspotLabel::SetCaption(const QString& caption)
 {
     caption_ = caption;
     update();
 }
 
-void HotspotLabel::setTextColour(const QColor& colour)
+void HotspotLabel::SetTextColour(const QColor& colour)
 {
     if (colour == textColour_)
         return;
@@ -42,18 +42,19 @@ void HotspotLabel::paintEvent(QPaintEvent*)
 void HotspotLabel::mousePressEvent(QMouseEvent* event)
 {
     pressedInside_ = event->button() == Qt::LeftButton;
-    emit pressed(event);
+    emit pressed(event->position().toPoint(), event->button());
 }
 
 void HotspotLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    emit moved(event);
+    emit moved(event->position().toPoint(), event->buttons());
 }
 
 void HotspotLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit released(event);
-    const bool click = pressedInside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    emit released(at, event->button());
+    const bool click = pressedInside_ && event->button() == Qt::LeftButton && rect().contains(at);
     pressedInside_ = false;
     if (click)
         emit clicked();

@@ -3,7 +3,7 @@
 // paints its own caption (the "&" letter underlined) in the colour its owner sets.
 
 #include <QColor>
-#include <QMouseEvent>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -16,16 +16,18 @@ public:
 
     explicit HotspotLabel(QWidget* parent, const QString& objectName, QRect geometry, bool handCursor = true);
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString& caption);
-    QColor textColour() const { return textColour_; }
-    void setTextColour(const QColor& colour);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    QColor TextColour() const { return textColour_; }
+    void SetTextColour(const QColor& colour);
 
 signals:
     void clicked();
-    void pressed(QMouseEvent* event);
-    void moved(QMouseEvent* event);
-    void released(QMouseEvent* event);
+    // Where the mouse was, in the label's coordinates, and the button that changed or the
+    // buttons held; receivers get what they act on, never the event, which dies with delivery.
+    void pressed(QPoint at, Qt::MouseButton button);
+    void moved(QPoint at, Qt::MouseButtons buttons);
+    void released(QPoint at, Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,7 +10,7 @@ ImageControl::ImageControl(QWidget* parent, const QString& objectName, QRect geo
     setMouseTracking(true);
 }
 
-void ImageControl::setPicture(QImage picture)
+void ImageControl::SetPicture(QImage picture)
 {
     picture_ = std::move(picture);
     update();
@@ -26,12 +26,12 @@ void ImageControl::paintEvent(QPaintEvent* event)
 
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
-    emit pressed(event);
+    emit pressed(event->position().toPoint(), event->button());
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event)
 {
-    emit moved(event);
+    emit moved(event->position().toPoint(), event->buttons());
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)

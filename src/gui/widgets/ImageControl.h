@@ -3,7 +3,7 @@
 // Views draw on the picture and call update().
 
 #include <QImage>
-#include <QMouseEvent>
+#include <QPoint>
 #include <QWidget>
 
 class ImageControl : public QWidget {
@@ -11,14 +11,16 @@ class ImageControl : public QWidget {
 public:
     ImageControl(QWidget* parent, const QString& objectName, QRect geometry);
 
-    const QImage& picture() const { return picture_; }
-    QImage& canvas() { return picture_; }
-    void setPicture(QImage picture);
+    const QImage& Picture() const { return picture_; }
+    QImage& Canvas() { return picture_; }
+    void SetPicture(QImage picture);
 
 signals:
     void clicked();
-    void pressed(QMouseEvent* event);
-    void moved(QMouseEvent* event);
+    // Where the mouse was, in the control's coordinates, and the button pressed or the buttons
+    // held.
+    void pressed(QPoint at, Qt::MouseButton button);
+    void moved(QPoint at, Qt::MouseButtons buttons);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -12,8 +12,8 @@ class ListScrollBar : public QScrollBar {
 public:
     ListScrollBar(QWidget* parent, const QString& objectName, QRect geometry);
 
-    int position() const { return value(); }
-    void setPosition(int position) { setValue(position); }
+    int Position() const { return value(); }
+    void SetPosition(int position) { setValue(position); }
 
     // Moves by one position per wheel step (a step is 120 units of angle); smaller deltas, as
     // touchpads send them, add up until they make a step.

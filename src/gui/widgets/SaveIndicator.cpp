@@ -18,13 +18,13 @@ SaveIndicator::SaveIndicator(QWidget* parent, const QString& objectName, QRect g
     hide();
 }
 
-bool SaveIndicator::isPlaying() const { return timer_->isActive(); }
+bool SaveIndicator::IsPlaying() const { return timer_->isActive(); }
 
 void SaveIndicator::ShowFrame(int index)
 {
     frame_ = index;
     if (index < frames_.size())
-        setPicture(frames_[index]);
+        SetPicture(frames_[index]);
 }
 
 void SaveIndicator::NextFrame()

@@ -13,9 +13,9 @@ class SaveIndicator : public ImageControl {
 public:
     SaveIndicator(QWidget* parent, const QString& objectName, QRect geometry);
 
-    int frameCount() const { return static_cast<int>(frames_.size()); }
-    int frameIndex() const { return frame_; }
-    bool isPlaying() const;
+    int FrameCount() const { return static_cast<int>(frames_.size()); }
+    int FrameIndex() const { return frame_; }
+    bool IsPlaying() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

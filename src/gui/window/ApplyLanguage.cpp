@@ -30,7 +30,7 @@ void ApplyEntry(const CaptionEntry& entry, const CaptionValue& value, QWidget& f
     switch (entry.property) {
     case CaptionProperty::Caption:
         if (auto* label = form.findChild<HotspotLabel*>(name))
-            label->setCaption(ToQString(value.text));
+            label->SetCaption(ToQString(value.text));
         break;
     case CaptionProperty::Hint:
         if (auto* widget = form.findChild<QWidget*>(name))
@@ -42,7 +42,7 @@ void ApplyEntry(const CaptionEntry& entry, const CaptionValue& value, QWidget& f
         break;
     case CaptionProperty::Title:
         if (auto* dialog = form.findChild<FileDialogSetup*>(name))
-            dialog->setTitle(ToQString(value.text));
+            dialog->SetTitle(ToQString(value.text));
         break;
     }
 }
@@ -53,7 +53,7 @@ void ApplyCaptionColumn(CaptionColumn column, const CaptionForms& forms)
 {
     for (const CaptionEntry& entry : CaptionTable())
         if (QWidget* form = FormOf(entry.form, forms))
-            ApplyEntry(entry, entry.value(column), *form);
+            ApplyEntry(entry, entry.Value(column), *form);
 }
 
 void ApplyLanguage(const LanguageCode& language, const CaptionForms& forms)

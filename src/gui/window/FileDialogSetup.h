@@ -18,8 +18,8 @@ public:
         setObjectName(objectName);
     }
 
-    const QString& title() const { return title_; }
-    void setTitle(const QString& title) { title_ = title; }
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
 
 private:
     QString title_;

@@ -92,7 +92,7 @@ void MainWindow::BuildChrome()
     backgroundPanel_->setObjectName("PTlo");
     backgroundPanel_->setGeometry(0, 0, 850, 600);
     backgroundImage_ = new ImageControl(backgroundPanel_, "ImTlo", QRect(0, 0, 850, 600));
-    backgroundImage_->setPicture(LoadLayoutImage(u"tlo"));
+    backgroundImage_->SetPicture(LoadLayoutImage(u"tlo"));
 
     titleStrip_ = new HotspotLabel(backgroundPanel_, "LListwa", ToQRect(L::TitleStrip), false);
     helpMark_ = new HotspotLabel(backgroundPanel_, "LHelp", ToQRect(L::HelpMark));
@@ -117,7 +117,7 @@ void MainWindow::BuildEnglishMenuTitles()
     englishMenuPanel_->setObjectName("PMenu");
     englishMenuPanel_->setGeometry(ToQRect(L::MenuOverlay));
     auto* picture = new ImageControl(englishMenuPanel_, "ImMenu", QRect(QPoint(0, 0), englishMenuPanel_->size()));
-    picture->setPicture(LoadLayoutImage(u"menu"));
+    picture->SetPicture(LoadLayoutImage(u"menu"));
     englishFileMenuTitle_ = new HotspotLabel(englishMenuPanel_, "LMenuFile", ToQRect(L::MenuFileTitle));
     englishHelpMenuTitle_ = new HotspotLabel(englishMenuPanel_, "LMenuHelp", ToQRect(L::MenuHelpTitle));
 }
@@ -168,9 +168,6 @@ void MainWindow::ConnectChrome()
                 dropDownMenu_->ShowDropDownMenu(menu);
         });
     }
-
-    // The window sees every key before the control that has the focus.
-    qApp->installEventFilter(this);
 }
 
 // Every request of a view is a command; the views have set their labels back to rest first.
@@ -184,7 +181,7 @@ void MainWindow::ConnectViews()
     connect(editorView_, &BoardEditorView::skinPressed, this, hideMenu);
     connect(editorView_, &BoardEditorView::gridPressed, this, [this](QPoint cell, Qt::MouseButton button) {
         // The left button paints with the current colour, any other empties the cell.
-        commands_->PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? editorView_->currentColour() : EmptyCell);
+        commands_->PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? editorView_->CurrentColour() : EmptyCell);
     });
     connect(editorView_, &BoardEditorView::shiftClicked, this, [this](ShiftDirection direction) {
         constexpr CommandId shifts[] = {CommandId::ShiftBoardUp, CommandId::ShiftBoardDown, CommandId::ShiftBoardLeft,
@@ -323,15 +320,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     commands_->Run(CommandId::QuitProgram);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this)
-            return HandleKey(static_cast<const QKeyEvent&>(*event));
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 bool MainWindow::HandleKey(const QKeyEvent& event)
 {
@@ -340,4 +328,25 @@ bool MainWindow::HandleKey(const QKeyEvent& event)
     if (match.command)
         commands_->Run(*match.command);
     return match.consumed;
+}
+
+WindowKeyFilter::WindowKeyFilter(QCoreApplication& application, MainWindow& window)
+    : application_(application), window_(&window)
+{
+    application_.installEventFilter(this);
+}
+
+WindowKeyFilter::~WindowKeyFilter()
+{
+    application_.removeEventFilter(this);
+}
+
+bool WindowKeyFilter::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !window_)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != window_)
+        return false;
+    return window_->HandleKey(static_cast<const QKeyEvent&>(*event));
 }

@@ -5,6 +5,7 @@
 // EditorCommands. What the commands change on screen beyond the document it does for them.
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
@@ -31,6 +32,8 @@ class HotspotLabel;
 class ImageControl;
 class MessageBox;
 class PackageDialog;
+class QCoreApplication;
+class QKeyEvent;
 class QTimer;
 class WindowInteraction;
 
@@ -48,7 +51,7 @@ public:
     const AppState& State() const { return state_; }
     const PackageDocument& Document() const { return document_; }
     EditorCommands& Commands() { return *commands_; }
-    bool IsDragging() const { return drag_.active(); }
+    bool IsDragging() const { return drag_.IsActive(); }
     // The file dialogs and the desktop's handler; tests replace them.
     DesktopServices& Desktop() { return desktop_; }
 
@@ -72,10 +75,13 @@ public:
     const FileDialogSetup& OpenDialogSetup() const { return *openDialog_; }
     const FileDialogSetup& SaveDialogSetup() const { return *saveDialog_; }
 
+    // A key pressed in this window, before the control that has the focus sees it: runs the
+    // command registered for it. True when the key was the window's and is used up.
+    bool HandleKey(const QKeyEvent& event);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildChrome();
@@ -94,9 +100,6 @@ private:
     void ShowRefusedCells() override;
     void ShowAboutBox() override;
     void Quit() override;
-
-    // True when the key was the window's and is used up.
-    bool HandleKey(const QKeyEvent& event);
 
     std::filesystem::path configFolder_;
     // What the settings file holds, as read or written at start; nothing when it holds no
@@ -140,4 +143,22 @@ private:
     std::unique_ptr<WindowInteraction> interaction_;
     std::unique_ptr<EditorCommands> commands_;
     std::unique_ptr<DropDownMenu> dropDownMenu_;
+};
+
+// The main window sees every key pressed in it before the control that has the focus: one
+// filter on the application hands each to MainWindow::HandleKey. It is installed where the
+// program starts (and by tests that press keys), not by the window, so that making a window
+// changes nothing program-wide; it removes itself when destroyed and does nothing once the
+// window is gone.
+class WindowKeyFilter : public QObject {
+public:
+    WindowKeyFilter(QCoreApplication& application, MainWindow& window);
+    ~WindowKeyFilter() override;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    QCoreApplication& application_;
+    QPointer<MainWindow> window_;
 };

@@ -56,12 +56,12 @@ void WindowInteraction::Tell(Message message, MessageIcon icon, const QString& d
 
 QString WindowInteraction::ChooseFileToOpen(const QString& folder)
 {
-    return windows_.desktop->chooseFileToOpen({windows_.mainWindow, windows_.openDialog->title(), folder});
+    return windows_.desktop->chooseFileToOpen({windows_.mainWindow, windows_.openDialog->Title(), folder});
 }
 
 QString WindowInteraction::ChooseFileToSave(const QString& folder)
 {
-    return windows_.desktop->chooseFileToSave({windows_.mainWindow, windows_.saveDialog->title(), folder});
+    return windows_.desktop->chooseFileToSave({windows_.mainWindow, windows_.saveDialog->Title(), folder});
 }
 
 std::optional<std::string> WindowInteraction::AskBoardName(const QString& proposed)

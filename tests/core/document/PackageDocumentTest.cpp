@@ -158,7 +158,7 @@ TEST(PackageDocument, BoardOperationsChangeWhatTheySayAndTellItOnce)
          {"boards 0..0", "selection 0->-1", "modified"}},
         {"delete before the first", "PQRSTU", 0, [](auto& d) { d.DeleteBoard(-1); }, {"PQRSTU", 0}, none},
 
-        {"paste a board", "PQRSTU", 0, [](auto& d) { EXPECT_TRUE(d.AcceptPastedBoard(PastedBoard).ok()); },
+        {"paste a board", "PQRSTU", 0, [](auto& d) { EXPECT_TRUE(d.AcceptPastedBoard(PastedBoard).Ok()); },
          {"PQRSTUV", 6, true}, {"boards 6..6", "selection 0->6", "modified"}},
         {"paste an empty board", "PQRSTU", 0,
          [](auto& d) { EXPECT_TRUE(d.AcceptPastedBoard(Board{"E", EmptyBoardCells()}).empty); }, {"PQRSTU", 0},
@@ -209,10 +209,10 @@ TEST(PackageDocument, NewPackageToItsFirstStoredBoard)
         {"paint", [](auto& d) { d.PaintCell(10, 10, 4); }, {"", -1, true, true, "new A"}, {"edited"}},
         {"shift refused at the edge", [](auto& d) { EXPECT_FALSE(d.ShiftBoard(ShiftDirection::Down)); },
          {"", -1, true, true, "new A"}, {}},
-        {"accept appends", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().ok()); }, {"A", 0, true},
+        {"accept appends", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); }, {"A", 0, true},
          {"boards 0..0", "edited", "selection -1->0", "modified"}},
     });
-    EXPECT_EQ(document.BoardAt(0).cell(10, 10), 4);
+    EXPECT_EQ(document.BoardAt(0).Cell(10, 10), 4);
     EXPECT_TRUE(document.FilePath().empty());
 }
 
@@ -253,11 +253,11 @@ TEST(PackageDocument, AStoredBoardIsWrittenBackOnlyWhenTheColourRulesPassIt)
          {"edited"}},
         {"an invalid colour changes nothing", [](auto& d) { d.PaintCell(1, 1, 12); },
          {"PQRSTU", 2, false, true, "#2 R"}, {}},
-        {"accept", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().ok()); }, {"PQRSTU", 2, true},
+        {"accept", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); }, {"PQRSTU", 2, true},
          {"boards 2..2", "edited", "modified"}},
     });
-    EXPECT_EQ(document.BoardAt(2).cell(1, 2), 3);
-    EXPECT_EQ(document.BoardAt(2).cell(1, 1), EmptyCell);
+    EXPECT_EQ(document.BoardAt(2).Cell(1, 2), 3);
+    EXPECT_EQ(document.BoardAt(2).Cell(1, 1), EmptyCell);
     EXPECT_EQ(document.BoardCount(), 6);
 }
 
@@ -269,16 +269,16 @@ TEST(PackageDocument, TheEditedBoardGoesBackToWhereItsBoardWasMoved)
     document.PaintCell(2, 1, 3);
     document.MoveBoard(2, 5);
     document.SwapBoards(0, 1);
-    ASSERT_TRUE(document.AcceptEditedBoard().ok());
+    ASSERT_TRUE(document.AcceptEditedBoard().Ok());
     EXPECT_EQ(StateOf(document), (State{"QPSTUR", 5, true}));
-    EXPECT_EQ(document.BoardAt(5).cell(2, 1), 3);
+    EXPECT_EQ(document.BoardAt(5).Cell(2, 1), 3);
 
     // With its board deleted, the edited board is kept as a new one rather than written over another.
     document.BeginEditingBoard(1);
     document.PaintCell(3, 3, 7);
     document.DeleteBoard(1);
     EXPECT_TRUE(document.IsEditedBoardNew());
-    ASSERT_TRUE(document.AcceptEditedBoard().ok());
+    ASSERT_TRUE(document.AcceptEditedBoard().Ok());
     EXPECT_EQ(StateOf(document), (State{"QSTURP", 5, true}));
 }
 
@@ -292,7 +292,7 @@ TEST(PackageDocument, LeavingTheEditorDropsTheBoardAndAPackageWithoutBoards)
         // The package keeps counting as changed: a new board counted as a change of it.
         {"leave: the boards it had", [](auto& d) { d.DiscardEditedBoard(); }, {"PQ", 0, true}, {"edited", "modified"}},
         {"leave again: nothing is edited", [](auto& d) { d.DiscardEditedBoard(); }, {"PQ", 0, true}, {}},
-        {"accept with nothing edited", [](auto& d) { EXPECT_FALSE(d.AcceptEditedBoard().ok()); }, {"PQ", 0, true}, {}},
+        {"accept with nothing edited", [](auto& d) { EXPECT_FALSE(d.AcceptEditedBoard().Ok()); }, {"PQ", 0, true}, {}},
         {"new package", [](auto& d) { d.NewPackage("Name", "Author"); }, {"", -1, true}, {"replaced", "file"}},
         {"first board", [](auto& d) { d.BeginNewBoard("A"); }, {"", -1, true, true, "new A"}, {"edited", "modified"}},
         {"leave: nothing left to save", [](auto& d) { d.DiscardEditedBoard(); }, {"", -1}, {"edited", "modified"}},
@@ -308,7 +308,7 @@ TEST(PackageDocument, SavingLeavesTheEditedBoardChanged)
         {"paint", [](auto& d) { d.PaintCell(1, 1, 2); }, {"", -1, true, true, "new A"}, {"edited"}},
         {"save", [](auto& d) { d.MarkSaved("out.dat"); }, {"", -1, false, true, "new A"}, {"file", "modified"}},
         {"save again", [](auto& d) { d.MarkSaved("out.dat"); }, {"", -1, false, true, "new A"}, {}},
-        {"accept", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().ok()); }, {"A", 0, true},
+        {"accept", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); }, {"A", 0, true},
          {"boards 0..0", "edited", "selection -1->0", "modified"}},
     });
     EXPECT_EQ(document.FilePath(), std::filesystem::path("out.dat"));

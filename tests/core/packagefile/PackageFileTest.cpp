@@ -96,7 +96,7 @@ TEST(LoadPackage, ReadsTheCaseTable)
 {
     for (const LoadCase& c : LoadCases()) {
         const PackageLoad load = LoadPackageFromBytes(c.document);
-        EXPECT_EQ(load.result.ok(), c.package.has_value()) << c.what << ": " << load.result.message;
+        EXPECT_EQ(load.result.Ok(), c.package.has_value()) << c.what << ": " << load.result.message;
         EXPECT_EQ(load.package, c.package) << c.what;
         EXPECT_TRUE(load.warnings.empty()) << c.what << ": warnings only when asked for";
     }

@@ -56,7 +56,7 @@ inline void PrintTo(const Board& board, std::ostream* os)
     for (int y = 1; y <= 10; ++y) {
         *os << ' ';
         for (int x = 1; x <= 10; ++x)
-            *os << CellCodeToLetter(board.cell(x, y));
+            *os << CellCodeToLetter(board.Cell(x, y));
     }
 }
 

@@ -33,7 +33,7 @@ TEST(InputStream, IsReadUpToTheLimitAndNoFurther)
 
     std::istringstream exact(std::string(1000, 'a'));
     const InputBytes read = ReadInputStream(exact, 1000);
-    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_TRUE(read.Ok()) << read.error;
     EXPECT_EQ(read.bytes, std::string(1000, 'a'));
 }
 

@@ -56,7 +56,7 @@ TEST_F(PlatformTest, PolishLettersInPathsSurviveSavingAndReading)
         const SaveResult saved = SaveFileSafely(file, contents);
         ASSERT_TRUE(saved) << saved.error;
         const InputBytes read = ReadInputFile(file);
-        ASSERT_TRUE(read.ok()) << read.error;
+        ASSERT_TRUE(read.Ok()) << read.error;
         EXPECT_EQ(read.bytes, contents);
     }
     EXPECT_EQ(Utf8Listing(), std::vector<std::string>{"\xC5\x81\xC3\xB3" "d\xC5\xBA"});

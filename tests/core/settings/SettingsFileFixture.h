@@ -27,16 +27,16 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    fs::path path() const { return SettingsPath(config_); }
+    fs::path Path() const { return SettingsPath(config_); }
 
     void WriteFile(const std::string& content) const
     {
-        fs::create_directories(path().parent_path());
-        std::ofstream(path(), std::ios::binary) << content;
+        fs::create_directories(Path().parent_path());
+        std::ofstream(Path(), std::ios::binary) << content;
     }
     std::string ReadFile() const
     {
-        std::ifstream file(path(), std::ios::binary);
+        std::ifstream file(Path(), std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
     std::string ScrambledFile(const std::string& check, const std::string& value, std::string_view lineEnd = "\r\n")

@@ -40,28 +40,28 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheEarlierFile)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not report its failure";
     EXPECT_EQ(ReadFile(), earlier);
-    EXPECT_EQ(std::distance(fs::directory_iterator(path().parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path().parent_path()), fs::directory_iterator()), 1);
 }
 
 // The settings path as a link is followed; as a FIFO it neither holds up the start nor is
 // replaced.
 TEST_F(SettingsFile, FollowsLinksAndLeavesSpecialFilesAlone)
 {
-    fs::create_directories(path().parent_path());
-    fs::create_symlink(root_ / "elsewhere.ini", path());
+    fs::create_directories(Path().parent_path());
+    fs::create_symlink(root_ / "elsewhere.ini", Path());
     ASSERT_TRUE(SaveSettings(config_, LanguageCode{"ang"}, random_).ok);
-    EXPECT_TRUE(fs::is_symlink(path()));
+    EXPECT_TRUE(fs::is_symlink(Path()));
     EXPECT_EQ(LoadSettings(config_, random_).language.value, "ang");
 
-    fs::remove(path());
-    ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+    fs::remove(Path());
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
     const LoadedSettings settings = LoadSettings(config_, random_);
     EXPECT_EQ(settings.language.value, "pl");
     EXPECT_FALSE(settings.fileWasMissing);
     const SettingsWriteStatus saved = SaveSettings(config_, LanguageCode{"ang"}, random_);
     EXPECT_FALSE(saved.ok);
     EXPECT_NE(saved.error.find("named pipe"), std::string::npos) << saved.error;
-    EXPECT_TRUE(fs::is_fifo(path()));
+    EXPECT_TRUE(fs::is_fifo(Path()));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(SettingsFile, FirstRunCreatesFoldersAndFileWithPolish)
     EXPECT_EQ(settings.language.value, "pl");
     EXPECT_TRUE(settings.fileWasMissing);
     EXPECT_TRUE(settings.written.ok) << settings.written.error;
-    ASSERT_TRUE(fs::is_regular_file(path()));
+    ASSERT_TRUE(fs::is_regular_file(Path()));
 
     const std::string content = ReadFile();
     const std::size_t firstEnd = content.find("\r\n");
@@ -217,13 +217,13 @@ TEST_F(SettingsFile, ValuesThatCouldNotBeReadBackAreRefused)
     for (const std::string& value : {std::string("a\nb"), std::string("a\rb"), std::string(501, 'x')}) {
         const SettingsWriteStatus status = SaveSettings(config_, LanguageCode{value}, random_);
         EXPECT_FALSE(status.ok);
-        EXPECT_FALSE(fs::exists(path()));
+        EXPECT_FALSE(fs::exists(Path()));
     }
 }
 
 TEST_F(SettingsFile, SettingsPathHeldByAFolderReadsAsPolish)
 {
-    fs::create_directories(path());
+    fs::create_directories(Path());
     const LoadedSettings settings = LoadSettings(config_, random_);
     EXPECT_EQ(settings.language.value, "pl");
     EXPECT_FALSE(settings.fileWasMissing);

@@ -121,7 +121,7 @@ TEST(CaptionTable, EveryControlAndPropertyAppearsOnce)
 TEST(CaptionTable, DesignTimeIsPolishWithoutMarksNoHintsAndPanelsShown)
 {
     for (const CaptionEntry& entry : CaptionTable()) {
-        const CaptionValue& design = entry.value(CaptionColumn::DesignTime);
+        const CaptionValue& design = entry.Value(CaptionColumn::DesignTime);
         switch (entry.property) {
         case CaptionProperty::Caption: {
             std::u16string unmarked(entry.polish.text);

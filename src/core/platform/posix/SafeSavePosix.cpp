@@ -58,11 +58,11 @@ public:
             ::unlink(name_.c_str());
     }
 
-    int fd() const { return fd_; }
+    int Fd() const { return fd_; }
     void Adopt(int fd) { fd_ = fd; }
     // The name the file has in the folder, once it has one; removed on the way out.
     void Named(std::filesystem::path name) { name_ = std::move(name); }
-    const std::filesystem::path& name() const { return name_; }
+    const std::filesystem::path& Name() const { return name_; }
     // Closes the file; errno tells why when it fails.
     bool Close()
     {
@@ -116,14 +116,14 @@ bool UnnamedUnsupported(int error) { return error == EOPNOTSUPP || error == EISD
 // Gives the complete unnamed file a temporary name beside the target.
 bool LinkIn(TemporaryFile& temp, const std::filesystem::path& target)
 {
-    const std::string self = "/proc/self/fd/" + std::to_string(temp.fd());
+    const std::string self = "/proc/self/fd/" + std::to_string(temp.Fd());
     std::filesystem::path name;
     const int linked = WithFreshName(target, name, [&](const std::filesystem::path& candidate) {
         int result = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW);
 #ifdef AT_EMPTY_PATH
         // Without /proc mounted the descriptor itself can be linked, given the privilege.
         if (result != 0 && errno == ENOENT)
-            result = ::linkat(temp.fd(), "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
+            result = ::linkat(temp.Fd(), "", AT_FDCWD, candidate.c_str(), AT_EMPTY_PATH);
 #endif
         return result;
     });
@@ -264,7 +264,7 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
     bool unnamed = false;
     if (options.unnamedTemporary) {
         temp.Adopt(CreateUnnamed(folder));
-        unnamed = temp.fd() >= 0;
+        unnamed = temp.Fd() >= 0;
         if (!unnamed && !UnnamedUnsupported(errno))
             return SaveResult::Failure(Describe("Cannot create a file in", FolderName(folder), errno));
     }
@@ -275,16 +275,16 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
         temp.Adopt(WithFreshName(file, name, [](const std::filesystem::path& candidate) {
             return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         }));
-        if (temp.fd() < 0)
+        if (temp.Fd() < 0)
             return SaveResult::Failure(Describe("Cannot create a file in", FolderName(folder), errno));
         temp.Named(name);
     }
 
     if (exists)
-        KeepWhatBelongsToTheFile(file, existing, temp.fd());
-    if (!WriteAll(temp.fd(), contents))
+        KeepWhatBelongsToTheFile(file, existing, temp.Fd());
+    if (!WriteAll(temp.Fd(), contents))
         return SaveResult::Failure(Describe("Cannot write", file.string(), errno));
-    if (const int error = FlushToDisk(temp.fd(), options); error != 0)
+    if (const int error = FlushToDisk(temp.Fd(), options); error != 0)
         return SaveResult::Failure(Describe("Cannot flush", file.string(), error));
     // Linking needs /proc (or a privilege); without it the named way still works.
     if (unnamed && !LinkIn(temp, file)) {
@@ -294,7 +294,7 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
     }
     if (!temp.Close())
         return SaveResult::Failure(Describe("Cannot close", file.string(), errno));
-    if (::rename(temp.name().c_str(), file.c_str()) != 0)
+    if (::rename(temp.Name().c_str(), file.c_str()) != 0)
         return SaveResult::Failure(Describe("Cannot replace", file.string(), errno));
     temp.Keep();
     SyncFolder(folder);

@@ -19,7 +19,7 @@ std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path)
 {
     const windows::Handle handle(windows::OpenForInspection(path));
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!handle.valid() || !::GetFileInformationByHandle(handle.get(), &info))
+    if (!handle.Valid() || !::GetFileInformationByHandle(handle.get(), &info))
         return std::nullopt;
     return FileIdentity{info.dwVolumeSerialNumber,
                         (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};

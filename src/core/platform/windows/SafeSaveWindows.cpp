@@ -72,7 +72,7 @@ public:
             // Created exclusively, so no other file is ever overwritten.
             handle_.Reset(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                         nullptr));
-            if (handle_.valid()) {
+            if (handle_.Valid()) {
                 name_ = std::move(name);
                 return 0;
             }
@@ -102,7 +102,7 @@ public:
         return ::FlushFileBuffers(handle_.get()) ? 0 : LastErrno();
     }
     int Close() { return handle_.Close() ? 0 : LastErrno(); }
-    const std::filesystem::path& name() const { return name_; }
+    const std::filesystem::path& Name() const { return name_; }
     void Keep() { name_.clear(); }
 
 private:
@@ -113,14 +113,14 @@ private:
 // Puts the complete temporary file in the target's place; 0, or the errno value.
 int PutInPlace(TemporaryFile& temp, const std::filesystem::path& file, bool replacing)
 {
-    if (replacing && ::ReplaceFileW(file.c_str(), temp.name().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+    if (replacing && ::ReplaceFileW(file.c_str(), temp.Name().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                                     nullptr, nullptr)) {
         temp.Keep();
         return 0;
     }
     // ReplaceFileW is not offered everywhere, and when it fails half-way the temporary file
     // is still there to be moved.
-    if (!::MoveFileExW(temp.name().c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!::MoveFileExW(temp.Name().c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return LastErrno();
     temp.Keep();
     return 0;
@@ -135,7 +135,7 @@ bool ResolveSaveTarget(const std::filesystem::path& target, std::filesystem::pat
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return true;  // not there yet, or the file itself
     const Handle linked(platform::windows::OpenForInspection(target));
-    if (!linked.valid()) {
+    if (!linked.Valid()) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
             return true;  // a dangling link: the save makes a file in its place
@@ -163,7 +163,7 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
     bool exists = false;
     {
         const Handle existing(platform::windows::OpenForInspection(file));
-        if (existing.valid()) {
+        if (existing.Valid()) {
             std::uint64_t size = 0;
             const platform::FileKind kind = platform::windows::KindOfHandle(existing.get(), size);
             if (kind != platform::FileKind::Regular)

@@ -21,7 +21,7 @@ public:
     ~Handle() { Close(); }
 
     HANDLE get() const { return handle_; }
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
     void Reset(HANDLE handle)
     {
         Close();
