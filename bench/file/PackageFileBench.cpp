@@ -51,8 +51,10 @@ const std::string& FileBytes(int boards)
 void PerBoard(benchmark::State& state)
 {
     const auto boards = static_cast<double>(state.range(0));
-    state.counters["per_board"] = benchmark::Counter(boards, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(FileBytes(static_cast<int>(state.range(0))).size()));
+    state.counters["per_board"] =
+        benchmark::Counter(boards, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
+                            * static_cast<std::int64_t>(FileBytes(static_cast<int>(state.range(0))).size()));
 }
 
 void BM_LoadPackage(benchmark::State& state)

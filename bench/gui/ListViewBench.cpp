@@ -134,8 +134,8 @@ public:
     {
         auto found = paths_.find(boards);
         if (found == paths_.end()) {
-            const auto path = std::filesystem::temp_directory_path() /
-                              ("bench_open_" + std::to_string(boards) + "_" + std::to_string(std::random_device{}()) + ".dat");
+            const auto path = std::filesystem::temp_directory_path()
+                / ("bench_open_" + std::to_string(boards) + "_" + std::to_string(std::random_device{}()) + ".dat");
             SavePackageFile(path, GeneratedPackage(boards));
             found = paths_.emplace(boards, path).first;
         }
@@ -168,7 +168,7 @@ void BM_OpenFileToDrawnList(benchmark::State& state)
 }
 BENCHMARK(BM_OpenFileToDrawnList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

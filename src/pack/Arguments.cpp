@@ -12,9 +12,15 @@ const OptionSyntax* FindOption(const CommandSyntax& syntax, const std::string& n
     return nullptr;
 }
 
-bool IsHelp(const std::string& arg) { return arg == "-h" || arg == "--help"; }
+bool IsHelp(const std::string& arg)
+{
+    return arg == "-h" || arg == "--help";
+}
 
-bool LooksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+bool LooksLikeOption(const std::string& arg)
+{
+    return arg.size() > 1 && arg[0] == '-';
+}
 
 // -h or --help where an option may stand: not after "--", and not as the value of an
 // option ("-o -h" names a file "-h").

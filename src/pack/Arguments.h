@@ -8,18 +8,18 @@
 
 struct OptionSyntax {
     std::string shortName;  // "-o", or empty
-    std::string longName;   // "--output"; the name the command asks for
+    std::string longName;  // "--output"; the name the command asks for
     std::string valueName;  // "FILE"; empty for a flag without a value
     std::string help;
     bool required = false;
 };
 
 struct CommandSyntax {
-    std::string name;                   // "show"
+    std::string name;  // "show"
     std::vector<std::string> operands;  // each one required, in this order: "FILE.dat"
     std::vector<OptionSyntax> options;
-    std::string summary;                // one line for the tool's own help
-    std::string description;            // the command's help after its usage line
+    std::string summary;  // one line for the tool's own help
+    std::string description;  // the command's help after its usage line
 };
 
 class ParsedArguments {

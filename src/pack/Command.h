@@ -10,7 +10,7 @@
 // Exit statuses shared by all commands.
 enum ExitStatus : int {
     ExitOk = 0,
-    ExitNotOk = 1,    // check found a board that is not ok; field decipher got an invalid value
+    ExitNotOk = 1,  // check found a board that is not ok; field decipher got an invalid value
     ExitFailure = 2,  // unreadable input, bad JSON, a name code page 1250 cannot hold, bad usage
 };
 

@@ -48,8 +48,7 @@ void DrawCaption(QPainter& painter, QPoint origin, int index, const Board& board
                     ContactSheetLayout::CaptionHeight);
     const QString text = QString::number(index) + "  " + QString::fromStdString(NameToUtf8(board.name));
     painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width()));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, painter.fontMetrics().elidedText(text, Qt::ElideRight, box.width()));
 }
 
 }  // namespace

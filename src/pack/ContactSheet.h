@@ -7,8 +7,8 @@
 #include "core/model/Package.h"
 
 struct ContactSheetLayout {
-    static constexpr int BoardPixels = 200;   // the editor's grid picture
-    static constexpr int Margin = 16;         // around the sheet and between boards
+    static constexpr int BoardPixels = 200;  // the editor's grid picture
+    static constexpr int Margin = 16;  // around the sheet and between boards
     static constexpr int CaptionHeight = 20;  // below each board
 };
 

@@ -45,28 +45,26 @@ int UsageError(const CommandSyntax& syntax, const std::string& message, ToolStre
 
 std::string PackToolHelp()
 {
-    std::string help =
-        "brikko-pack shows, checks and converts board package files (*.dat).\n"
-        "\n"
-        "Usage: brikko-pack COMMAND ARGUMENTS...\n"
-        "       brikko-pack COMMAND --help\n"
-        "       brikko-pack --help | --version\n"
-        "\n"
-        "Commands:\n";
+    std::string help = "brikko-pack shows, checks and converts board package files (*.dat).\n"
+                       "\n"
+                       "Usage: brikko-pack COMMAND ARGUMENTS...\n"
+                       "       brikko-pack COMMAND --help\n"
+                       "       brikko-pack --help | --version\n"
+                       "\n"
+                       "Commands:\n";
     constexpr std::size_t NameColumn = 10;
     for (const Command& command : AllCommands()) {
         const std::size_t name = command.syntax.name.size();
         // A name too long for the column still gets one blank before its summary.
-        help += "  " + command.syntax.name + std::string(name < NameColumn ? NameColumn - name : 1, ' ')
-            + command.syntax.summary + "\n";
+        help += "  " + command.syntax.name + std::string(name < NameColumn ? NameColumn - name : 1, ' ') + command.syntax.summary
+            + "\n";
     }
-    help +=
-        "\n"
-        "Exit status: 0 success; 1 check found a board that is not ok, or field decipher got\n"
-        "an invalid value; 2 the input could not be read, bad JSON, a name that code page 1250\n"
-        "cannot hold, an output that could not be written, out of memory, or bad usage.\n"
-        "Nothing is written when a command fails, no output replaces its own input, and\n"
-        "nothing larger than the 268435456 bytes brikko-pack reads is written.\n";
+    help += "\n"
+            "Exit status: 0 success; 1 check found a board that is not ok, or field decipher got\n"
+            "an invalid value; 2 the input could not be read, bad JSON, a name that code page 1250\n"
+            "cannot hold, an output that could not be written, out of memory, or bad usage.\n"
+            "Nothing is written when a command fails, no output replaces its own input, and\n"
+            "nothing larger than the 268435456 bytes brikko-pack reads is written.\n";
     return help;
 }
 

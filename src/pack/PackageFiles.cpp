@@ -45,14 +45,13 @@ std::string PrintablePath(const std::string& path)
     return PrintableText(path);
 }
 
-bool OutputSparesInput(const std::string& command, const std::string& input, const std::string& output,
-                       std::ostream& err)
+bool OutputSparesInput(const std::string& command, const std::string& input, const std::string& output, std::ostream& err)
 {
     if (input == "-" || output == "-" || input.empty() || output.empty()
         || !platform::IsSameFile(platform::PathFromUtf8(input), platform::PathFromUtf8(output)))
         return true;
-    err << "brikko-pack " << command << ": the output " << PrintablePath(output) << " is the input file "
-        << PrintablePath(input) << " itself; writing it would destroy the input, so nothing is written\n";
+    err << "brikko-pack " << command << ": the output " << PrintablePath(output) << " is the input file " << PrintablePath(input)
+        << " itself; writing it would destroy the input, so nothing is written\n";
     return false;
 }
 
@@ -62,7 +61,8 @@ std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& er
         err << "brikko-pack: cannot read: the input file name is empty\n";
         return std::nullopt;
     }
-    PackageLoad load = LoadPackageFile(platform::PathFromUtf8(path), warnings ? LoadDetail::WithWarnings : LoadDetail::PackageOnly);
+    PackageLoad load =
+        LoadPackageFile(platform::PathFromUtf8(path), warnings ? LoadDetail::WithWarnings : LoadDetail::PackageOnly);
     if (load.package) {
         if (warnings)
             *warnings = std::move(load.warnings);

@@ -14,8 +14,7 @@
 
 // The package in the file at path; on failure why, with the path. The irregularities the
 // reader forgave are appended to `warnings` when it is given.
-std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err,
-                                       std::vector<LoadWarning>* warnings = nullptr);
+std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err, std::vector<LoadWarning>* warnings = nullptr);
 // For commands that show or convert a package: one line on err when reading it forgave
 // something, pointing to `brikko-pack check`.
 void ReportUncleanPackage(const std::string& command, const std::string& path, const std::vector<LoadWarning>& warnings,
@@ -36,8 +35,7 @@ bool WriteOutput(const std::string& path, const std::string& bytes, ToolStreams&
 // False, after saying so on err, when `output` names the very file `input` names (also
 // through a symbolic link or as another hard link of it): writing it would destroy the
 // input. Standard input and output ("-") never count as files here.
-bool OutputSparesInput(const std::string& command, const std::string& input, const std::string& output,
-                       std::ostream& err);
+bool OutputSparesInput(const std::string& command, const std::string& input, const std::string& output, std::ostream& err);
 
 // A path or argument as it may be shown in a message: text that is not UTF-8 shows its bytes
 // escaped ("\xFF"), control characters too.

@@ -56,8 +56,9 @@ std::string ReadName(const Json& value, const std::string& path)
     if (!name)
         throw JsonFault{path, "code page 1250 cannot hold this text: " + QuotedText(text)};
     if (name->size() > MaxNameLength)
-        throw JsonFault{path, "a name may hold at most " + std::to_string(MaxNameLength) + " characters, this one has "
-                                  + std::to_string(name->size()) + ": " + QuotedText(text)};
+        throw JsonFault{path,
+                        "a name may hold at most " + std::to_string(MaxNameLength) + " characters, this one has "
+                            + std::to_string(name->size()) + ": " + QuotedText(text)};
     return *name;
 }
 
@@ -67,13 +68,14 @@ void ReadRow(const Json& value, const std::string& path, int y, Board& board)
         throw JsonFault{path, "expected a string of ten letters \"a\" … \"k\""};
     const std::string& row = value.get_ref<const std::string&>();
     if (row.size() != BoardSide)
-        throw JsonFault{path, "a row needs ten letters \"a\" … \"k\", this one has " + std::to_string(row.size())
-                                  + " characters: " + QuotedText(row)};
+        throw JsonFault{path,
+                        "a row needs ten letters \"a\" … \"k\", this one has " + std::to_string(row.size())
+                            + " characters: " + QuotedText(row)};
     for (int x = 1; x <= BoardSide; ++x) {
         const char letter = row[static_cast<std::size_t>(x - 1)];
         if (letter < 'a' || letter > 'k')
-            throw JsonFault{path, "character " + std::to_string(x) + " of " + QuotedText(row)
-                                      + " is not a cell letter \"a\" … \"k\""};
+            throw JsonFault{path,
+                            "character " + std::to_string(x) + " of " + QuotedText(row) + " is not a cell letter \"a\" … \"k\""};
         board.cells[static_cast<std::size_t>(CellIndex(x, y))] = LetterToCellCode(letter);
     }
 }

@@ -8,8 +8,7 @@ namespace {
 
 // The names go with the skin's tile colours, code 1 first.
 constexpr std::array<const char*, EmptyCell> TileNames = {
-    "orange", "dark green", "dark red", "olive yellow", "dark blue", "red", "teal", "violet", "light green", "black",
-    "empty",
+    "orange", "dark green", "dark red", "olive yellow", "dark blue", "red", "teal", "violet", "light green", "black", "empty",
 };
 
 std::array<TileColour, EmptyCell> MakeTiles()

@@ -24,8 +24,8 @@ std::string DescribeVerdict(const BoardVerdict& verdict)
     if (!verdict.diagnosis)
         return "ok";
     const BoardDiagnosis& d = *verdict.diagnosis;
-    std::string text = std::string(RuleText(d.rule)) + ", colour " + std::to_string(d.colour) + " ("
-        + TileColourOf(d.colour).name + "), cells";
+    std::string text =
+        std::string(RuleText(d.rule)) + ", colour " + std::to_string(d.colour) + " (" + TileColourOf(d.colour).name + "), cells";
     for (const CellPos& cell : d.cells)
         text += " (" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
     return text;

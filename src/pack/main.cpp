@@ -13,8 +13,8 @@ int main(int argc, char* argv[])
     platform::PrepareStandardStreams();
     // Colours only for a person at a terminal; NO_COLOR and TERM=dumb turn them off.
     const char* term = std::getenv("TERM");
-    const bool colour = platform::StandardOutputShowsColours() && !std::getenv("NO_COLOR")
-        && !(term && std::string(term) == "dumb");
+    const bool colour =
+        platform::StandardOutputShowsColours() && !std::getenv("NO_COLOR") && !(term && std::string(term) == "dumb");
     ToolStreams streams{std::cin, std::cout, std::cerr, colour};
     const int status = RunPackTool(platform::CommandLineArguments(argc, argv), streams);
     std::cout.flush();

@@ -54,8 +54,8 @@ int LoopCountOf(const GifFileType* gif)
         const ExtensionBlock& block = first.ExtensionBlocks[i];
         const ExtensionBlock& data = first.ExtensionBlocks[i + 1];
         if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11
-            && std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0 && data.Function == CONTINUE_EXT_FUNC_CODE
-            && data.ByteCount >= 3 && data.Bytes[0] == 1)
+            && std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0 && data.Function == CONTINUE_EXT_FUNC_CODE && data.ByteCount >= 3
+            && data.Bytes[0] == 1)
             return data.Bytes[1] | (data.Bytes[2] << 8);
     }
     return -1;
@@ -89,7 +89,7 @@ QRect AreaOf(const SavedImage& frame)
     return {place.Left, place.Top, place.Width, place.Height};
 }
 
-} // namespace
+}  // namespace
 
 AnimatedPicture DecodeGif(QByteArrayView data)
 {

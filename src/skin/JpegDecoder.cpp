@@ -75,8 +75,7 @@ bool DecodeInto(JpegJob& job, const unsigned char* data, unsigned long size)
     }
     job.info.out_color_space = Rgb32ColourSpace();
     jpeg_start_decompress(&job.info);
-    job.image = QImage(static_cast<int>(job.info.output_width), static_cast<int>(job.info.output_height),
-                       QImage::Format_RGB32);
+    job.image = QImage(static_cast<int>(job.info.output_width), static_cast<int>(job.info.output_height), QImage::Format_RGB32);
     if (job.image.isNull()) {
         std::snprintf(job.errors.message, sizeof job.errors.message, "out of memory");
         jpeg_destroy_decompress(&job.info);
@@ -91,15 +90,14 @@ bool DecodeInto(JpegJob& job, const unsigned char* data, unsigned long size)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QImage DecodeJpeg(QByteArrayView data)
 {
     if (data.isEmpty())
         throw ImageDecodeError("JPEG picture is empty");
     JpegJob job;
-    if (!DecodeInto(job, reinterpret_cast<const unsigned char*>(data.data()),
-                    static_cast<unsigned long>(data.size())))
+    if (!DecodeInto(job, reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size())))
         throw ImageDecodeError(std::string("JPEG picture cannot be decoded: ") + job.errors.message);
     return job.image;
 }

@@ -6,4 +6,7 @@
 
 #include "skin/SkinResourcesLayout.h"
 
-inline QRect ToQRect(skin_layout::Rect r) { return {r.x, r.y, r.w, r.h}; }
+inline QRect ToQRect(skin_layout::Rect r)
+{
+    return {r.x, r.y, r.w, r.h};
+}

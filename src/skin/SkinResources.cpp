@@ -7,8 +7,7 @@
 
 ResourceNotFoundError::ResourceNotFoundError(QStringView name)
     : std::runtime_error("Resource " + name.toString().toStdString() + " not found"), name_(name.toString())
-{
-}
+{ }
 
 namespace {
 
@@ -23,11 +22,17 @@ QByteArray ReadStored(QStringView name, SkinResourceKind kind)
     return file.readAll();
 }
 
-} // namespace
+}  // namespace
 
-QImage ReadResourceImage(QStringView name) { return DecodeJpeg(ReadStored(name, SkinResourceKind::Picture)); }
+QImage ReadResourceImage(QStringView name)
+{
+    return DecodeJpeg(ReadStored(name, SkinResourceKind::Picture));
+}
 
-QImage LoadLayoutImage(QStringView name) { return DecodeJpeg(ReadStored(name, SkinResourceKind::LayoutPicture)); }
+QImage LoadLayoutImage(QStringView name)
+{
+    return DecodeJpeg(ReadStored(name, SkinResourceKind::LayoutPicture));
+}
 
 AnimatedPicture LoadLayoutAnimation(QStringView name)
 {

@@ -65,9 +65,12 @@ QString FolderAndExtension(SkinResourceKind kind, const char* name)
     return {};
 }
 
-} // namespace
+}  // namespace
 
-std::span<const SkinResourceEntry> SkinResourceCatalog() { return Catalog; }
+std::span<const SkinResourceEntry> SkinResourceCatalog()
+{
+    return Catalog;
+}
 
 const SkinResourceEntry* FindSkinResource(QStringView name, SkinResourceKind kind)
 {
@@ -78,4 +81,7 @@ const SkinResourceEntry* FindSkinResource(QStringView name, SkinResourceKind kin
     return nullptr;
 }
 
-QString SkinResourcePath(const SkinResourceEntry& entry) { return FolderAndExtension(entry.kind, entry.name); }
+QString SkinResourcePath(const SkinResourceEntry& entry)
+{
+    return FolderAndExtension(entry.kind, entry.name);
+}

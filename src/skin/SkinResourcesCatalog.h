@@ -6,8 +6,8 @@
 #include <span>
 
 enum class SkinResourceKind {
-    Picture,          // named JPEG, read with ReadResourceImage
-    LayoutPicture,    // JPEG that goes with a window layout, read with LoadLayoutImage
+    Picture,  // named JPEG, read with ReadResourceImage
+    LayoutPicture,  // JPEG that goes with a window layout, read with LoadLayoutImage
     LayoutAnimation,  // animated GIF that goes with a window layout, read with LoadLayoutAnimation
     ApplicationIcon,  // PNG, read with LoadApplicationIcon
 };

@@ -13,7 +13,7 @@ struct Rect {
     int y = 0;
     int w = 0;
     int h = 0;
-    constexpr int Right() const { return x + w - 1; }   // last column inside
+    constexpr int Right() const { return x + w - 1; }  // last column inside
     constexpr int Bottom() const { return y + h - 1; }  // last row inside
     constexpr bool Contains(int px, int py) const { return px >= x && px <= Right() && py >= y && py <= Bottom(); }
 };
@@ -31,15 +31,15 @@ inline constexpr Rect MinimiseMark{796, 2, 18, 17};
 inline constexpr Rect CloseMark{818, 2, 18, 17};
 inline constexpr Rect MenuPlikTitle{41, 32, 49, 16};
 inline constexpr Rect MenuPomocTitle{103, 34, 49, 16};
-inline constexpr Rect MenuOverlay{48, 31, 112, 18};     // where the English "menu" picture lies
-inline constexpr Rect ViewArea{23, 62, 800, 513};       // where the two pages lie
+inline constexpr Rect MenuOverlay{48, 31, 112, 18};  // where the English "menu" picture lies
+inline constexpr Rect ViewArea{23, 62, 800, 513};  // where the two pages lie
 
 // ---- English menu-title overlay "menu" (112 x 18), positions inside it
 inline constexpr Rect MenuFileTitle{5, 2, 45, 16};
 inline constexpr Rect MenuHelpTitle{62, 2, 49, 16};
 
 // ---- editor page "edycjabrikka" (800 x 513)
-inline constexpr Rect EditorTitle{32, 11, 162, 20};      // English overlay "edycjaplanszy"
+inline constexpr Rect EditorTitle{32, 11, 162, 20};  // English overlay "edycjaplanszy"
 inline constexpr Rect EditorPackageCaption{232, 88, 425, 13};
 inline constexpr Rect EditorBoardCaption{232, 104, 473, 13};
 inline constexpr Rect SaveBoardLabel{44, 99, 121, 13};
@@ -49,7 +49,7 @@ inline constexpr Rect ShiftLeft{72, 177, 17, 16};
 inline constexpr Rect ShiftRight{111, 177, 17, 19};
 inline constexpr Rect ShiftDown{91, 199, 17, 13};
 inline constexpr Rect EditorSaveIndicator{69, 249, 60, 45};
-inline constexpr Rect ColourCaption{101, 323, 58, 19};   // English overlay "klocki"
+inline constexpr Rect ColourCaption{101, 323, 58, 19};  // English overlay "klocki"
 inline constexpr Rect CurrentColour{98, 356, 18, 18};
 inline constexpr Rect Grid{385, 155, 200, 200};
 
@@ -70,11 +70,10 @@ constexpr Rect PaletteArea(int code)
 }
 
 // ---- list page "listaplansz" (800 x 513)
-inline constexpr Rect ListTitle{28, 11, 105, 19};          // English overlay "package" (panel shows 100)
+inline constexpr Rect ListTitle{28, 11, 105, 19};  // English overlay "package" (panel shows 100)
 inline constexpr Rect ListPackageCaption{232, 78, 489, 13};
-inline constexpr std::array<Rect, 6> ListCommandLabels{{
-    {45, 85, 117, 13}, {45, 100, 118, 13}, {45, 115, 117, 13},
-    {45, 130, 117, 13}, {45, 145, 116, 13}, {45, 167, 116, 13}}};
+inline constexpr std::array<Rect, 6> ListCommandLabels{
+    {{45, 85, 117, 13}, {45, 100, 118, 13}, {45, 115, 117, 13}, {45, 130, 117, 13}, {45, 145, 116, 13}, {45, 167, 116, 13}}};
 inline constexpr Rect MoveUp{91, 205, 18, 17};
 inline constexpr Rect MoveLeft{70, 226, 18, 17};
 inline constexpr Rect MoveRight{112, 227, 18, 17};
@@ -115,7 +114,7 @@ inline constexpr Rect MenuPanel{0, 0, 152, 121};
 inline constexpr int MenuEntryLeft = 16;
 inline constexpr int MenuEntryWidth = 121;
 inline constexpr int MenuEntryHeight = 13;
-inline constexpr int MenuSeparatorHeight = 16;   // a separator is a caption of underscores
+inline constexpr int MenuSeparatorHeight = 16;  // a separator is a caption of underscores
 inline constexpr std::array<int, 5> MenuPlikEntryTops{15, 30, 45, 60, 97};
 inline constexpr int MenuPlikSeparatorTop = 75;
 inline constexpr std::array<int, 3> MenuPomocEntryTops{12, 39, 53};
@@ -129,15 +128,27 @@ inline constexpr int MenuLanguageWidth = 94;
 inline constexpr int TileCount = 12;
 // Colour at the top-left corner of tile k (index k - 1) inside its one-pixel frame;
 // tiles 1 .. 10 are the ten colours, 11 the empty cell, 12 a neutral grey.
-inline constexpr std::array<Rgb, TileCount> TileTopLeft{{
-    {246, 154, 43}, {88, 115, 82}, {138, 41, 60}, {189, 181, 48}, {40, 40, 152}, {255, 33, 30},
-    {51, 170, 166}, {151, 84, 252}, {137, 245, 126}, {32, 32, 32}, {254, 254, 254}, {176, 180, 188}}};
+inline constexpr std::array<Rgb, TileCount> TileTopLeft{{{246, 154, 43},
+                                                         {88, 115, 82},
+                                                         {138, 41, 60},
+                                                         {189, 181, 48},
+                                                         {40, 40, 152},
+                                                         {255, 33, 30},
+                                                         {51, 170, 166},
+                                                         {151, 84, 252},
+                                                         {137, 245, 126},
+                                                         {32, 32, 32},
+                                                         {254, 254, 254},
+                                                         {176, 180, 188}}};
 
 // Cell (x, y) of the board, x and y 1 .. 10: the 18 x 18 square in "kratka".
-constexpr Rect GridCell(int x, int y) { return {19 * x - 17, 19 * y - 17, 18, 18}; }
+constexpr Rect GridCell(int x, int y)
+{
+    return {19 * x - 17, 19 * y - 17, 18, 18};
+}
 
 // The animated save indicator "zapis".
 inline constexpr int SaveIndicatorFrames = 25;
 inline constexpr int SaveIndicatorFrameMs = 60;
 
-} // namespace skin_layout
+}  // namespace skin_layout

@@ -59,8 +59,8 @@ TEST_F(EditorTest, PressesPaintTheCellUnderThemOnlyInsideTheOuterFrameAndAlwaysM
         int x, y;
         std::optional<CellPos> cell;
     } cases[] = {
-        {0, 5, std::nullopt},  {18, 5, CellPos{1, 1}},  {19, 5, CellPos{2, 1}},  {189, 5, CellPos{10, 1}},
-        {190, 5, std::nullopt}, {5, 0, std::nullopt},   {5, 18, CellPos{1, 1}},  {5, 19, CellPos{1, 2}},
+        {0, 5, std::nullopt},     {18, 5, CellPos{1, 1}}, {19, 5, CellPos{2, 1}},   {189, 5, CellPos{10, 1}},
+        {190, 5, std::nullopt},   {5, 0, std::nullopt},   {5, 18, CellPos{1, 1}},   {5, 19, CellPos{1, 2}},
         {5, 189, CellPos{1, 10}}, {5, 190, std::nullopt}, {199, 199, std::nullopt}, {100, 100, CellPos{6, 6}},
     };
     for (const auto& c : cases) {
@@ -129,9 +129,9 @@ TEST_F(EditorTest, PalettePressesOnBothSidesOfEverySwatchBorder)
         const L::Rect s = L::PaletteArea(code);
         const int cx = s.x + s.w / 2;
         const int cy = s.y + s.h / 2;
-        const QPoint probesOfSwatch[] = {{s.x, cy}, {s.x - 1, cy}, {s.Right(), cy}, {s.Right() + 1, cy},
-                                        {cx, s.y}, {cx, s.y - 1}, {cx, s.Bottom()}, {cx, s.Bottom() + 1},
-                                        {s.x, s.y}, {s.Right(), s.Bottom()}};
+        const QPoint probesOfSwatch[] = {{s.x, cy},  {s.x - 1, cy},          {s.Right(), cy},  {s.Right() + 1, cy},
+                                         {cx, s.y},  {cx, s.y - 1},          {cx, s.Bottom()}, {cx, s.Bottom() + 1},
+                                         {s.x, s.y}, {s.Right(), s.Bottom()}};
         for (QPoint p : probesOfSwatch) {
             SCOPED_TRACE(testing::Message() << "swatch " << code << " press at " << p.x() << "," << p.y());
             const std::optional<CellCode> hit = PaletteRule(p.x(), p.y());
@@ -158,8 +158,10 @@ TEST_F(EditorTest, ShiftsMoveEveryCellOneStepUnlessAColourLiesOnThatEdge)
         int dx, dy;
         CellPos onEdge;
     } cases[] = {
-        {"LPlanszaTop", 0, -1, {4, 1}}, {"LPlanszaDown", 0, 1, {7, 10}},
-        {"LPlanszaLeft", -1, 0, {1, 9}}, {"LPlanszaRight", 1, 0, {10, 2}},
+        {"LPlanszaTop", 0, -1, {4, 1}},
+        {"LPlanszaDown", 0, 1, {7, 10}},
+        {"LPlanszaLeft", -1, 0, {1, 9}},
+        {"LPlanszaRight", 1, 0, {10, 2}},
     };
     // Two colours, one cell next to each edge but not on it.
     const BoardCells start = [] {
@@ -246,4 +248,4 @@ TEST_F(EditorTest, CommandLabelsReturnToRestBeforeTheirCommandRuns)
     EXPECT_FALSE(view.SaveIndicatorWidget()->isVisible()) << "the save indicator starts hidden";
 }
 
-} // namespace
+}  // namespace

@@ -58,8 +58,8 @@ struct ListTest : testing::Test {
     void Wheel(int angle)
     {
         const QPointF at(100, 100);
-        QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(list, &event);
     }
     std::vector<std::string> Names() const
@@ -74,10 +74,7 @@ struct ListTest : testing::Test {
     {
         return {G::Column(i) * 140 + 2 + 12 * (x - 1) + 1, G::Row(i) * 160 + 12 * (y - 1) + 1 + view.ListTop()};
     }
-    QRect NameBand(int i) const
-    {
-        return {G::Column(i) * 140, G::Row(i) * 160 + 130 + view.ListTop(), 140, 18};
-    }
+    QRect NameBand(int i) const { return {G::Column(i) * 140, G::Row(i) * 160 + 130 + view.ListTop(), 140, 18}; }
 };
 
 TEST_F(ListTest, ScrollBarShowsFromSevenBoardsAndFollowsTheCurrentBoardAtAFullRedraw)
@@ -87,9 +84,9 @@ TEST_F(ListTest, ScrollBarShowsFromSevenBoardsAndFollowsTheCurrentBoardAtAFullRe
         bool shown;
         int max, position;
     } cases[] = {
-        {0, -1, false, 0, 0}, {6, 5, false, 0, 0}, {7, 6, true, 1, 0}, {7, 0, true, 1, 0},
-        {9, 8, true, 1, 1},   {9, 6, true, 1, 0},  {13, 9, true, 3, 1}, {13, 10, true, 3, 2},
-        {10000, 9999, true, 3332, 3331},
+        {0, -1, false, 0, 0}, {6, 5, false, 0, 0},  {7, 6, true, 1, 0},
+        {7, 0, true, 1, 0},   {9, 8, true, 1, 1},   {9, 6, true, 1, 0},
+        {13, 9, true, 3, 1},  {13, 10, true, 3, 2}, {10000, 9999, true, 3332, 3331},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.boards << " boards, current " << c.current);
@@ -168,8 +165,8 @@ TEST_F(ListTest, BoardAtPointPutsTheRowBorderOnTheLineAndClampsToTheLastBoard)
     const struct {
         int x, y, board;
     } cases[] = {
-        {10, 149, 0}, {10, 150, 3}, {139, 10, 0}, {140, 10, 1}, {419, 10, 2}, {420, 10, -1}, {425, 10, -1},
-        {150, 330, 6}, {300, 330, 6}, {10, 5000, 6}, {300, 309, 5}, {-1, 10, -1},
+        {10, 149, 0},  {10, 150, 3},  {139, 10, 0},  {140, 10, 1},  {419, 10, 2},  {420, 10, -1},
+        {425, 10, -1}, {150, 330, 6}, {300, 330, 6}, {10, 5000, 6}, {300, 309, 5}, {-1, 10, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(view.BoardAtPoint(c.x, c.y), c.board) << c.x << "," << c.y;
@@ -309,10 +306,10 @@ TEST_F(ListTest, LabelCommandsReachTheirSignals)
         const char* label;
         void (BoardListView::*signal)();
     } commands[] = {
-        {"LEdytujPlansze", &BoardListView::editBoardClicked},   {"LNowaPlansza", &BoardListView::newBoardClicked},
-        {"LUsunPlansze", &BoardListView::deleteBoardClicked},   {"LZmienNazwePlanszy", &BoardListView::renameBoardClicked},
-        {"LzapiszZmiany", &BoardListView::savePackageClicked},  {"LEdytujNazweZestawu", &BoardListView::editPackageInfoClicked},
-        {"LKopiujPlansze", &BoardListView::copyBoardClicked},   {"LWklejPlansze", &BoardListView::pasteBoardClicked},
+        {"LEdytujPlansze", &BoardListView::editBoardClicked},  {"LNowaPlansza", &BoardListView::newBoardClicked},
+        {"LUsunPlansze", &BoardListView::deleteBoardClicked},  {"LZmienNazwePlanszy", &BoardListView::renameBoardClicked},
+        {"LzapiszZmiany", &BoardListView::savePackageClicked}, {"LEdytujNazweZestawu", &BoardListView::editPackageInfoClicked},
+        {"LKopiujPlansze", &BoardListView::copyBoardClicked},  {"LWklejPlansze", &BoardListView::pasteBoardClicked},
     };
     for (const auto& c : commands) {
         QSignalSpy spy(&view, c.signal);
@@ -324,4 +321,4 @@ TEST_F(ListTest, LabelCommandsReachTheirSignals)
     }
 }
 
-} // namespace
+}  // namespace

@@ -110,4 +110,4 @@ TEST(CommandLayer, CommandsOfTheOtherViewAreNotAvailable)
     EXPECT_FALSE(bench.commands.Run(CommandId::NewBoard));
 }
 
-} // namespace
+}  // namespace

@@ -23,7 +23,7 @@
 // again, and each showing is a question of its own.
 class HideWatcher : public QObject {
 public:
-    explicit HideWatcher(std::function<void()> hidden) : hidden_(std::move(hidden)) {}
+    explicit HideWatcher(std::function<void()> hidden) : hidden_(std::move(hidden)) { }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Hide)
@@ -100,9 +100,9 @@ struct EditorFixture {
     std::unique_ptr<MainWindow> window;
     // Installed as main() installs it, and removed before the window goes.
     std::unique_ptr<WindowKeyFilter> keys;
-    QStringList openAnswers;   // answers of the open dialog, first first; "" cancels
+    QStringList openAnswers;  // answers of the open dialog, first first; "" cancels
     QStringList saveAnswers;
-    QStringList opened;        // URLs handed to the desktop
+    QStringList opened;  // URLs handed to the desktop
 
     EditorFixture()
     {

@@ -23,8 +23,8 @@ namespace {
 // How a question box shows message `number` in the window's language.
 QString Box(EditorFixture& f, int number)
 {
-    return "TFWarning: " + QString::fromStdU16String(*MessageText(number, f.State().language, f.Doc().BoardCount()))
-                               .replace(u'\r', u'\n');
+    return "TFWarning: "
+        + QString::fromStdU16String(*MessageText(number, f.State().language, f.Doc().BoardCount())).replace(u'\r', u'\n');
 }
 
 // A left press on cell (x, y) of the editor's grid.
@@ -113,7 +113,8 @@ TEST(Commands, AFailedOpenSaysWhichFileAndWhy)
         {"ang", folder, "folder.dat: not a regular file (a folder)"},
         {"pl", big.fileName(), QString::fromUtf8("big.dat: plik jest za duży: 314572800 bytes, the limit is 268435456")},
         {"pl", other.fileName(), "other.dat: to nie jest plik zestawu"},
-        {"pl", locked, QString::fromUtf8("locked.dat: nie można odczytać pliku: ") + QString::fromStdString(platform::ErrorText(EACCES))},
+        {"pl", locked,
+         QString::fromUtf8("locked.dat: nie można odczytać pliku: ") + QString::fromStdString(platform::ErrorText(EACCES))},
     };
     for (const auto& c : cases) {
         if (c.path == locked && ::geteuid() == 0)
@@ -301,7 +302,8 @@ TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndT
         EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 7) + "\n")) << answers.seen[0].toStdString();
     }
     const QString why = Child(f.Window().MessageBoxWindow(), "LTekstWarning")->toolTip();
-    EXPECT_TRUE(why.contains(f.folder.filePath("missing/folder")) && why.contains(QString::fromStdString(platform::ErrorText(ENOENT))))
+    EXPECT_TRUE(why.contains(f.folder.filePath("missing/folder"))
+                && why.contains(QString::fromStdString(platform::ErrorText(ENOENT))))
         << "names the folder and the reason: " << why.toStdString();
     EXPECT_TRUE(f.Doc().IsPackageModified());
     EXPECT_EQ(f.Doc().FilePath().native(), path.toStdString());
@@ -488,4 +490,4 @@ TEST(Commands, HelpAndHomePageGoToTheDesktop)
     EXPECT_TRUE(f.opened[2].startsWith("file:") || f.opened[2].startsWith("http"));
 }
 
-} // namespace
+}  // namespace

@@ -40,8 +40,7 @@ inline void WhenModalShows(std::function<void(QWidget&)> act, bool* stayedOpen =
     });
 }
 
-template <typename T = QWidget>
-T* Child(const QWidget& window, const char* name)
+template <typename T = QWidget> T* Child(const QWidget& window, const char* name)
 {
     T* child = window.findChild<T*>(name);
     EXPECT_NE(child, nullptr) << name;

@@ -15,7 +15,7 @@ namespace {
 // main window does, so the captions can be checked.
 class RecordingCommands : public CommandRunner {
 public:
-    RecordingCommands(AppState& state) : state_(state) {}
+    RecordingCommands(AppState& state) : state_(state) { }
     bool IsAvailable(CommandId id) const override
     {
         const bool save = id == CommandId::SavePackage || id == CommandId::SavePackageAs;
@@ -73,8 +73,7 @@ protected:
     {
         QWidget* target = Child(menu, name);
         const QPointF local = target->rect().center();
-        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
     }
     void Click(const char* name)
@@ -98,8 +97,8 @@ protected:
 
 TEST_F(DropDown, OpensUnderItsTitleWithoutTakingTheFocusAndSwitchesPanels)
 {
-    EXPECT_TRUE(menu.windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                             Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(menu.windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                             | Qt::WindowDoesNotAcceptFocus));
     menu.ShowDropDownMenu(DropDownMenu::FileMenu);
     QTest::qWait(20);
     EXPECT_TRUE(menu.isVisible());

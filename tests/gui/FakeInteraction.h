@@ -10,13 +10,13 @@
 #include "gui/commands/EditorCommands.h"
 
 struct ScriptedUser : UserInteraction {
-    std::deque<Answer> answers;                      // Yes/No/Cancel questions, in order
-    std::deque<std::optional<std::string>> names;    // board names; nothing cancels
-    std::deque<std::optional<PackageInfo>> infos;    // package dialogs; nothing cancels
-    std::deque<QString> files;                       // file dialogs; "" cancels
+    std::deque<Answer> answers;  // Yes/No/Cancel questions, in order
+    std::deque<std::optional<std::string>> names;  // board names; nothing cancels
+    std::deque<std::optional<PackageInfo>> infos;  // package dialogs; nothing cancels
+    std::deque<QString> files;  // file dialogs; "" cancels
     bool desktopShows = true;
 
-    std::vector<Message> asked;                      // questions and messages, in order
+    std::vector<Message> asked;  // questions and messages, in order
     QString lastDetail;
     QString proposedName;
     std::vector<QUrl> opened;
@@ -47,8 +47,7 @@ struct ScriptedUser : UserInteraction {
     }
 
 private:
-    template <typename T>
-    static T Take(std::deque<T>& queue, T none)
+    template <typename T> static T Take(std::deque<T>& queue, T none)
     {
         if (queue.empty())
             return none;
@@ -66,9 +65,9 @@ struct RecordingScreen : EditorScreen {
     void ShowView(ViewMode mode) override { shown = mode; }
     void HideViews() override { shown = ViewMode::NoPackage; }
     void ShowRefusedCells() override { ++refusedCellsShown; }
-    void ShowSaveIndicator() override {}
-    void ApplyLanguage() override {}
-    void ShowAboutBox() override {}
+    void ShowSaveIndicator() override { }
+    void ApplyLanguage() override { }
+    void ShowAboutBox() override { }
     void Quit() override { quit = true; }
 };
 

@@ -91,4 +91,4 @@ TEST(KeyboardTable, TheKeypadFlagIsNotAModifier)
     EXPECT_EQ(match.command, CommandId::SavePackage);
 }
 
-} // namespace
+}  // namespace

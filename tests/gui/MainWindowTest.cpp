@@ -24,8 +24,7 @@
 
 namespace {
 
-template <typename T = QWidget>
-T* Child(QWidget& window, const char* name)
+template <typename T = QWidget> T* Child(QWidget& window, const char* name)
 {
     auto* child = window.findChild<T*>(name);
     EXPECT_NE(child, nullptr) << name;
@@ -73,9 +72,9 @@ TEST(MainWindow, HotspotsLieWhereTheSkinDrawsThem)
         const char* name;
         L::Rect drawn;
     } hotspots[] = {
-        {"LListwa", L::TitleStrip},      {"LHelp", L::HelpMark},           {"LMinime", L::MinimiseMark},
-        {"LClose", L::CloseMark},        {"LMenuPlik", L::MenuPlikTitle},  {"LMenuPomoc", L::MenuPomocTitle},
-        {"PEdycjaBrikka", L::ViewArea},  {"PWyborBrikka", L::ViewArea},
+        {"LListwa", L::TitleStrip},     {"LHelp", L::HelpMark},          {"LMinime", L::MinimiseMark},
+        {"LClose", L::CloseMark},       {"LMenuPlik", L::MenuPlikTitle}, {"LMenuPomoc", L::MenuPomocTitle},
+        {"PEdycjaBrikka", L::ViewArea}, {"PWyborBrikka", L::ViewArea},
     };
     for (const auto& h : hotspots)
         if (QWidget* w = Child(window, h.name)) {
@@ -129,7 +128,10 @@ TEST(MainWindow, MinimiseMarkMinimisesAndCloseMarkQuits)
     EXPECT_TRUE(quitRequested);
 }
 
-std::filesystem::path PathOf(const QTemporaryDir& dir) { return dir.path().toStdString(); }
+std::filesystem::path PathOf(const QTemporaryDir& dir)
+{
+    return dir.path().toStdString();
+}
 
 // A shown main window with a settings folder of its own, which may hold a language first.
 BoardCells CellsOfOneRow()
@@ -185,7 +187,7 @@ QByteArray SettingsBytes(const QTemporaryDir& config)
 TEST(MainWindow, WritesTheSettingsOnlyWhenTheyWouldChange)
 {
     const struct {
-        const char* stored;      // nullptr: a file that is not ours
+        const char* stored;  // nullptr: a file that is not ours
         const char* switchedTo;  // nullptr: the run leaves the language alone
         bool rewritten;
         const char* readBack;
@@ -291,8 +293,11 @@ TEST(MainWindow, EveryCaptionFitsItsLabelInBothLanguages)
             const QString name = QString::fromLatin1(entry.control.data(), static_cast<qsizetype>(entry.control.size()));
             auto* label = form.findChild<HotspotLabel*>(name);
             ASSERT_NE(label, nullptr) << name.toStdString();
-            const QRect drawn = QFontMetrics(label->font()).boundingRect(label->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, label->Caption());
-            EXPECT_LE(drawn.width(), label->width()) << language << " " << name.toStdString() << ": " << label->Caption().toStdString();
+            const QRect drawn =
+                QFontMetrics(label->font())
+                    .boundingRect(label->rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, label->Caption());
+            EXPECT_LE(drawn.width(), label->width())
+                << language << " " << name.toStdString() << ": " << label->Caption().toStdString();
             EXPECT_LE(drawn.height(), label->height() + 1) << language << " " << name.toStdString() << " wraps";
             ++checked;
         }

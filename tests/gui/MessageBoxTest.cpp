@@ -95,8 +95,7 @@ TEST(MessageBox, KeysAndClicksAnswerByLanguageAndKind)
         language.value = c.language;
         const auto answer = Ask(box, c.kind, c.steps);
         const auto name = [](std::optional<Answer> a) { return a ? std::to_string(static_cast<int>(*a)) : "open"; };
-        EXPECT_EQ(name(answer), name(c.answer))
-            << c.language << " kind " << static_cast<int>(c.kind) << ": " << c.steps;
+        EXPECT_EQ(name(answer), name(c.answer)) << c.language << " kind " << static_cast<int>(c.kind) << ": " << c.steps;
     }
 }
 
@@ -148,8 +147,8 @@ std::vector<QPoint> DrawnCloseMark()
         const QColor strip = picture.pixelColor(around.left() - 10, y);
         for (int x = around.left(); x <= around.right(); ++x) {
             const QColor here = picture.pixelColor(x, y);
-            const int difference = std::abs(here.red() - strip.red()) + std::abs(here.green() - strip.green()) +
-                                   std::abs(here.blue() - strip.blue());
+            const int difference = std::abs(here.red() - strip.red()) + std::abs(here.green() - strip.green())
+                + std::abs(here.blue() - strip.blue());
             if (difference > 60)
                 mark.emplace_back(x, y);
         }
@@ -165,8 +164,7 @@ TEST(MessageBox, AClickAnywhereOnTheDrawnCloseMarkClosesTheBoxAndBesideItNot)
     MessageBox box(language);
     const auto clickAt = [&](QPoint point) -> std::optional<Answer> {
         bool stayedOpen = false;
-        WhenModalShows([&](QWidget& shown) { QTest::mouseClick(shown.windowHandle(), Qt::LeftButton, {}, point); },
-                       &stayedOpen);
+        WhenModalShows([&](QWidget& shown) { QTest::mouseClick(shown.windowHandle(), Qt::LeftButton, {}, point); }, &stayedOpen);
         const Answer answer = box.ShowMessageBox(Kind::YesNoCancel, MessageBoxIcon::Question, "Text");
         return stayedOpen ? std::nullopt : std::optional<Answer>(answer);
     };
@@ -184,9 +182,9 @@ TEST(MessageBox, AClickAnywhereOnTheDrawnCloseMarkClosesTheBoxAndBesideItNot)
     // Two pixels beside the drawn mark, in the middle of each side and at its corners.
     const QRect beside = drawn.adjusted(-2, -2, 2, 2);
     const QPoint centre = drawn.center();
-    for (QPoint point : {QPoint(beside.left(), centre.y()), QPoint(beside.right(), centre.y()),
-                         QPoint(centre.x(), beside.top()), QPoint(centre.x(), beside.bottom()), beside.topLeft(),
-                         beside.topRight(), beside.bottomLeft(), beside.bottomRight()})
+    for (QPoint point :
+         {QPoint(beside.left(), centre.y()), QPoint(beside.right(), centre.y()), QPoint(centre.x(), beside.top()),
+          QPoint(centre.x(), beside.bottom()), beside.topLeft(), beside.topRight(), beside.bottomLeft(), beside.bottomRight()})
         EXPECT_FALSE(clickAt(point)) << "a click at " << point.x() << ", " << point.y() << " beside the mark";
 }
 

@@ -143,8 +143,7 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithTheBoardNameGreyed)
     WhenModalShows([&](QWidget& shown) {
         EXPECT_EQ(Child<QLineEdit>(shown, "ENazwaPlanszy")->text(), "First");
         Child<QLineEdit>(shown, "EAutor")->clear();
-        EXPECT_EQ(EnterShowsWarning(Child<QLineEdit>(shown, "ENazwaZestawu")),
-                  QString::fromUtf8("\nWprowadź konieczne dane."));
+        EXPECT_EQ(EnterShowsWarning(Child<QLineEdit>(shown, "ENazwaZestawu")), QString::fromUtf8("\nWprowadź konieczne dane."));
         SendSteps(shown, "click:LCancel");
     });
     EXPECT_FALSE(dialog.ShowPackageDialog(PackageDialogMode::EditInfo, shown));

@@ -13,8 +13,8 @@ namespace {
 struct LayoutCase {
     const char* what;
     std::vector<const char*> helpFolders;  // made under the temporary root
-    const char* executableDir;             // relative to the root
-    const char* expected;                  // relative to the root, with its trailing '/'
+    const char* executableDir;  // relative to the root
+    const char* expected;  // relative to the root, with its trailing '/'
 };
 
 TEST(ProgramFolder, FindsTheHelpBesideTheExecutableOrInTheInstalledPrefix)

@@ -16,8 +16,7 @@
 #include "gui/views/DocumentSignals.h"
 #include "skin/LayoutRect.h"
 
-template <typename T = QWidget>
-T* Child(QWidget& parent, const char* name)
+template <typename T = QWidget> T* Child(QWidget& parent, const char* name)
 {
     T* child = parent.findChild<T*>(name);
     EXPECT_NE(child, nullptr) << name;
@@ -50,7 +49,10 @@ inline bool IsTileColour(QRgb pixel, CellCode code)
     return ColourDistance(pixel, skin_layout::TileTopLeft[static_cast<std::size_t>(code - 1)]) <= 12;
 }
 
-inline bool IsWhite(QRgb pixel) { return qRed(pixel) == 255 && qGreen(pixel) == 255 && qBlue(pixel) == 255; }
+inline bool IsWhite(QRgb pixel)
+{
+    return qRed(pixel) == 255 && qGreen(pixel) == 255 && qBlue(pixel) == 255;
+}
 
 // Pixels of `area` in `image` that are clearly red / clearly dark: text drawn in red or black.
 inline int CountPixels(const QImage& image, QRect area, bool red)
@@ -68,8 +70,7 @@ inline int CountPixels(const QImage& image, QRect area, bool red)
 
 // A shown top-level window the size of the main window, with a view of type V in it over a
 // document the test changes directly.
-template <typename V>
-struct ViewHost {
+template <typename V> struct ViewHost {
     PackageDocument document;
     DocumentSignals notices{document};
     LanguageCode language;

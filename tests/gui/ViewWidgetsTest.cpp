@@ -85,4 +85,4 @@ TEST(SaveIndicator, PlaysItsFramesInALoopOnlyWhileShown)
     EXPECT_EQ(indicator->FrameIndex(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -5,10 +5,10 @@
 namespace {
 
 const CommandSyntax RenderSyntax{"render",
-                       {"FILE.dat"},
-                       {{"-o", "--output", "SHEET.png", "", true}, {"", "--columns", "N", ""}, {"", "--json", "", ""}},
-                       "",
-                       ""};
+                                 {"FILE.dat"},
+                                 {{"-o", "--output", "SHEET.png", "", true}, {"", "--columns", "N", ""}, {"", "--json", "", ""}},
+                                 "",
+                                 ""};
 
 struct ParseCase {
     std::vector<std::string> args;
@@ -21,7 +21,7 @@ void PrintTo(const ParseCase& c, std::ostream* os)
         *os << arg << ' ';
 }
 
-class ArgumentsCases : public ::testing::TestWithParam<ParseCase> {};
+class ArgumentsCases : public ::testing::TestWithParam<ParseCase> { };
 
 TEST_P(ArgumentsCases, AcceptOrNameTheFault)
 {
@@ -31,10 +31,8 @@ TEST_P(ArgumentsCases, AcceptOrNameTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, ArgumentsCases,
-    ::testing::Values(ParseCase{{"a.dat", "-o", "s.png"}, ""},
-                      ParseCase{{"-o", "s.png", "--columns=3", "a.dat", "--json"}, ""},
-                      ParseCase{{"--output=s.png", "--", "-odd.dat"}, ""},
-                      ParseCase{{"a.dat"}, "missing -o SHEET.png"},
+    ::testing::Values(ParseCase{{"a.dat", "-o", "s.png"}, ""}, ParseCase{{"-o", "s.png", "--columns=3", "a.dat", "--json"}, ""},
+                      ParseCase{{"--output=s.png", "--", "-odd.dat"}, ""}, ParseCase{{"a.dat"}, "missing -o SHEET.png"},
                       ParseCase{{"-o", "s.png"}, "missing FILE.dat"},
                       ParseCase{{"a.dat", "b.dat", "-o", "s.png"}, "unexpected argument b.dat"},
                       ParseCase{{"a.dat", "-o"}, "option -o needs a value (SHEET.png)"},

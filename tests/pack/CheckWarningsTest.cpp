@@ -39,7 +39,7 @@ struct Irregularity {
     const char* what;
     std::string document;
     std::string warning;  // the line check prints
-    bool aboutABoard;     // in the board's JSON entry, else on standard error
+    bool aboutABoard;  // in the board's JSON entry, else on standard error
 };
 
 std::vector<Irregularity> Irregularities()
@@ -70,7 +70,7 @@ std::vector<Irregularity> Irregularities()
     };
 }
 
-class CheckWarnings : public ScratchFolderTest {};
+class CheckWarnings : public ScratchFolderTest { };
 
 TEST_F(CheckWarnings, NameEachIrregularityInTextAndJson)
 {

@@ -10,8 +10,7 @@ TEST(FieldCommand, DecipherGivesBackTheBytesEncipherTook)
     const ToolRun enciphered = RunTool({"field", "encipher"}, value);
     ASSERT_EQ(enciphered.status, 0) << enciphered.err;
     ASSERT_EQ(enciphered.out.back(), '\n');
-    EXPECT_EQ(enciphered.out.find_first_not_of(
-                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\n"),
+    EXPECT_EQ(enciphered.out.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\n"),
               std::string::npos);
     for (const std::string& input : {enciphered.out, enciphered.out.substr(0, enciphered.out.size() - 1),
                                      enciphered.out.substr(0, enciphered.out.size() - 1) + "\r\n"}) {

@@ -38,13 +38,13 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 std::string Transcript(const std::vector<std::string>& args)
 {
     const ToolRun run = RunTool(args);
-    std::string text = "status " + std::to_string(run.status) + "\n--- standard output\n" + run.out +
-                       "--- standard error\n" + run.err;
+    std::string text =
+        "status " + std::to_string(run.status) + "\n--- standard output\n" + run.out + "--- standard error\n" + run.err;
     ReplaceAll(text, GoldenFolder.string() + "/", "");
     return text;
 }
 
-class GoldenCorpus : public ::testing::TestWithParam<std::string> {};
+class GoldenCorpus : public ::testing::TestWithParam<std::string> { };
 
 TEST_P(GoldenCorpus, ExportAndCheckGiveTheRecordedOutput)
 {
@@ -67,7 +67,8 @@ TEST_P(GoldenCorpus, ExportAndCheckGiveTheRecordedOutput)
 std::string TestName(const ::testing::TestParamInfo<std::string>& info)
 {
     std::string name = info.param.substr(0, info.param.size() - 4);
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

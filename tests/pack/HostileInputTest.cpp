@@ -84,51 +84,80 @@ TEST_F(HostileInputs, AreRefusedWithStatusTwoAndAShortMessage)
         {"oversize package", {"export", "@huge"}, huge, "huge: too large: 268435457 bytes, the limit is 268435456"},
         {"oversize JSON", {"import", "@huge", "-o", "@out.dat"}, huge, "too large"},
         {"not a package", {"check", "@text"}, File("text", "plain text"), "text: not a package file"},
-        {"deep JSON", {"import", "@deep.json", "-o", "@out.dat"}, File("deep.json", DeepJson()),
+        {"deep JSON",
+         {"import", "@deep.json", "-o", "@out.dat"},
+         File("deep.json", DeepJson()),
          "line 1, column 261: nested deeper than 256 levels"},
-        {"deep JSON on standard input", {"import", "-", "-o", "@out.dat"}, nothing,
-         "nested deeper than 256 levels", DeepJson()},
-        {"number beyond every type", {"import", "@n.json", "-o", "@out.dat"}, File("n.json", PackageJsonWith("1e999999")),
+        {"deep JSON on standard input", {"import", "-", "-o", "@out.dat"}, nothing, "nested deeper than 256 levels", DeepJson()},
+        {"number beyond every type",
+         {"import", "@n.json", "-o", "@out.dat"},
+         File("n.json", PackageJsonWith("1e999999")),
          "number overflow parsing '1e999999'"},
-        {"a million nines", {"import", "@n.json", "-o", "@out.dat"},
+        {"a million nines",
+         {"import", "@n.json", "-o", "@out.dat"},
          File("n.json", PackageJsonWith(std::string(1'000'000, '9'))),
          "number overflow parsing '99999999999999999999999999999999...' (1000000 bytes)"},
-        {"huge number under an unknown key", {"import", "@n.json", "-o", "@out.dat"},
-         File("n.json", PackageJsonWith("\"n\"", "\"zz\":1e999999,")), "number overflow"},
-        {"10 MB row", {"import", "@row.json", "-o", "@out.dat"},
-         File("row.json", R"({"name":"n","author":"a","boards":[{"name":"b","rows":[")" + TenMegabytes
-                              + R"(","k","k","k","k","k","k","k","k","k"]}]})"),
+        {"huge number under an unknown key",
+         {"import", "@n.json", "-o", "@out.dat"},
+         File("n.json", PackageJsonWith("\"n\"", "\"zz\":1e999999,")),
+         "number overflow"},
+        {"10 MB row",
+         {"import", "@row.json", "-o", "@out.dat"},
+         File("row.json",
+              R"({"name":"n","author":"a","boards":[{"name":"b","rows":[")" + TenMegabytes
+                  + R"(","k","k","k","k","k","k","k","k","k"]}]})"),
          "this one has 10485760 characters: \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\" (10485760 bytes)"},
-        {"10 MB unknown key", {"import", "@key.json", "-o", "@out.dat"},
-         File("key.json", PackageJsonWith("\"n\"", "\"" + TenMegabytes + "\":1,")), "(10485760 bytes)"},
-        {"10 MB string with a raw control character", {"import", "@bad.json", "-o", "@out.dat"},
-         File("bad.json", PackageJsonWith("\"" + TenMegabytes + "\x01\"")), "bytes)"},
-        {"10 MB name with a character code page 1250 lacks", {"import", "@name.json", "-o", "@out.dat"},
-         File("name.json", PackageJsonWith("\"\xE2\x82\xAC" + TenMegabytes + "\\u4e00\"")), "(10485766 bytes)"},
+        {"10 MB unknown key",
+         {"import", "@key.json", "-o", "@out.dat"},
+         File("key.json", PackageJsonWith("\"n\"", "\"" + TenMegabytes + "\":1,")),
+         "(10485760 bytes)"},
+        {"10 MB string with a raw control character",
+         {"import", "@bad.json", "-o", "@out.dat"},
+         File("bad.json", PackageJsonWith("\"" + TenMegabytes + "\x01\"")),
+         "bytes)"},
+        {"10 MB name with a character code page 1250 lacks",
+         {"import", "@name.json", "-o", "@out.dat"},
+         File("name.json", PackageJsonWith("\"\xE2\x82\xAC" + TenMegabytes + "\\u4e00\"")),
+         "(10485766 bytes)"},
         // Names have one length limit, so that whatever is written can be read back.
-        {"package name one character too long", {"import", "@long.json", "-o", "@out.dat"},
+        {"package name one character too long",
+         {"import", "@long.json", "-o", "@out.dat"},
          File("long.json", PackageJsonWith("\"" + std::string(MaxNameLength + 1, 'n') + "\"")),
-         "name: a name may hold at most 4096 characters, this one has 4097: \"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...\" (4097 bytes)"},
-        {"10 MB board name", {"import", "@board.json", "-o", "@out.dat"},
-         File("board.json", R"({"name":"n","author":"a","boards":[{"name":")" + TenMegabytes
-                                + R"(","rows":["k","k","k","k","k","k","k","k","k","k"]}]})"),
+         "name: a name may hold at most 4096 characters, this one has 4097: \"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...\" (4097 "
+         "bytes)"},
+        {"10 MB board name",
+         {"import", "@board.json", "-o", "@out.dat"},
+         File("board.json",
+              R"({"name":"n","author":"a","boards":[{"name":")" + TenMegabytes
+                  + R"(","rows":["k","k","k","k","k","k","k","k","k","k"]}]})"),
          "boards[0].name: a name may hold at most 4096 characters, this one has 10485760"},
-        {"author of 12290 letters, one of them two bytes in UTF-8", {"import", "@author.json", "-o", "@out.dat"},
-         File("author.json", "{\"name\":\"n\",\"author\":\"" + std::string(3 * 4097, 'a').replace(0, 2, "\xC4\x85")
-                                 + "\",\"boards\":[]}"),
+        {"author of 12290 letters, one of them two bytes in UTF-8",
+         {"import", "@author.json", "-o", "@out.dat"},
+         File("author.json",
+              "{\"name\":\"n\",\"author\":\"" + std::string(3 * 4097, 'a').replace(0, 2, "\xC4\x85") + "\",\"boards\":[]}"),
          "author: a name may hold at most 4096 characters, this one has 12290"},
         // An empty file name is named as such; an argument that is not UTF-8 shows its bytes.
-        {"empty output name for import", {"import", "@ok.json", "-o", ""}, File("ok.json", PackageJsonWith("\"n\"")),
+        {"empty output name for import",
+         {"import", "@ok.json", "-o", ""},
+         File("ok.json", PackageJsonWith("\"n\"")),
          "brikko-pack: cannot write: the output file name is empty\n"},
-        {"empty output name for export", {"export", "@expected.dat", "-o", ""}, nothing,
+        {"empty output name for export",
+         {"export", "@expected.dat", "-o", ""},
+         nothing,
          "brikko-pack: cannot write: the output file name is empty\n"},
-        {"empty output name for render", {"render", "@expected.dat", "-o", ""}, nothing,
+        {"empty output name for render",
+         {"render", "@expected.dat", "-o", ""},
+         nothing,
          "brikko-pack: cannot write: the output file name is empty\n"},
         {"empty input name", {"show", ""}, nothing, "brikko-pack: cannot read: the input file name is empty\n"},
         {"empty JSON name", {"import", "", "-o", "@out.dat"}, nothing, "cannot read: the input file name is empty"},
-        {"input name that is not UTF-8", {"show", "@\xFF\xFEx.dat"}, nothing,
+        {"input name that is not UTF-8",
+         {"show", "@\xFF\xFEx.dat"},
+         nothing,
          "/\\xFF\\xFEx.dat: cannot open: No such file or directory"},
-        {"output name that is not UTF-8", {"export", "@expected.dat", "-o", "@missing/\xFF.json"}, nothing,
+        {"output name that is not UTF-8",
+         {"export", "@expected.dat", "-o", "@missing/\xFF.json"},
+         nothing,
          "missing/\\xFF.json: Cannot create a file in "},
         {"unknown option that is not UTF-8", {"show", "--\xFF", "@expected.dat"}, nothing, "unknown option --\\xFF"},
         {"unknown command that is not UTF-8", {"\xC3"}, nothing, "unknown command \\xC3\n"},
@@ -238,7 +267,7 @@ TEST_F(OutputTargets, NeverReplaceTheirOwnInput)
     const auto before = FolderEntries();
     struct Row {
         std::vector<std::string> args;
-        std::string input;   // as named in the message
+        std::string input;  // as named in the message
         std::string output;
     };
     std::vector<Row> rows;
@@ -253,8 +282,9 @@ TEST_F(OutputTargets, NeverReplaceTheirOwnInput)
         SCOPED_TRACE(row.args[0] + " " + row.args[1] + " -o " + row.args[3]);
         const ToolRun run = RunTool(row.args);
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "brikko-pack " + row.args[0] + ": the output " + Path(row.output) + " is the input file "
-                               + Path(row.input) + " itself; writing it would destroy the input, so nothing is written\n");
+        EXPECT_EQ(run.err,
+                  "brikko-pack " + row.args[0] + ": the output " + Path(row.output) + " is the input file " + Path(row.input)
+                      + " itself; writing it would destroy the input, so nothing is written\n");
         EXPECT_TRUE(run.out.empty());
     }
     EXPECT_EQ(ReadFileBytes(Path("expected.dat")), expected_);
@@ -273,8 +303,9 @@ TEST_F(OutputTargets, ReadOnlyTargetsAreRefusedAndOwnersKept)
     fs::permissions(Path("locked.dat"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const ToolRun run = RunTool({"import", json_, "-o", Path("locked.dat")});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "brikko-pack: cannot write " + Path("locked.dat") + ": Cannot replace " + Path("locked.dat")
-                           + ": Permission denied (the file is read-only)\n");
+    EXPECT_EQ(run.err,
+              "brikko-pack: cannot write " + Path("locked.dat") + ": Cannot replace " + Path("locked.dat")
+                  + ": Permission denied (the file is read-only)\n");
     EXPECT_EQ(ReadFileBytes(Path("locked.dat")), "keep me");
 
     if (::geteuid() != 0)
@@ -282,7 +313,7 @@ TEST_F(OutputTargets, ReadOnlyTargetsAreRefusedAndOwnersKept)
     WriteFileBytes(Path("theirs.dat"), "old");
     ASSERT_EQ(::chown(Path("theirs.dat").c_str(), 65534, 65534), 0);
     ASSERT_EQ(RunTool({"import", json_, "-o", Path("theirs.dat")}).status, 0);
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(Path("theirs.dat").c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, 65534u);
     EXPECT_EQ(info.st_gid, 65534u);
@@ -375,7 +406,8 @@ TEST_F(OutputTargets, RenderingOutOfMemoryIsStatusTwoAndSaysSo)
     constexpr rlim_t Most = rlim_t{4096} << 20;
     rlim_t least = Step;
     for (; least <= Most; least += Step) {
-        const ChildRun run = RunToolWithLimit(RLIMIT_AS, least, {"render", Path("expected.dat"), "-o", Path("small.png")}, errors);
+        const ChildRun run =
+            RunToolWithLimit(RLIMIT_AS, least, {"render", Path("expected.dat"), "-o", Path("small.png")}, errors);
         if (run.exited && run.status == 0)
             break;
     }
@@ -386,9 +418,8 @@ TEST_F(OutputTargets, RenderingOutOfMemoryIsStatusTwoAndSaysSo)
     bool rendered = false;
     for (rlim_t limit = least; !rendered && limit <= least + (rlim_t{1024} << 20); limit += Step) {
         SCOPED_TRACE("ulimit -v " + std::to_string(limit >> 10));
-        const ChildRun run = RunToolWithLimit(RLIMIT_AS, limit,
-                                              {"render", Path("large.dat"), "-o", Path("out.png"), "--columns", "100"},
-                                              errors);
+        const ChildRun run =
+            RunToolWithLimit(RLIMIT_AS, limit, {"render", Path("large.dat"), "-o", Path("out.png"), "--columns", "100"}, errors);
         ASSERT_TRUE(run.exited) << "ended by signal " << run.status << ": " << run.err;
         rendered = run.status == 0;
         if (rendered)

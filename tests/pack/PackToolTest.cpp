@@ -30,8 +30,12 @@ TEST(PackTool, PrintsItsVersion)
 
 TEST(PackTool, BadUsageIsStatusTwoWithAPointerToHelp)
 {
-    for (const auto& args : {std::vector<std::string>{}, {"unpack", "a.dat"}, {"show"}, {"check", "a.dat", "--colour"},
-                             {"render", "a.dat", "-o", "s.png", "--columns", "0"}, {"field", "rot13"}}) {
+    for (const auto& args : {std::vector<std::string>{},
+                             {"unpack", "a.dat"},
+                             {"show"},
+                             {"check", "a.dat", "--colour"},
+                             {"render", "a.dat", "-o", "s.png", "--columns", "0"},
+                             {"field", "rot13"}}) {
         const ToolRun run = RunTool(args);
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
@@ -113,7 +117,7 @@ TEST_F(CheckCommandTest, SaysTheSameAsJson)
 }
 
 // Every sample package that the build placed in the program folder passes check.
-class SamplePackages : public ::testing::TestWithParam<const char*> {};
+class SamplePackages : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(SamplePackages, PassCheck)
 {

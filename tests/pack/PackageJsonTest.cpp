@@ -55,7 +55,10 @@ struct BrokenJson {
     std::string error;
 };
 
-void PrintTo(const BrokenJson& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BrokenJson& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 std::string WithFirstRow(const std::string& row)
 {
@@ -63,7 +66,7 @@ std::string WithFirstRow(const std::string& row)
         + R"(", "k", "k", "k", "k", "k", "k", "k", "k", "k"]}]})";
 }
 
-class BrokenJsonCases : public ::testing::TestWithParam<BrokenJson> {};
+class BrokenJsonCases : public ::testing::TestWithParam<BrokenJson> { };
 
 TEST_P(BrokenJsonCases, AreRefusedWithWhereAndWhat)
 {
@@ -74,33 +77,33 @@ TEST_P(BrokenJsonCases, AreRefusedWithWhereAndWhat)
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, BrokenJsonCases,
-    ::testing::Values(
-        BrokenJson{"syntax", "{\n  \"name\": \"P\",\n  \"author\" \"A\"\n}",
-                   "parse error at line 3, column 14: syntax error while parsing object separator"},
-        BrokenJson{"truncated", "{\"name\": \"P\", \"author\": \"A\", \"boards\": [", "parse error at line 1, column 41: syntax error while parsing value - unexpected end of input"},
-        BrokenJson{"empty input", "", "parse error at line 1, column 1"},
-        BrokenJson{"not UTF-8", "{\"name\": \"a\xFF\"}",
-                   "parse error at line 1, column 12: syntax error while parsing value - invalid string: "
-                   "ill-formed UTF-8 byte; last read: '\"a\\xFF'"},
-        BrokenJson{"not an object", "[]", "the document: expected an object"},
-        BrokenJson{"missing key", R"({"name": "P", "boards": []})", "the document: \"author\" is missing"},
-        BrokenJson{"unknown key", R"({"name": "P", "author": "A", "boards": [], "extra": 1})",
-                   "the document: unknown key \"extra\""},
-        BrokenJson{"name not text", R"({"name": 5, "author": "A", "boards": []})", "name: expected a string"},
-        BrokenJson{"boards not list", R"({"name": "P", "author": "A", "boards": {}})", "boards: expected an array"},
-        BrokenJson{"board key", R"({"name": "P", "author": "A", "boards": [{"name": "B", "row": []}]})",
-                   "boards[0]: \"rows\" is missing"},
-        BrokenJson{"nine rows",
-                   R"({"name": "P", "author": "A", "boards": [{"name": "B", "rows": ["kkkkkkkkkk"]}]})",
-                   "boards[0].rows: expected an array of ten rows"},
-        BrokenJson{"nine letters", WithFirstRow("abcdefghi"),
-                   "boards[0].rows[0]: a row needs ten letters \"a\" … \"k\", this one has 9 characters"},
-        BrokenJson{"unknown letter", WithFirstRow("abcdexghij"),
-                   "boards[0].rows[0]: character 6 of \"abcdexghij\" is not a cell letter"},
-        BrokenJson{"capital letter", WithFirstRow("Abcdefghij"),
-                   "boards[0].rows[0]: character 1 of \"Abcdefghij\" is not a cell letter"},
-        BrokenJson{"not code page 1250", R"({"name": "\u4e2d", "author": "A", "boards": []})",
-                   "name: code page 1250 cannot hold this text"}),
+    ::testing::Values(BrokenJson{"syntax", "{\n  \"name\": \"P\",\n  \"author\" \"A\"\n}",
+                                 "parse error at line 3, column 14: syntax error while parsing object separator"},
+                      BrokenJson{"truncated", "{\"name\": \"P\", \"author\": \"A\", \"boards\": [",
+                                 "parse error at line 1, column 41: syntax error while parsing value - unexpected end of input"},
+                      BrokenJson{"empty input", "", "parse error at line 1, column 1"},
+                      BrokenJson{"not UTF-8", "{\"name\": \"a\xFF\"}",
+                                 "parse error at line 1, column 12: syntax error while parsing value - invalid string: "
+                                 "ill-formed UTF-8 byte; last read: '\"a\\xFF'"},
+                      BrokenJson{"not an object", "[]", "the document: expected an object"},
+                      BrokenJson{"missing key", R"({"name": "P", "boards": []})", "the document: \"author\" is missing"},
+                      BrokenJson{"unknown key", R"({"name": "P", "author": "A", "boards": [], "extra": 1})",
+                                 "the document: unknown key \"extra\""},
+                      BrokenJson{"name not text", R"({"name": 5, "author": "A", "boards": []})", "name: expected a string"},
+                      BrokenJson{"boards not list", R"({"name": "P", "author": "A", "boards": {}})", "boards: expected an array"},
+                      BrokenJson{"board key", R"({"name": "P", "author": "A", "boards": [{"name": "B", "row": []}]})",
+                                 "boards[0]: \"rows\" is missing"},
+                      BrokenJson{"nine rows",
+                                 R"({"name": "P", "author": "A", "boards": [{"name": "B", "rows": ["kkkkkkkkkk"]}]})",
+                                 "boards[0].rows: expected an array of ten rows"},
+                      BrokenJson{"nine letters", WithFirstRow("abcdefghi"),
+                                 "boards[0].rows[0]: a row needs ten letters \"a\" … \"k\", this one has 9 characters"},
+                      BrokenJson{"unknown letter", WithFirstRow("abcdexghij"),
+                                 "boards[0].rows[0]: character 6 of \"abcdexghij\" is not a cell letter"},
+                      BrokenJson{"capital letter", WithFirstRow("Abcdefghij"),
+                                 "boards[0].rows[0]: character 1 of \"Abcdefghij\" is not a cell letter"},
+                      BrokenJson{"not code page 1250", R"({"name": "\u4e2d", "author": "A", "boards": []})",
+                                 "name: code page 1250 cannot hold this text"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)
@@ -111,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The sample sources: each a package of 12 to 15 boards that the editor accepts, showing
 // every colour, and already in the layout export writes.
-class SampleSources : public ::testing::TestWithParam<const char*> {};
+class SampleSources : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(SampleSources, HoldTwelveToFifteenAcceptedBoardsInEveryColour)
 {

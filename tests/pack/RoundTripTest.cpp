@@ -9,7 +9,7 @@
 
 namespace {
 
-class RoundTrip : public ScratchFolderTest {};
+class RoundTrip : public ScratchFolderTest { };
 
 TEST_F(RoundTrip, ImportThenExportGivesTheSameJson)
 {
@@ -52,10 +52,13 @@ TEST_F(RoundTrip, ImportReadsStandardInput)
 struct BrokenInput {
     const char* what;
     std::vector<std::string> args;  // "@x" is the scratch file x
-    std::string message;            // expected in standard error
+    std::string message;  // expected in standard error
 };
 
-void PrintTo(const BrokenInput& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BrokenInput& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class BrokenInputs : public ScratchFolderTest, public ::testing::WithParamInterface<BrokenInput> {
 protected:
@@ -114,14 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenInput{"missing_json", {"import", "@missing.json", "-o", "@out.dat"}, "cannot open: No such file"},
         BrokenInput{"folder_as_json", {"import", "@", "-o", "@out.dat"}, "not a regular file (a folder)"},
         BrokenInput{"bad_json", {"import", "@bad.json", "-o", "@out.dat"}, "bad.json: parse error at line"},
-        BrokenInput{"nine_letters", {"import", "@nine.json", "-o", "@out.dat"},
-                    "boards[0].rows[0]: a row needs ten letters"},
-        BrokenInput{"unknown_letter", {"import", "@letter.json", "-o", "@out.dat"},
+        BrokenInput{"nine_letters", {"import", "@nine.json", "-o", "@out.dat"}, "boards[0].rows[0]: a row needs ten letters"},
+        BrokenInput{"unknown_letter",
+                    {"import", "@letter.json", "-o", "@out.dat"},
                     "boards[0].rows[1]: character 6 of \"bbbbbzbbbb\" is not a cell letter"},
-        BrokenInput{"no_folder_for_import", {"import", SampleSource("Samples.json").string(), "-o", "@no/out.dat"},
-                    "cannot write"},
-        BrokenInput{"no_folder_for_output", {"export", "@good.dat", "-o", "@no/out.json"},
-                    "cannot write"}),
+        BrokenInput{
+            "no_folder_for_import", {"import", SampleSource("Samples.json").string(), "-o", "@no/out.dat"}, "cannot write"},
+        BrokenInput{"no_folder_for_output", {"export", "@good.dat", "-o", "@no/out.json"}, "cannot write"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -42,8 +42,14 @@ inline void WriteFileBytes(const std::filesystem::path& path, const std::string&
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-inline std::filesystem::path SampleSource(const char* name) { return std::filesystem::path(BRIKKO_SAMPLES_SOURCE_DIR) / name; }
-inline std::filesystem::path SamplePackage(const char* name) { return std::filesystem::path(BRIKKO_PROGRAM_DIR) / name; }
+inline std::filesystem::path SampleSource(const char* name)
+{
+    return std::filesystem::path(BRIKKO_SAMPLES_SOURCE_DIR) / name;
+}
+inline std::filesystem::path SamplePackage(const char* name)
+{
+    return std::filesystem::path(BRIKKO_PROGRAM_DIR) / name;
+}
 
 // A fresh folder for each test, removed afterwards.
 class ScratchFolderTest : public ::testing::Test {

@@ -67,7 +67,7 @@ const QRgb Red = qRgb(255, 0, 0);
 const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Green = qRgb(0, 255, 0);
 
-} // namespace
+}  // namespace
 
 TEST(JpegDecoder, DecodesAStoredPicture)
 {
@@ -121,9 +121,9 @@ TEST(GifDecoder, SaveIndicatorIs25LoopingFramesOf60Ms)
 TEST(GifDecoder, FramesAreComposedWithTransparencyAndDisposal)
 {
     const QByteArray gif = WriteGif(4, 4,
-        {{0, 0, 4, 4, std::vector<GifByteType>(16, 1), DISPOSE_DO_NOT, 10, NO_TRANSPARENT_COLOR},
-         {1, 1, 2, 2, {3, 2, 2, 2}, DISPOSE_BACKGROUND, 20, 3},
-         {3, 3, 1, 1, {3}, DISPOSE_DO_NOT, 5, NO_TRANSPARENT_COLOR}});
+                                    {{0, 0, 4, 4, std::vector<GifByteType>(16, 1), DISPOSE_DO_NOT, 10, NO_TRANSPARENT_COLOR},
+                                     {1, 1, 2, 2, {3, 2, 2, 2}, DISPOSE_BACKGROUND, 20, 3},
+                                     {3, 3, 1, 1, {3}, DISPOSE_DO_NOT, 5, NO_TRANSPARENT_COLOR}});
     const AnimatedPicture picture = DecodeGif(gif);
     ASSERT_EQ(picture.frames.size(), 3);
     EXPECT_EQ(picture.delaysMs, (QList<int>{100, 200, 50}));
@@ -140,8 +140,8 @@ TEST(GifDecoder, FramesAreComposedWithTransparencyAndDisposal)
 TEST(GifDecoder, DamagedPicturesAreErrors)
 {
     const QByteArray whole = Stored("zapis", SkinResourceKind::LayoutAnimation);
-    for (const QByteArray& data : {QByteArray(), QByteArray("not a GIF at all"), whole.left(13),
-                                   whole.left(whole.size() / 2), whole.left(whole.size() - 10)}) {
+    for (const QByteArray& data : {QByteArray(), QByteArray("not a GIF at all"), whole.left(13), whole.left(whole.size() / 2),
+                                   whole.left(whole.size() - 10)}) {
         SCOPED_TRACE(data.size());
         EXPECT_THROW(DecodeGif(data), ImageDecodeError);
     }

@@ -8,7 +8,6 @@
 
 #include "skin/LayoutRect.h"
 
-
 inline int ColourDistance(QRgb a, QRgb b)
 {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});

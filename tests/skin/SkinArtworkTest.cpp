@@ -28,11 +28,11 @@ void ExpectInkInside(const QImage& picture, const Hotspot& spot, int minimumInk 
     const QRect hotspot = ToQRect(spot.rect);
     const Ink ink = FindInk(picture, hotspot.adjusted(-3, -3, 3, 3), hotspot.left() - 3);
     EXPECT_GE(ink.count, minimumInk);
-    EXPECT_TRUE(hotspot.contains(ink.bounds)) << "ink at " << ink.bounds.x() << "," << ink.bounds.y() << " "
-                                              << ink.bounds.width() << "x" << ink.bounds.height();
+    EXPECT_TRUE(hotspot.contains(ink.bounds))
+        << "ink at " << ink.bounds.x() << "," << ink.bounds.y() << " " << ink.bounds.width() << "x" << ink.bounds.height();
 }
 
-} // namespace
+}  // namespace
 
 TEST(SkinArtwork, PaletteSwatchesShowTheColourTheirPressPicks)
 {
@@ -47,7 +47,8 @@ TEST(SkinArtwork, PaletteSwatchesShowTheColourTheirPressPicks)
         for (int other = 1; other <= 11; ++other) {
             if (other != code) {
                 EXPECT_LT(ColourDistance(sample, TileCentre(strip, code, 18)),
-                          ColourDistance(sample, TileCentre(strip, other, 18))) << "other " << other;
+                          ColourDistance(sample, TileCentre(strip, other, 18)))
+                    << "other " << other;
             }
         }
     }
@@ -97,8 +98,8 @@ TEST(SkinArtwork, GridFramesLieWhereTheCellsAre)
 TEST(SkinArtwork, WindowMarksLieInsideTheirHotspots)
 {
     const QImage window = LoadLayoutImage(u"tlo");
-    for (const Hotspot& spot : {Hotspot{"help", L::HelpMark}, Hotspot{"minimise", L::MinimiseMark},
-                                Hotspot{"close", L::CloseMark}})
+    for (const Hotspot& spot :
+         {Hotspot{"help", L::HelpMark}, Hotspot{"minimise", L::MinimiseMark}, Hotspot{"close", L::CloseMark}})
         ExpectInkInside(window, spot);
     ExpectInkInside(ReadResourceImage(u"oknowarning"), {"message box close", L::BoxCloseMark});
 }

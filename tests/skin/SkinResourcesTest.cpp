@@ -29,7 +29,7 @@ QString MixedCase(const QString& name)
     return mixed;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SkinResources, EveryListedNameLoadsAtItsSizeInAnyCase)
 {

@@ -29,9 +29,8 @@ int main(int argc, char* argv[])
         }
         const QString folder = QString("%1x%1/apps").arg(size);
         // Area averaging keeps the small sizes from aliasing.
-        const QImage scaled = icon.size() == QSize(size, size)
-            ? icon
-            : icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled =
+            icon.size() == QSize(size, size) ? icon : icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (!out.mkpath(folder) || !scaled.save(out.filePath(folder + '/' + name + ".png"), "PNG")) {
             std::fprintf(stderr, "iconscale: cannot write the %dx%d icon\n", size, size);
             return 1;

@@ -64,8 +64,7 @@ QImage RenderAbout(Lang lang)
         if (codes[i] != 12)
             DrawRoundTile(painter, QRectF(24 + (i % 3) * 20, 48 + (i / 3) * 20, 17, 17), codes[i]);
     DrawText(painter, QRect(104, 46, 190, 30), QStringLiteral("Brikko"), Font(26, true), Ink);
-    DrawText(painter, QRect(106, 78, 190, 16), Word(lang, "Edytor zestawów plansz", "Board package editor"),
-             Font(12), Ink);
+    DrawText(painter, QRect(106, 78, 190, 16), Word(lang, "Edytor zestawów plansz", "Board package editor"), Font(12), Ink);
     DrawText(painter, QRect(106, 96, 190, 14), Word(lang, "wersja 0.1", "version 0.1"), Font(11), MutedInk);
     DrawSeparator(painter, 20, 284, 130);
     DrawText(painter, QRect(24, 140, 258, 66),
@@ -80,7 +79,7 @@ QImage RenderAbout(Lang lang)
     return face;
 }
 
-} // namespace
+}  // namespace
 
 void WriteDialogPictures(const SkinWriter& out)
 {

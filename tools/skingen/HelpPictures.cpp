@@ -37,18 +37,24 @@ struct SampleBoard {
 const std::vector<SampleBoard>& SamplePackage()
 {
     static const std::vector<SampleBoard> boards = {
-        {"Pierścień", {"..........", ".1111.....", ".1..1.77..", ".1..1.77..", ".1111.....", "......3333",
-                       ".55...3..3", ".55...3333", "..........", ".........."}},
-        {"Schody", {"22........", "222.......", ".222......", "..222.....", "...222....", "....222...",
-                    ".....222..", "......222.", ".......22.", ".........."}},
-        {"Paski", {"1111222233", "1111222233", "44445555..", "44445555..", "6677788999", "6677788999",
-                   "0000......", "0000......", "..........", ".........."}},
-        {"Kwiat", {"....66....", "...6666...", "..66..66..", "...6666...", "....66....", "....99....",
-                   "..9.99.9..", "..999999..", "....99....", "....99...."}},
-        {"Zygzak", {"8.........", "88........", ".88.......", "..88......", "...88.....", "....88....",
-                    ".....88...", "......88..", ".......88.", "........88"}},
-        {"Wieża", {"....55....", "...5555...", "....55....", "...7777...", "...7..7...", "...7777...",
-                   "..444444..", "..4....4..", "..444444..", ".........."}},
+        {"Pierścień",
+         {"..........", ".1111.....", ".1..1.77..", ".1..1.77..", ".1111.....", "......3333", ".55...3..3", ".55...3333",
+          "..........", ".........."}},
+        {"Schody",
+         {"22........", "222.......", ".222......", "..222.....", "...222....", "....222...", ".....222..", "......222.",
+          ".......22.", ".........."}},
+        {"Paski",
+         {"1111222233", "1111222233", "44445555..", "44445555..", "6677788999", "6677788999", "0000......", "0000......",
+          "..........", ".........."}},
+        {"Kwiat",
+         {"....66....", "...6666...", "..66..66..", "...6666...", "....66....", "....99....", "..9.99.9..", "..999999..",
+          "....99....", "....99...."}},
+        {"Zygzak",
+         {"8.........", "88........", ".88.......", "..88......", "...88.....", "....88....", ".....88...", "......88..",
+          ".......88.", "........88"}},
+        {"Wieża",
+         {"....55....", "...5555...", "....55....", "...7777...", "...7..7...", "...7777...", "..444444..", "..4....4..",
+          "..444444..", ".........."}},
     };
     return boards;
 }
@@ -67,8 +73,8 @@ void DrawCaption(QPainter& painter, L::Rect where, const char* caption, const QC
     const int mark = text.indexOf(u'&');
     if (mark >= 0)
         text.remove(mark, 1);
-    DrawText(painter, QRect(where.x, where.y, where.w + 40, where.h), text, Font(11), colour,
-             Qt::AlignLeft | Qt::AlignVCenter, mark);
+    DrawText(painter, QRect(where.x, where.y, where.w + 40, where.h), text, Font(11), colour, Qt::AlignLeft | Qt::AlignVCenter,
+             mark);
 }
 
 QImage Screen(const QImage& page)
@@ -78,13 +84,16 @@ QImage Screen(const QImage& page)
     return screen;
 }
 
-QString PackageCaption() { return QString::fromUtf8("Nazwa zestawu: Pierwsze plansze   Autor: Ania"); }
+QString PackageCaption()
+{
+    return QString::fromUtf8("Nazwa zestawu: Pierwsze plansze   Autor: Ania");
+}
 
 QImage ListScreen()
 {
     QImage page = RenderListPage(Lang::Polish);
     QPainter painter(&page);
-    const char* captions[6] = {"&Edytuj planszę", "&Nowa plansza", "&Usuń planszę", "&Zmień nazwę",
+    const char* captions[6] = {"&Edytuj planszę",           "&Nowa plansza", "&Usuń planszę", "&Zmień nazwę",
                                "Zapisz zestaw      Ctrl+S", "Edytuj info"};
     for (size_t i = 0; i < 6; ++i)
         DrawCaption(painter, L::ListCommandLabels[i], captions[i], i == 0 ? QColor(0x80, 0x80, 0x80) : Qt::black);
@@ -110,8 +119,8 @@ QImage ListScreen()
         const QString name = QString::fromUtf8(boards[i].name);
         const QFont font = Font(11);
         const int width = QFontMetrics(font).horizontalAdvance(name);
-        DrawText(painter, QRect(origin.x() + column * 140 + 5 + (140 - width) / 2, slot.y() + 130, width + 4, 14), name,
-                 font, i == 1 ? QColor(255, 0, 0) : QColor(Qt::black));
+        DrawText(painter, QRect(origin.x() + column * 140 + 5 + (140 - width) / 2, slot.y() + 130, width + 4, 14), name, font,
+                 i == 1 ? QColor(255, 0, 0) : QColor(Qt::black));
         if (column == 0)
             painter.fillRect(QRect(origin.x() + 20, slot.y() + 150, 371, 1), Qt::black);
     }
@@ -130,8 +139,7 @@ QImage EditorScreen()
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             const L::Rect cell = L::GridCell(x, y);
-            DrawTile(painter, QRect(L::Grid.x + cell.x, L::Grid.y + cell.y, 18, 18),
-                     cells[static_cast<size_t>(CellIndex(x, y))]);
+            DrawTile(painter, QRect(L::Grid.x + cell.x, L::Grid.y + cell.y, 18, 18), cells[static_cast<size_t>(CellIndex(x, y))]);
         }
     DrawTile(painter, ToQRect(L::CurrentColour), 6);
     return Screen(page);
@@ -202,13 +210,14 @@ QImage ColourTable()
     for (int code = 1; code <= 11; ++code) {
         const int left = 4 + (code - 1) * 34;
         painter.drawImage(QRect(left + 4, 4, 26, 26), tiles, QRect((code - 1) * 18, 0, 18, 18));
-        DrawText(painter, QRect(left, 32, 34, 18), code == EmptyCell ? QString::fromUtf8("puste") : QString::fromLatin1(marks[code - 1]),
+        DrawText(painter, QRect(left, 32, 34, 18),
+                 code == EmptyCell ? QString::fromUtf8("puste") : QString::fromLatin1(marks[code - 1]),
                  Font(11, code != EmptyCell), Ink, Qt::AlignCenter);
     }
     return table;
 }
 
-} // namespace
+}  // namespace
 
 void WriteHelpPictures(const SkinWriter& out)
 {

@@ -17,7 +17,10 @@ constexpr int MenuBarBottom = 55;
 
 // Menu titles share one baseline inside the English overlay's rows, so the overlay hides the
 // Polish words completely.
-QRect MenuWordBox(L::Rect hotspot) { return {hotspot.x, 33, hotspot.w, 15}; }
+QRect MenuWordBox(L::Rect hotspot)
+{
+    return {hotspot.x, 33, hotspot.w, 15};
+}
 
 void DrawMenuBar(QPainter& painter, Lang lang)
 {
@@ -82,10 +85,10 @@ void DrawEmptyState(QPainter& painter)
     painter.fillRect(QRect(card.left() + 1, card.top() + 10, 4, card.height() - 20), Accent);
     DrawWelcomeBoard(painter, QPoint(card.left() + 36, card.top() + 36));
     const int textLeft = card.left() + 160;
-    DrawText(painter, QRect(textLeft, card.top() + 38, 360, 26), QString::fromUtf8("Witaj w edytorze plansz"),
-             Font(20, true), Ink);
-    DrawText(painter, QRect(textLeft, card.top() + 66, 360, 16), QStringLiteral("Welcome to the board package editor"),
-             Font(12), MutedInk);
+    DrawText(painter, QRect(textLeft, card.top() + 38, 360, 26), QString::fromUtf8("Witaj w edytorze plansz"), Font(20, true),
+             Ink);
+    DrawText(painter, QRect(textLeft, card.top() + 66, 360, 16), QStringLiteral("Welcome to the board package editor"), Font(12),
+             MutedInk);
     DrawText(painter, QRect(textLeft, card.top() + 92, 350, 36),
              QString::fromUtf8("Zestaw to lista plansz 10 x 10. Zacznij od menu Plik:"), Font(12), Ink,
              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
@@ -145,7 +148,7 @@ QImage RenderIcon()
     return icon;
 }
 
-} // namespace
+}  // namespace
 
 QImage RenderMainBackground(Lang lang)
 {
@@ -162,8 +165,7 @@ QImage RenderMainBackground(Lang lang)
 void WriteMainWindowPictures(const SkinWriter& out)
 {
     out.Jpeg(QStringLiteral("skin/layout/tlo.jpg"), RenderMainBackground(Lang::Polish));
-    out.Jpeg(QStringLiteral("skin/layout/menu.jpg"),
-             RenderMainBackground(Lang::English).copy(ToQRect(L::MenuOverlay)), 95);
+    out.Jpeg(QStringLiteral("skin/layout/menu.jpg"), RenderMainBackground(Lang::English).copy(ToQRect(L::MenuOverlay)), 95);
     out.Jpeg(QStringLiteral("skin/layout/menuplik.jpg"), RenderDropDown(false));
     out.Jpeg(QStringLiteral("skin/layout/menupomoc.jpg"), RenderDropDown(true));
     out.Png(QStringLiteral("skin/icon/brikko.png"), RenderIcon());

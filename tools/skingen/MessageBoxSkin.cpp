@@ -87,7 +87,7 @@ struct ButtonName {
     const char* label;
 };
 
-} // namespace
+}  // namespace
 
 void WriteMessageBoxPictures(const SkinWriter& out)
 {

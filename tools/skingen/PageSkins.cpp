@@ -14,7 +14,10 @@ namespace {
 constexpr int PageWidth = 800;
 constexpr int PageHeight = 513;
 
-QImage NewPage() { return NewCanvas(PageWidth, PageHeight, Body); }
+QImage NewPage()
+{
+    return NewCanvas(PageWidth, PageHeight, Body);
+}
 
 void DrawHeading(QPainter& painter, L::Rect where, const QString& text)
 {
@@ -115,8 +118,7 @@ void DrawMouseHint(QPainter& painter, QPointF at)
 
 void DrawColourPanel(QPainter& painter, Lang lang)
 {
-    DrawText(painter, ToQRect(L::ColourCaption).adjusted(3, 1, -3, -1), Word(lang, "Kolor", "Colour"), Font(12, true),
-             Ink);
+    DrawText(painter, ToQRect(L::ColourCaption).adjusted(3, 1, -3, -1), Word(lang, "Kolor", "Colour"), Font(12, true), Ink);
     // The frame of the current-colour swatch; the swatch itself is drawn by the editor.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -154,14 +156,14 @@ void DrawBoardArea(QPainter& painter)
     // Column and row numbers, as the help and the clipboard text count them.
     for (int i = 1; i <= 10; ++i) {
         const L::Rect cell = L::GridCell(i, i);
-        DrawText(painter, QRect(L::Grid.x + cell.x, L::Grid.y - 26, cell.w, 13), QString::number(i), Font(10),
-                 MutedInk, Qt::AlignCenter);
-        DrawText(painter, QRect(L::Grid.x - 34, L::Grid.y + cell.y, 20, cell.h), QString::number(i), Font(10),
-                 MutedInk, Qt::AlignRight | Qt::AlignVCenter);
+        DrawText(painter, QRect(L::Grid.x + cell.x, L::Grid.y - 26, cell.w, 13), QString::number(i), Font(10), MutedInk,
+                 Qt::AlignCenter);
+        DrawText(painter, QRect(L::Grid.x - 34, L::Grid.y + cell.y, 20, cell.h), QString::number(i), Font(10), MutedInk,
+                 Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
-} // namespace
+}  // namespace
 
 QImage RenderListPage(Lang lang)
 {

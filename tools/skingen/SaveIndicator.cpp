@@ -59,7 +59,7 @@ QImage RenderFrame(int frame)
     return onCard;
 }
 
-} // namespace
+}  // namespace
 
 void WriteSaveIndicator(const SkinWriter& out)
 {

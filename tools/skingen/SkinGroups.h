@@ -6,13 +6,13 @@
 #include "SkinStyle.h"
 #include "SkinWriter.h"
 
-void WriteTilePictures(const SkinWriter& out);        // but18, but12
+void WriteTilePictures(const SkinWriter& out);  // but18, but12
 void WriteMainWindowPictures(const SkinWriter& out);  // background, menu overlay, drop-downs, icon
-void WritePagePictures(const SkinWriter& out);        // list and editor pages with their overlays
+void WritePagePictures(const SkinWriter& out);  // list and editor pages with their overlays
 void WriteMessageBoxPictures(const SkinWriter& out);  // box, icons, buttons
-void WriteDialogPictures(const SkinWriter& out);      // package, board-name and about faces
-void WriteSaveIndicator(const SkinWriter& out);       // the animated GIF
-void WriteHelpFile(const SkinWriter& out);            // Pomoc/index.htm and its pictures
+void WriteDialogPictures(const SkinWriter& out);  // package, board-name and about faces
+void WriteSaveIndicator(const SkinWriter& out);  // the animated GIF
+void WriteHelpFile(const SkinWriter& out);  // Pomoc/index.htm and its pictures
 
 // Whole pictures that other groups reuse (the help file shows them).
 QImage RenderMainBackground(Lang lang);

@@ -9,7 +9,10 @@
 
 namespace style {
 
-QColor ToQColor(skin_layout::Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
+QColor ToQColor(skin_layout::Rgb rgb)
+{
+    return {rgb.r, rgb.g, rgb.b};
+}
 
 QFont Font(int pixelSize, bool bold)
 {
@@ -20,8 +23,8 @@ QFont Font(int pixelSize, bool bold)
     return font;
 }
 
-void DrawText(QPainter& painter, const QRect& box, const QString& text, const QFont& font, const QColor& colour,
-              int flags, int accelerator)
+void DrawText(QPainter& painter, const QRect& box, const QString& text, const QFont& font, const QColor& colour, int flags,
+              int accelerator)
 {
     painter.save();
     painter.setFont(font);
@@ -70,8 +73,8 @@ void DrawTitleStrip(QPainter& painter, const QRect& box, const QString& title, i
         const int logoSide = qMin(14, box.height() - 6);
         const QRectF logo(box.left() + titleLeft, box.top() + (box.height() - logoSide) / 2.0, logoSide, logoSide);
         DrawLogo(painter, logo);
-        DrawText(painter, QRect(box.left() + titleLeft + logoSide + 8, box.top(), box.width() - titleLeft, box.height()),
-                 title, Font(12, true), ChromeInk);
+        DrawText(painter, QRect(box.left() + titleLeft + logoSide + 8, box.top(), box.width() - titleLeft, box.height()), title,
+                 Font(12, true), ChromeInk);
     }
 }
 
@@ -86,8 +89,7 @@ void DrawLogo(QPainter& painter, const QRectF& box)
     }
 }
 
-void DrawButton(QPainter& painter, const QRect& box, const QString& label, bool highlighted, int accelerator,
-                int pixelSize)
+void DrawButton(QPainter& painter, const QRect& box, const QString& label, bool highlighted, int accelerator, int pixelSize)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -109,8 +111,8 @@ void DrawButton(QPainter& painter, const QRect& box, const QString& label, bool 
     painter.setBrush(fill);
     painter.drawRoundedRect(outline.adjusted(0, 0, 0, -1), radius, radius);
     painter.restore();
-    DrawText(painter, box.adjusted(0, -1, 0, -1), label, Font(pixelSize, highlighted),
-             highlighted ? QColor(Qt::white) : Ink, Qt::AlignCenter, accelerator);
+    DrawText(painter, box.adjusted(0, -1, 0, -1), label, Font(pixelSize, highlighted), highlighted ? QColor(Qt::white) : Ink,
+             Qt::AlignCenter, accelerator);
 }
 
 void DrawMark(QPainter& painter, const QRect& box, Mark mark)
@@ -131,9 +133,7 @@ void DrawMark(QPainter& painter, const QRect& box, Mark mark)
         painter.drawLine(centre + QPointF(-r, r), centre + QPointF(r, -r));
         break;
     }
-    case Mark::Minimise:
-        painter.drawLine(centre + QPointF(-4, 3.5), centre + QPointF(4, 3.5));
-        break;
+    case Mark::Minimise: painter.drawLine(centre + QPointF(-4, 3.5), centre + QPointF(4, 3.5)); break;
     case Mark::Help:
         painter.restore();
         DrawText(painter, box.adjusted(0, 0, 0, 0), QStringLiteral("?"), Font(12, true), ChromeInk, Qt::AlignCenter);
@@ -195,4 +195,4 @@ QImage NewCanvas(int width, int height, const QColor& fill)
     return image;
 }
 
-} // namespace style
+}  // namespace style

@@ -22,19 +22,19 @@ inline QString Word(Lang lang, const char* polish, const char* english)
 namespace style {
 
 // Palette.
-inline const QColor Ink{0x26, 0x30, 0x3d};            // text on light surfaces
-inline const QColor MutedInk{0x6a, 0x75, 0x86};       // secondary text
-inline const QColor ChromeTop{0x3d, 0x4e, 0x68};      // title strips
+inline const QColor Ink{0x26, 0x30, 0x3d};  // text on light surfaces
+inline const QColor MutedInk{0x6a, 0x75, 0x86};  // secondary text
+inline const QColor ChromeTop{0x3d, 0x4e, 0x68};  // title strips
 inline const QColor ChromeBottom{0x2b, 0x37, 0x4b};
 inline const QColor ChromeInk{0xf1, 0xf4, 0xf8};
 inline const QColor ChromeMutedInk{0xa9, 0xb6, 0xc8};
-inline const QColor Body{0xe1, 0xe6, 0xec};           // window body behind the cards; flat, so pages
-                                                      // laid over it have no visible edge
-inline const QColor Card{0xfa, 0xfb, 0xfc};           // panels that carry commands and views
+inline const QColor Body{0xe1, 0xe6, 0xec};  // window body behind the cards; flat, so pages
+    // laid over it have no visible edge
+inline const QColor Card{0xfa, 0xfb, 0xfc};  // panels that carry commands and views
 inline const QColor CardBorder{0xc4, 0xcd, 0xd8};
-inline const QColor Tray{0xee, 0xf1, 0xf5};           // well around the board grid
-inline const QColor Line{0xd5, 0xdc, 0xe4};           // separators inside cards
-inline const QColor Accent{0xef, 0x93, 0x2c};         // the orange of tile 1, a little deeper
+inline const QColor Tray{0xee, 0xf1, 0xf5};  // well around the board grid
+inline const QColor Line{0xd5, 0xdc, 0xe4};  // separators inside cards
+inline const QColor Accent{0xef, 0x93, 0x2c};  // the orange of tile 1, a little deeper
 inline const QColor AccentDark{0xc9, 0x72, 0x14};
 inline const QColor AccentSoft{0xfc, 0xe9, 0xd2};
 inline const QColor ArrowFill{0x4a, 0x5c, 0x77};
@@ -82,4 +82,4 @@ void DrawSeparator(QPainter& painter, int left, int right, int y);
 
 QImage NewCanvas(int width, int height, const QColor& fill = Body);
 
-} // namespace style
+}  // namespace style

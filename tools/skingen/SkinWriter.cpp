@@ -12,7 +12,10 @@
 
 namespace {
 
-[[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+[[noreturn]] void Fail(const QString& what)
+{
+    throw std::runtime_error(what.toStdString());
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -86,8 +89,8 @@ QuantisedFrames Quantise(const QList<QImage>& frames)
     result.palette.resize(256);
     result.indices.resize(count);
     int colours = 255;
-    if (GifQuantizeBuffer(static_cast<unsigned>(width), static_cast<unsigned>(height * frames.size()), &colours,
-                          red.data(), green.data(), blue.data(), result.indices.data(), result.palette.data())
+    if (GifQuantizeBuffer(static_cast<unsigned>(width), static_cast<unsigned>(height * frames.size()), &colours, red.data(),
+                          green.data(), blue.data(), result.indices.data(), result.palette.data())
         != GIF_OK)
         Fail(QStringLiteral("cannot quantise the animation"));
     i = 0;
@@ -105,9 +108,10 @@ void Check(int status, GifFileType* gif, const char* step)
         Fail(QStringLiteral("GIF %1: %2").arg(QLatin1StringView(step), QString::fromUtf8(GifErrorString(gif->Error))));
 }
 
-} // namespace
+}  // namespace
 
-SkinWriter::SkinWriter(const QString& resourcesFolder) : root_(resourcesFolder) {}
+SkinWriter::SkinWriter(const QString& resourcesFolder) : root_(resourcesFolder)
+{ }
 
 QString SkinWriter::Prepare(const QString& path) const
 {
@@ -130,7 +134,10 @@ void SkinWriter::Png(const QString& path, const QImage& image) const
         Fail(QStringLiteral("cannot write %1").arg(full));
 }
 
-void SkinWriter::Text(const QString& path, const QByteArray& text) const { WriteFile(Prepare(path), text); }
+void SkinWriter::Text(const QString& path, const QByteArray& text) const
+{
+    WriteFile(Prepare(path), text);
+}
 
 void SkinWriter::AnimatedGif(const QString& path, const QList<QImage>& frames, int delayMs) const
 {
@@ -168,8 +175,8 @@ void SkinWriter::AnimatedGif(const QString& path, const QList<QImage>& frames, i
         Check(EGifPutImageDesc(gif.get(), 0, 0, width, height, false, nullptr), gif.get(), "frame");
         GifByteType* pixels = quantised.indices.data() + frameSize * static_cast<size_t>(f);
         for (int y = 0; y < height; ++y)
-            Check(EGifPutLine(gif.get(), pixels + static_cast<size_t>(y) * static_cast<size_t>(width), width),
-                  gif.get(), "frame line");
+            Check(EGifPutLine(gif.get(), pixels + static_cast<size_t>(y) * static_cast<size_t>(width), width), gif.get(),
+                  "frame line");
     }
     GifFileType* finished = gif.release();
     if (EGifCloseFile(finished, &error) != GIF_OK)

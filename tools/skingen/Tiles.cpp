@@ -10,12 +10,14 @@ const QColor TileFrame{0x98, 0xa1, 0xae};
 const QColor GridLine{0xbc, 0xc5, 0xd0};
 const QColor GridEdge{0x8e, 0x99, 0xa8};
 
-QColor TileColour(int code) { return style::ToQColor(skin_layout::TileTopLeft.at(static_cast<size_t>(code - 1))); }
+QColor TileColour(int code)
+{
+    return style::ToQColor(skin_layout::TileTopLeft.at(static_cast<size_t>(code - 1)));
+}
 
 QColor TowardsWhite(const QColor& colour, qreal amount)
 {
-    return QColor::fromRgbF(colour.redF() + (1 - colour.redF()) * amount,
-                            colour.greenF() + (1 - colour.greenF()) * amount,
+    return QColor::fromRgbF(colour.redF() + (1 - colour.redF()) * amount, colour.greenF() + (1 - colour.greenF()) * amount,
                             colour.blueF() + (1 - colour.blueF()) * amount);
 }
 
@@ -30,7 +32,7 @@ QLinearGradient TileGradient(const QRectF& inside, int code)
     return gradient;
 }
 
-} // namespace
+}  // namespace
 
 void DrawTile(QPainter& painter, const QRect& box, int code)
 {

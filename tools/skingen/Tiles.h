@@ -16,7 +16,7 @@ void DrawTile(QPainter& painter, const QRect& box, int code);
 void DrawRoundTile(QPainter& painter, const QRectF& box, int code);
 
 QImage MakeTileStrip(int tileSide);  // 12 tiles side by side
-QImage MakeGrid();                   // "kratka", 200 x 200
+QImage MakeGrid();  // "kratka", 200 x 200
 
 // A board drawn as the editor shows it: `side` pixels per cell, one pixel of grid line.
 QImage MakeBoardPicture(const BoardCells& cells, int columns, int rows, int side);

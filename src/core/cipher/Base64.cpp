@@ -43,19 +43,17 @@ constexpr std::array<std::array<std::uint32_t, 256>, 4> GroupBits = [] {
     std::array<std::array<std::uint32_t, 256>, 4> bits{};
     for (std::size_t place = 0; place < 4; ++place)
         for (std::size_t c = 0; c < 256; ++c)
-            bits[place][c] = Base64Values[c] == InvalidBase64 ? InvalidInGroup
-                                                               : std::uint32_t{Base64Values[c]} << (6 * (3 - place));
+            bits[place][c] =
+                Base64Values[c] == InvalidBase64 ? InvalidInGroup : std::uint32_t{Base64Values[c]} << (6 * (3 - place));
     return bits;
 }();
 
-template <typename Char>
-std::uint32_t Base64ValueOf(Char c)
+template <typename Char> std::uint32_t Base64ValueOf(Char c)
 {
     return Base64Values[static_cast<std::make_unsigned_t<Char>>(c)];
 }
 
-template <typename Char>
-std::uint32_t Base64Value(Char c)
+template <typename Char> std::uint32_t Base64Value(Char c)
 {
     const std::uint32_t value = Base64ValueOf(c);
     if (value == InvalidBase64)
@@ -63,8 +61,7 @@ std::uint32_t Base64Value(Char c)
     return value;
 }
 
-template <typename Char>
-std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::uint8_t> out)
+template <typename Char> std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::uint8_t> out)
 {
     if (out.size() < Base64DecodedCapacity(text.size()))
         throw std::length_error("Base64 output buffer too small");
@@ -99,9 +96,12 @@ std::size_t DecodeBase64Units(std::basic_string_view<Char> text, std::span<std::
     return written;
 }
 
-std::uint8_t Byte(std::string_view bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
+std::uint8_t Byte(std::string_view bytes, std::size_t i)
+{
+    return static_cast<std::uint8_t>(bytes[i]);
+}
 
-} // namespace
+}  // namespace
 
 std::string EncodeBase64(std::string_view bytes)
 {

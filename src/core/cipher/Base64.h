@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-
 inline constexpr const char* InvalidBase64CharacterMessage = "Invalid Base64 Character";
 inline constexpr const char* IncompleteBase64GroupMessage = "Incomplete Base64 group";
 
@@ -22,7 +21,10 @@ std::string EncodeBase64(std::string_view bytes);
 std::string DecodeBase64(std::string_view text);
 // The same into a buffer of the caller's: `out` must hold Base64DecodedCapacity(text.size())
 // bytes. Returns how many it wrote.
-constexpr std::size_t Base64DecodedCapacity(std::size_t textSize) { return textSize / 4 * 3; }
+constexpr std::size_t Base64DecodedCapacity(std::size_t textSize)
+{
+    return textSize / 4 * 3;
+}
 std::size_t DecodeBase64(std::string_view text, std::span<std::uint8_t> out);
 
 // True when the text is Base64 as EncodeBase64 writes it: groups of four alphabet

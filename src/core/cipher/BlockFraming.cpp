@@ -78,7 +78,7 @@ void XorInto(Block8& block, const Block8& other)
         block[i] ^= other[i];
 }
 
-} // namespace
+}  // namespace
 
 std::uint32_t SystemMilliseconds()
 {

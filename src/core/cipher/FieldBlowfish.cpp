@@ -75,9 +75,15 @@ void FieldBlowfish::XorWithMasks(Block8& block) const
     StoreLittleEndian(LoadLittleEndian(&block[4]) ^ rightMask_, &block[4]);
 }
 
-void FieldBlowfish::EncipherBlock(Block8& block) const { XorWithMasks(block); }
+void FieldBlowfish::EncipherBlock(Block8& block) const
+{
+    XorWithMasks(block);
+}
 
-void FieldBlowfish::DecipherBlock(Block8& block) const { XorWithMasks(block); }
+void FieldBlowfish::DecipherBlock(Block8& block) const
+{
+    XorWithMasks(block);
+}
 
 void FieldBlowfish::DecipherBlocksInPlace(std::span<std::uint8_t> blocks) const
 {

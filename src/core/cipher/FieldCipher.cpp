@@ -21,7 +21,10 @@ const FieldBlowfish& FieldBlockCipher()
     return cipher;
 }
 
-std::string EncipherField(std::string_view plain) { return EncipherString(plain, FieldBlockCipher(), FieldBlockMode); }
+std::string EncipherField(std::string_view plain)
+{
+    return EncipherString(plain, FieldBlockCipher(), FieldBlockMode);
+}
 
 std::optional<std::string> DecipherField(std::string_view base64)
 {

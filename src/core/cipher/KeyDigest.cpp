@@ -13,6 +13,8 @@ namespace {
 void IsaacMix(std::array<std::uint32_t, 8>& w)
 {
     auto& [a, b, c, d, e, f, g, h] = w;
+    // One step of the mix a line.
+    // clang-format off
     a ^= b << 11; d += a; b += c;
     b ^= c >> 2;  e += b; c += d;
     c ^= d << 8;  f += c; d += e;
@@ -21,6 +23,7 @@ void IsaacMix(std::array<std::uint32_t, 8>& w)
     f ^= g >> 4;  a += f; g += h;
     g ^= h << 8;  b += g; h += a;
     h ^= a >> 9;  c += h; a += b;
+    // clang-format on
 }
 
 class KeyDigestState {
@@ -86,10 +89,12 @@ private:
     std::size_t keyIndex_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 void MixRound(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d)
 {
+    // One step of the mix a line.
+    // clang-format off
     a += d; d += a; a ^= a >> 7;
     b += a; a += b; b ^= b << 13;
     c += b; b += c; c ^= c >> 17;
@@ -98,11 +103,11 @@ void MixRound(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_
     b += a; a += b; b ^= b << 7;
     c += b; b += c; c ^= d >> 15;
     d += c; c += d; d ^= d << 11;
+    // clang-format on
 }
 
 DigestBlockCipher::DigestBlockCipher(const std::array<std::uint32_t, 4>& key, int rounds, bool encipher)
-    : rounds_(std::clamp(rounds, MinRounds, MaxRounds))
-    , encipher_(encipher)
+    : rounds_(std::clamp(rounds, MinRounds, MaxRounds)), encipher_(encipher)
 {
     static constexpr std::array<std::uint32_t, 4> scheduleConstants = {0x55555555, 0xAAAAAAAA, 0x33333333, 0xCCCCCCCC};
     for (std::size_t i = 0; i < scheduleConstants.size(); ++i) {

@@ -26,7 +26,6 @@ private:
     std::size_t size_;
 };
 
-
 void CheckSupportedType(std::uint8_t type)
 {
     if (type > 7)
@@ -35,9 +34,12 @@ void CheckSupportedType(std::uint8_t type)
         throw CipherError("Cipher type not provided");
 }
 
-BlockMode ModeOfType(std::uint8_t type) { return type % 2 == 0 ? BlockMode::Ecb : BlockMode::Cbc; }
+BlockMode ModeOfType(std::uint8_t type)
+{
+    return type % 2 == 0 ? BlockMode::Ecb : BlockMode::Cbc;
+}
 
-} // namespace
+}  // namespace
 
 std::string EncipherString(std::string_view text, const Block8Cipher& cipher, BlockMode mode, const MillisecondClock& clock)
 {

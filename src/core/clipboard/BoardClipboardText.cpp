@@ -32,7 +32,7 @@ std::optional<CellCode> ClipboardCharToCellCode(char c)
 // Walks the lines of a text whose lines end in CR, LF or CR LF.
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : text_(text) {}
+    explicit LineReader(std::string_view text) : text_(text) { }
 
     std::optional<std::string_view> Next()
     {

@@ -24,7 +24,7 @@ std::string BoardClipboardText(const Board& board);
 
 // Why a text is not taken as a board.
 enum class ClipboardRefusal {
-    NotABoard,    // not the format above
+    NotABoard,  // not the format above
     NameTooLong,  // a board, but its name is longer than MaxNameLength
 };
 

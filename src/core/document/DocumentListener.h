@@ -17,15 +17,15 @@ public:
     virtual ~DocumentListener() = default;
 
     // A new package (opened or made): its name, author, boards and selection are all new.
-    virtual void PackageReplaced() {}
+    virtual void PackageReplaced() { }
     // The package's name or author.
-    virtual void PackageInfoChanged() {}
-    virtual void BoardsChanged(BoardRange /*range*/) {}
+    virtual void PackageInfoChanged() { }
+    virtual void BoardsChanged(BoardRange /*range*/) { }
     // The current board; -1 for none.
-    virtual void SelectionChanged(int /*previous*/, int /*current*/) {}
+    virtual void SelectionChanged(int /*previous*/, int /*current*/) { }
     // The board being edited: its cells, or an editing session that began or ended.
-    virtual void EditedBoardChanged() {}
+    virtual void EditedBoardChanged() { }
     // Either modified flag (package or board).
-    virtual void ModifiedChanged() {}
-    virtual void FilePathChanged() {}
+    virtual void ModifiedChanged() { }
+    virtual void FilePathChanged() { }
 };

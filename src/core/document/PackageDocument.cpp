@@ -23,10 +23,9 @@ int IndexAfterSwap(int index, int a, int b)
     return index == a ? b : index == b ? a : index;
 }
 
-} // namespace
+}  // namespace
 
-template <typename Notice>
-void PackageDocument::Tell(Notice notice) const
+template <typename Notice> void PackageDocument::Tell(Notice notice) const
 {
     // A listener may remove itself while it is told.
     const std::vector<DocumentListener*> listeners = listeners_;
@@ -40,10 +39,12 @@ void PackageDocument::Tell(Notice notice) const
 class PackageDocument::Change {
 public:
     explicit Change(PackageDocument& document)
-        : document_(document), currentIndex_(document.currentIndex_), packageModified_(document.packageModified_),
-          boardModified_(document.boardModified_), filePath_(document.filePath_)
-    {
-    }
+        : document_(document),
+          currentIndex_(document.currentIndex_),
+          packageModified_(document.packageModified_),
+          boardModified_(document.boardModified_),
+          filePath_(document.filePath_)
+    { }
 
     void PackageReplaced() { replaced_ = true; }
     void PackageInfo() { info_ = true; }

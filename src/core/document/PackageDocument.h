@@ -100,8 +100,7 @@ private:
     class Change;
 
     void EndEditing();
-    template <typename Notice>
-    void Tell(Notice notice) const;
+    template <typename Notice> void Tell(Notice notice) const;
 
     Package package_;
     std::filesystem::path filePath_;

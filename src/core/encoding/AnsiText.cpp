@@ -134,8 +134,8 @@ std::string Utf16LeBytesToAnsi(std::string_view bytes, char foreign)
 {
     std::string out(bytes.size() / 2, '\0');
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                                static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+        const auto unit =
+            static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) | static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
         out[i] = Utf16CharToAnsi(unit).value_or(foreign);
     }
     return out;
@@ -145,4 +145,3 @@ char AnsiUpperCharAboveAscii(char c)
 {
     return static_cast<char>(UpperOfByte()[static_cast<unsigned char>(c)]);
 }
-

@@ -15,7 +15,10 @@
 extern const std::array<char16_t, 256> AnsiCodeUnits;
 // One code page 1250 byte as its UTF-16 code unit. A plain table look-up, so that readers
 // widening whole documents need no branch per character.
-inline char16_t AnsiCharToUtf16(char c) { return AnsiCodeUnits[static_cast<unsigned char>(c)]; }
+inline char16_t AnsiCharToUtf16(char c)
+{
+    return AnsiCodeUnits[static_cast<unsigned char>(c)];
+}
 // The code page 1250 byte for a UTF-16 code unit, or nothing when the code page has none.
 std::optional<char> Utf16CharAboveAsciiToAnsi(char16_t u);
 inline std::optional<char> Utf16CharToAnsi(char16_t u)
@@ -55,5 +58,3 @@ inline bool SameAnsiUpper(std::string_view a, std::string_view b)
             return false;
     return true;
 }
-
-

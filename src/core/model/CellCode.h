@@ -20,10 +20,19 @@ using StoredCell = std::int8_t;
 using BoardCells = std::array<StoredCell, CellCount>;
 
 // Index of cell (x, y), x = column 1 .. 10 from the left, y = row 1 .. 10 from the top.
-constexpr int CellIndex(int x, int y) { return (x - 1) * BoardSide + (y - 1); }
+constexpr int CellIndex(int x, int y)
+{
+    return (x - 1) * BoardSide + (y - 1);
+}
 
-constexpr bool IsOnBoard(int x, int y) { return x >= 1 && x <= BoardSide && y >= 1 && y <= BoardSide; }
-constexpr bool IsValidCellCode(CellCode code) { return code >= FirstColour && code <= EmptyCell; }
+constexpr bool IsOnBoard(int x, int y)
+{
+    return x >= 1 && x <= BoardSide && y >= 1 && y <= BoardSide;
+}
+constexpr bool IsValidCellCode(CellCode code)
+{
+    return code >= FirstColour && code <= EmptyCell;
+}
 
 BoardCells EmptyBoardCells();
 // True when every cell is empty (11).

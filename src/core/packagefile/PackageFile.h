@@ -30,11 +30,11 @@
 // Why a load failed.
 enum class LoadError {
     None,
-    CannotOpen,      // the system's reason in the message
+    CannotOpen,  // the system's reason in the message
     NotRegularFile,  // a folder, FIFO, device
-    TooLarge,        // above MaxInputFileSize, more elements than the reader holds, or out of memory
-    NotAPackage,     // no package element at all: another kind of file
-    Broken,          // a package, but a needed value is missing or unreadable; the message says where
+    TooLarge,  // above MaxInputFileSize, more elements than the reader holds, or out of memory
+    NotAPackage,  // no package element at all: another kind of file
+    Broken,  // a package, but a needed value is missing or unreadable; the message says where
 };
 
 struct LoadResult {
@@ -48,10 +48,10 @@ struct LoadResult {
 
 // Something the reader forgave.
 struct LoadWarning {
-    int board = -1;                    // the board's index; -1 for the package itself
-    std::string element;               // the element concerned: "NameZ", "W3", "Plan12"
+    int board = -1;  // the board's index; -1 for the package itself
+    std::string element;  // the element concerned: "NameZ", "W3", "Plan12"
     std::optional<std::string> value;  // what it holds, as 8-bit text, when that tells something
-    std::string problem;               // what was wrong and what the reader made of it
+    std::string problem;  // what was wrong and what the reader made of it
 };
 
 // What a load gives: the package when the whole file was read, why not otherwise, and the
@@ -63,7 +63,7 @@ struct PackageLoad {
 };
 
 enum class LoadDetail {
-    PackageOnly,   // the editor: nothing is spent on looking for irregularities
+    PackageOnly,  // the editor: nothing is spent on looking for irregularities
     WithWarnings,  // brikko-pack: what was forgiven, as LoadWarnings
 };
 

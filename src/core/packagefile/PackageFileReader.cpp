@@ -34,7 +34,7 @@ std::string Quoted(const std::string& value)
 // Why a read stopped; filled in only when the caller asked.
 class FailureNote {
 public:
-    explicit FailureNote(LoadResult* failure) : failure_(failure) {}
+    explicit FailureNote(LoadResult* failure) : failure_(failure) { }
     std::nullopt_t operator()(LoadError error, const std::string& message) const
     {
         if (failure_)
@@ -50,7 +50,7 @@ private:
 // deciphered value stays in one buffer that every value reuses.
 class ValueReader {
 public:
-    explicit ValueReader(std::vector<LoadWarning>* warnings) : warnings_(warnings) {}
+    explicit ValueReader(std::vector<LoadWarning>* warnings) : warnings_(warnings) { }
 
     // Deciphers the value of `node`, an element named `name`, into Plain(); false when it
     // cannot be deciphered.

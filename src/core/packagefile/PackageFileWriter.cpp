@@ -13,8 +13,8 @@ namespace {
 // boards with very long names) is refused with the reason instead of being written.
 std::string OversizeReason(std::size_t size)
 {
-    return "the package file would take " + std::to_string(size) + " bytes, more than the "
-        + std::to_string(MaxInputFileSize) + " a package file may take to be read back";
+    return "the package file would take " + std::to_string(size) + " bytes, more than the " + std::to_string(MaxInputFileSize)
+        + " a package file may take to be read back";
 }
 
 constexpr std::string_view LineEnd = "\r\n";

@@ -13,17 +13,17 @@ inline constexpr std::uint64_t MaxInputFileSize = 256ull << 20;
 
 enum class InputFailure {
     None,
-    CannotOpen,      // the system refused: missing, no permission, ...
+    CannotOpen,  // the system refused: missing, no permission, ...
     NotRegularFile,  // a folder, FIFO, device or socket
-    TooLarge,        // above the limit
-    ReadFailed,      // opened, but reading failed part-way
+    TooLarge,  // above the limit
+    ReadFailed,  // opened, but reading failed part-way
 };
 
 struct InputBytes {
     std::string bytes;
     InputFailure failure = InputFailure::None;
     int systemError = 0;  // errno for CannotOpen and ReadFailed
-    std::string error;    // "cannot open: No such file or directory", "not a regular file (a folder)", ...
+    std::string error;  // "cannot open: No such file or directory", "not a regular file (a folder)", ...
 
     bool Ok() const { return failure == InputFailure::None; }
 };

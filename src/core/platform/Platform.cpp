@@ -20,17 +20,12 @@ std::string PathToUtf8(const std::filesystem::path& path)
 const char* DescribeFileKind(FileKind kind, const char* other)
 {
     switch (kind) {
-    case FileKind::Folder:
-        return "a folder";
-    case FileKind::NamedPipe:
-        return "a named pipe";
-    case FileKind::Device:
-        return "a device";
-    case FileKind::Socket:
-        return "a socket";
+    case FileKind::Folder: return "a folder";
+    case FileKind::NamedPipe: return "a named pipe";
+    case FileKind::Device: return "a device";
+    case FileKind::Socket: return "a socket";
     case FileKind::Regular:
-    case FileKind::Other:
-        break;
+    case FileKind::Other: break;
     }
     return other;
 }

@@ -11,7 +11,7 @@ class RandomSource {
 public:
     static constexpr std::uint32_t DefaultSeed = 5489u;
 
-    explicit RandomSource(std::uint32_t seed = DefaultSeed) : engine_(seed) {}
+    explicit RandomSource(std::uint32_t seed = DefaultSeed) : engine_(seed) { }
 
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
     // Called once start-up is complete, after the settings have been loaded.

@@ -43,7 +43,7 @@ struct SettingsWriteStatus {
 };
 
 struct LoadedSettings {
-    LanguageCode language;        // "pl" whenever the file is missing, foreign or unreadable
+    LanguageCode language;  // "pl" whenever the file is missing, foreign or unreadable
     bool fileWasMissing = false;  // a new file was then written at once...
     SettingsWriteStatus written;  // ...with this outcome
     // The language the file holds now, read or just written: nothing when there is no file of
@@ -62,5 +62,4 @@ LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSou
 // thrown: nothing else depends on the settings being written. A language holding a line
 // break or longer than MaxSettingsValueLength could not be read back and is refused, and so
 // is a folder that is not absolute, which would put the file below the current folder.
-SettingsWriteStatus SaveSettings(const std::filesystem::path& configFolder, const LanguageCode& language,
-                                 RandomSource& random);
+SettingsWriteStatus SaveSettings(const std::filesystem::path& configFolder, const LanguageCode& language, RandomSource& random);

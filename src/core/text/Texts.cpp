@@ -23,37 +23,36 @@ constexpr std::array<MessageEntry, 19> Messages{{
     {1, u"Plansza została zmieniona.\rCzy zapisać zmiany?", u"The board was changed.\rDo you want to save change?"},
     {2, u"Zestaw został zmieniony.\rCzy zapisać zmiany?", u"The package was changed.\rDo you want to save the package?"},
     {3, u"Czy rzeczywiście usunąć planszę?\rTego nie można cofnąć.",
-        u"Do you want to delete the board?\rYou will not be able to undo this operation."},
+     u"Do you want to delete the board?\rYou will not be able to undo this operation."},
     {4, u"Wystąpiły problemy z otwarciem pliku.\rPlik jest uszkodzony.",
-        u"Problem with opening the file occured.\rThe file is broken."},
+     u"Problem with opening the file occured.\rThe file is broken."},
     {5, u"Wprowadź konieczne dane.", u"Write required informations."},
     {6, u"Plansza o nazwie: ", u"Boards name: "},
     {7, u"Wystąpiły problemy z zapisem pliku.\rSpróbuj zapisać plik w innym miejscu.",
-        u"Problem with saving the file occured.\rGive another name or save in another folder."},
+     u"Problem with saving the file occured.\rGive another name or save in another folder."},
     {8, u"Plansza jest pusta.\rNie można dodać pustej planszy.", u"The board is empty.\rYou cannot write an empty board."},
     {9, u"Błędny układ kolorów na planszy.\rZapoznaj się z plikiem pomocy.",
-        u"The board is incorrect.\rRead help file - about system colors."},
+     u"The board is incorrect.\rRead help file - about system colors."},
     {11, u"Błędny format.\rZawartość schowka nie jest planszą.", u"Wrong format.\rContents of clipboard is not board."},
     {12, u"Plansza zawiera błędy.\rNie można dodać tej planszy.", u"The board is incorrect.\rYou cannot write this board."},
     {13, u"Plansza nr ", u"Board nr "},
     {14, u"Błędny układ kolorów na wklejanej planszy.\rPlansza nie może być wstawiona.",
-        u"Board in memory is incorrect.\rRead help file - about system colors."},
+     u"Board in memory is incorrect.\rRead help file - about system colors."},
     {15, u"Nazwa zestawu: ", u"Package name: "},
     {16, u"   Autor: ", u"   Author: "},
     // A name typed into a dialog that code page 1250 cannot hold; the files and the clipboard
     // carry names in that code page, so such a name is refused instead of being altered.
     {17, u"Tekst zawiera niedozwolone znaki.\rUsuń je i spróbuj ponownie.",
-        u"The text contains unsupported characters.\rRemove them and try again."},
+     u"The text contains unsupported characters.\rRemove them and try again."},
     // A pasted board whose name is longer than MaxNameLength (core/model/Package.h): no name
     // that long could be saved and read back safely, so the board is refused, not cut.
     {18, u"Nazwa wklejanej planszy jest za długa.\rNazwa może mieć najwyżej 4096 znaków.",
-        u"The name of the pasted board is too long.\rA name may have at most 4096 characters."},
+     u"The name of the pasted board is too long.\rA name may have at most 4096 characters."},
     // Help and the home page go to the desktop's handler; without one the user is told where
     // to find them instead of nothing happening.
-    {19, u"Nie można wyświetlić pomocy.\rOtwórz ten plik samodzielnie:",
-        u"The help cannot be shown.\rOpen this file yourself:"},
+    {19, u"Nie można wyświetlić pomocy.\rOtwórz ten plik samodzielnie:", u"The help cannot be shown.\rOpen this file yourself:"},
     {20, u"Nie można otworzyć strony domowej.\rOtwórz ten adres samodzielnie:",
-        u"The home page cannot be shown.\rOpen this address yourself:"},
+     u"The home page cannot be shown.\rOpen this address yourself:"},
 }};
 
 constexpr int NewBoardNameMessage = 13;
@@ -95,12 +94,9 @@ std::u16string MessageText(Message message, const LanguageCode& language, int bo
 const CaptionValue& CaptionEntry::Value(CaptionColumn column) const
 {
     switch (column) {
-    case CaptionColumn::Polish:
-        return polish;
-    case CaptionColumn::English:
-        return english;
-    case CaptionColumn::DesignTime:
-        break;
+    case CaptionColumn::Polish: return polish;
+    case CaptionColumn::English: return english;
+    case CaptionColumn::DesignTime: break;
     }
     return designTime;
 }
@@ -131,12 +127,27 @@ constexpr std::array Captions{
     CaptionEntry{MainWindow, "LNowaPlansza", Caption, {u"&Nowa plansza"}, {u"&New board"}, {u"Nowa plansza"}},
     CaptionEntry{MainWindow, "LUsunPlansze", Caption, {u"&Usuń planszę"}, {u"&Delete board"}, {u"Usuń planszę"}},
     CaptionEntry{MainWindow, "LZmienNazwePlanszy", Caption, {u"&Zmień nazwę"}, {u"C&hange name"}, {u"Zmień nazwę"}},
-    CaptionEntry{MainWindow, "LzapiszZmiany", Caption, {u"Zapisz zestaw      Ctrl+S"}, {u"Save package     Ctrl+S"}, {u"Zapisz zestaw      Ctrl+S"}},
+    CaptionEntry{MainWindow,
+                 "LzapiszZmiany",
+                 Caption,
+                 {u"Zapisz zestaw      Ctrl+S"},
+                 {u"Save package     Ctrl+S"},
+                 {u"Zapisz zestaw      Ctrl+S"}},
     CaptionEntry{MainWindow, "LZakonczEdycje", Caption, {u"Zak&ończ edycję"}, {u"Edi&t close"}, {u"Zakończ edycję"}},
     CaptionEntry{MainWindow, "LDodajDoZestawu", Caption, {u"Zapi&sz planszę"}, {u"&Save board"}, {u"Zapisz planszę"}},
     CaptionEntry{MainWindow, "LEdytujNazweZestawu", Caption, {u"Edytuj info"}, {u"Edit info"}, {u"Edytuj info"}},
-    CaptionEntry{MainWindow, "LKopiujPlansze", Caption, {u"Kopiuj planszę     Ctrl+C"}, {u"Copy board         Ctrl+C"}, {u"Kopiuj planszę     Ctrl+C"}},
-    CaptionEntry{MainWindow, "LWklejPlansze", Caption, {u"Wklej planszę      Ctrl+V"}, {u"Paste board        Ctrl+V"}, {u"Wklej planszę      Ctrl+V"}},
+    CaptionEntry{MainWindow,
+                 "LKopiujPlansze",
+                 Caption,
+                 {u"Kopiuj planszę     Ctrl+C"},
+                 {u"Copy board         Ctrl+C"},
+                 {u"Kopiuj planszę     Ctrl+C"}},
+    CaptionEntry{MainWindow,
+                 "LWklejPlansze",
+                 Caption,
+                 {u"Wklej planszę      Ctrl+V"},
+                 {u"Paste board        Ctrl+V"},
+                 {u"Wklej planszę      Ctrl+V"}},
     CaptionEntry{MainWindow, "LPrzesunwprawo", Hint, {u"Przesuń w prawo"}, {u"Move right"}, {u""}},
     CaptionEntry{MainWindow, "LPrzesunWLewo", Hint, {u"Przesuń w lewo"}, {u"Move left"}, {u""}},
     CaptionEntry{MainWindow, "LPrzesunDoGory", Hint, {u"Przesuń do góry"}, {u"Move up"}, {u""}},
@@ -156,10 +167,21 @@ constexpr std::array Captions{
     CaptionEntry{MainWindow, "DlgZapiszZestaw", Title, {u"Wskaż miejsce zapisu"}, {u"Save file"}, {u"Zapis pliku zestawu"}},
     CaptionEntry{DropDownMenu, "LNowyZestaw", Caption, {u"Nowy zestaw"}, {u"New package"}, {u"Nowy zestaw"}},
     CaptionEntry{DropDownMenu, "LOpenZestaw", Caption, {u"Otwórz zestaw"}, {u"Open package"}, {u"Otwórz zestaw"}},
-    CaptionEntry{DropDownMenu, "LZapiszZestaw", Caption, {u"Zapisz zestaw       Ctrl+S"}, {u"Save package       Ctrl+S"}, {u"Zapisz zestaw       Ctrl+S"}},
-    CaptionEntry{DropDownMenu, "LZapiszJako", Caption, {u"Zapisz zestaw jako ..."}, {u"Save package as ..."}, {u"Zapisz zestaw jako ..."}},
+    CaptionEntry{DropDownMenu,
+                 "LZapiszZestaw",
+                 Caption,
+                 {u"Zapisz zestaw       Ctrl+S"},
+                 {u"Save package       Ctrl+S"},
+                 {u"Zapisz zestaw       Ctrl+S"}},
+    CaptionEntry{
+        DropDownMenu, "LZapiszJako", Caption, {u"Zapisz zestaw jako ..."}, {u"Save package as ..."}, {u"Zapisz zestaw jako ..."}},
     CaptionEntry{DropDownMenu, "LZamknij", Caption, {u"Zamknij"}, {u"Close"}, {u"Zamknij"}},
-    CaptionEntry{DropDownMenu, "LPomoc", Caption, {u"Pomoc                     F1"}, {u"Help                     F1"}, {u"Pomoc                     F1"}},
+    CaptionEntry{DropDownMenu,
+                 "LPomoc",
+                 Caption,
+                 {u"Pomoc                     F1"},
+                 {u"Help                     F1"},
+                 {u"Pomoc                     F1"}},
     CaptionEntry{DropDownMenu, "LStrona", Caption, {u"Strona domowa"}, {u"Home page"}, {u"Strona domowa"}},
     CaptionEntry{DropDownMenu, "LAbout", Caption, {u"O programie"}, {u"About"}, {u"O programie"}},
     CaptionEntry{DropDownMenu, "LLangNapis", Caption, {u"Język: "}, {u"Language: "}, {u"Język: "}},

@@ -29,12 +29,12 @@ inline constexpr char ForeignCharacterByte = '\x81';
 enum class XmlNodeKind : std::uint8_t {
     Element,
     Declaration,  // "<?" ... "?>"
-    Comment,      // "<!" ... "-->", anything after "<!" that is not CDATA
+    Comment,  // "<!" ... "-->", anything after "<!" that is not CDATA
 };
 
 enum class XmlStatus {
     WellFormed,
-    Malformed,     // the tree holds what was read before the fault
+    Malformed,  // the tree holds what was read before the fault
     TooManyNodes,  // the tree would outgrow the text: refused, the tree is empty
 };
 
@@ -75,7 +75,7 @@ public:
 
 private:
     friend class XmlDocument;
-    XmlNode(const XmlDocument* document, std::uint32_t index) : document_(document), index_(index) {}
+    XmlNode(const XmlDocument* document, std::uint32_t index) : document_(document), index_(index) { }
 
     const XmlDocument* document_;
     std::uint32_t index_;
@@ -83,7 +83,7 @@ private:
 
 class XmlNode::ChildIterator {
 public:
-    ChildIterator(const XmlDocument* document, std::uint32_t index) : document_(document), index_(index) {}
+    ChildIterator(const XmlDocument* document, std::uint32_t index) : document_(document), index_(index) { }
     XmlNode operator*() const { return XmlNode(document_, index_); }
     ChildIterator& operator++();
     bool operator!=(const ChildIterator& other) const { return index_ != other.index_; }
@@ -93,8 +93,14 @@ private:
     std::uint32_t index_;
 };
 
-inline XmlNode::ChildIterator XmlNode::ChildRange::begin() const { return {document, first}; }
-inline XmlNode::ChildIterator XmlNode::ChildRange::end() const { return {document, stop}; }
+inline XmlNode::ChildIterator XmlNode::ChildRange::begin() const
+{
+    return {document, first};
+}
+inline XmlNode::ChildIterator XmlNode::ChildRange::end() const
+{
+    return {document, stop};
+}
 
 class XmlDocument {
 public:

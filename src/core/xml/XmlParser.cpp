@@ -25,10 +25,22 @@ constexpr std::array<std::uint8_t, 256> CharClasses = [] {
     return classes;
 }();
 
-constexpr bool HasClass(char c, CharClass charClass) { return (CharClasses[static_cast<unsigned char>(c)] & charClass) != 0; }
-constexpr bool EndsElementName(char c) { return HasClass(c, EndsElementNameClass); }
-constexpr bool EndsAttrName(char c) { return HasClass(c, EndsAttrNameClass); }
-constexpr bool EndsEndTagName(char c) { return HasClass(c, EndsEndTagNameClass); }
+constexpr bool HasClass(char c, CharClass charClass)
+{
+    return (CharClasses[static_cast<unsigned char>(c)] & charClass) != 0;
+}
+constexpr bool EndsElementName(char c)
+{
+    return HasClass(c, EndsElementNameClass);
+}
+constexpr bool EndsAttrName(char c)
+{
+    return HasClass(c, EndsAttrNameClass);
+}
+constexpr bool EndsEndTagName(char c)
+{
+    return HasClass(c, EndsEndTagNameClass);
+}
 
 // `text` is `mark` with its letters in any case.
 bool IsMark(std::string_view text, std::string_view mark)
@@ -46,7 +58,7 @@ bool IsMark(std::string_view text, std::string_view mark)
 // does not move; stepping back after such a read undoes nothing.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : text_(text) {}
+    explicit Cursor(std::string_view text) : text_(text) { }
 
     std::string_view Text() const { return text_; }
     std::size_t Pos() const { return pos_; }
@@ -86,8 +98,7 @@ public:
         return Read() == c;
     }
     // The characters before the next one that `ends`, which is left unread.
-    template <typename Ends>
-    std::string_view ReadUntil(Ends ends)
+    template <typename Ends> std::string_view ReadUntil(Ends ends)
     {
         const std::size_t start = pos_;
         std::size_t pos = start;

@@ -2,7 +2,10 @@
 
 namespace {
 
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+constexpr char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
 
 // `pattern` is lower-case ASCII.
 bool MatchesAt(std::string_view text, std::size_t at, std::string_view pattern)

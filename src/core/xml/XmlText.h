@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
-constexpr bool IsXmlBlank(char c) { return c == 9 || c == 10 || c == 13 || c == 32; }
+constexpr bool IsXmlBlank(char c)
+{
+    return c == 9 || c == 10 || c == 13 || c == 32;
+}
 
 // `text` without the characters 0 .. 32 at both ends.
 std::string_view TrimXmlText(std::string_view text);

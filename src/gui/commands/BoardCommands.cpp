@@ -94,11 +94,8 @@ bool EditorCommands::ConfirmLeaveEditor()
     case Answer::Yes:
         // A board that is refused stays in the editor instead of being lost on the way.
         return SaveBoard();
-    case Answer::No:
-        ShowAfterEditor();
-        return true;
-    case Answer::Cancel:
-        break;
+    case Answer::No: ShowAfterEditor(); return true;
+    case Answer::Cancel: break;
     }
     return false;
 }
@@ -115,11 +112,8 @@ bool EditorCommands::ConfirmDiscardPackage()
             return false;
         screen_.HideViews();
         return true;
-    case Answer::No:
-        screen_.HideViews();
-        return true;
-    case Answer::Cancel:
-        break;
+    case Answer::No: screen_.HideViews(); return true;
+    case Answer::Cancel: break;
     }
     return false;
 }

@@ -18,7 +18,7 @@ std::optional<std::string> ClipboardText()
     return TryUtf16ToAnsi(text.toStdU16String());
 }
 
-} // namespace
+}  // namespace
 
 void EditorCommands::CopyBoard()
 {

@@ -8,12 +8,21 @@ namespace {
 
 constexpr int Row = list_geometry::BoardsPerRow;
 
-KeyChord Alt(int key) { return {key, KeyModifiers::ExactlyAlt, true}; }
-KeyChord Ctrl(int key) { return {key, KeyModifiers::ExactlyCtrl, true}; }
+KeyChord Alt(int key)
+{
+    return {key, KeyModifiers::ExactlyAlt, true};
+}
+KeyChord Ctrl(int key)
+{
+    return {key, KeyModifiers::ExactlyCtrl, true};
+}
 // Keys with any modifiers that go on to the focused control after their command.
-KeyChord Passed(int key) { return {key, KeyModifiers::Any, false}; }
+KeyChord Passed(int key)
+{
+    return {key, KeyModifiers::Any, false};
+}
 
-} // namespace
+}  // namespace
 
 EditorCommands::EditorCommands(PackageDocument& document, AppState& state, UserInteraction& user, EditorScreen& screen)
     : document_(document), state_(state), user_(user), screen_(screen)

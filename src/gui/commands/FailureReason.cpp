@@ -36,18 +36,12 @@ QString PolishReason(const LoadResult& result)
     const std::string_view message = result.message;
     const QString detail = QString::fromStdString(std::string(DetailOf(message)));
     switch (result.error) {
-    case LoadError::CannotOpen:
-        return QString::fromUtf8("nie można odczytać pliku: ") + detail;
-    case LoadError::NotRegularFile:
-        return QString::fromUtf8("to nie jest zwykły plik (") + PolishFileKind(message) + ")";
-    case LoadError::TooLarge:
-        return QString::fromUtf8("plik jest za duży: ") + detail;
-    case LoadError::NotAPackage:
-        return QString::fromUtf8("to nie jest plik zestawu");
-    case LoadError::Broken:
-        return QString::fromUtf8("zestaw jest uszkodzony: ") + detail;
-    case LoadError::None:
-        break;
+    case LoadError::CannotOpen: return QString::fromUtf8("nie można odczytać pliku: ") + detail;
+    case LoadError::NotRegularFile: return QString::fromUtf8("to nie jest zwykły plik (") + PolishFileKind(message) + ")";
+    case LoadError::TooLarge: return QString::fromUtf8("plik jest za duży: ") + detail;
+    case LoadError::NotAPackage: return QString::fromUtf8("to nie jest plik zestawu");
+    case LoadError::Broken: return QString::fromUtf8("zestaw jest uszkodzony: ") + detail;
+    case LoadError::None: break;
     }
     return QString::fromStdString(result.message);
 }
@@ -57,7 +51,7 @@ QString FileName(const std::filesystem::path& file)
     return PathForDisplay(file.filename());
 }
 
-} // namespace
+}  // namespace
 
 QString PathForDisplay(const std::filesystem::path& path)
 {

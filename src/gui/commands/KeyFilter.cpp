@@ -11,17 +11,14 @@ Qt::KeyboardModifiers Held(Qt::KeyboardModifiers modifiers)
 bool ModifiersMatch(KeyModifiers wanted, Qt::KeyboardModifiers held, bool mouseButtonHeld)
 {
     switch (wanted) {
-    case KeyModifiers::ExactlyAlt:
-        return held == Qt::AltModifier && !mouseButtonHeld;
-    case KeyModifiers::ExactlyCtrl:
-        return held == Qt::ControlModifier && !mouseButtonHeld;
-    case KeyModifiers::Any:
-        return true;
+    case KeyModifiers::ExactlyAlt: return held == Qt::AltModifier && !mouseButtonHeld;
+    case KeyModifiers::ExactlyCtrl: return held == Qt::ControlModifier && !mouseButtonHeld;
+    case KeyModifiers::Any: return true;
     }
     return false;
 }
 
-} // namespace
+}  // namespace
 
 KeyMatch MatchKey(const CommandRegistry& registry, int key, Qt::KeyboardModifiers modifiers, bool mouseButtonHeld)
 {

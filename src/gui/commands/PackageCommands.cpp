@@ -35,7 +35,7 @@ QUrl HelpFile(const std::string& programFolder)
     return QUrl::fromLocalFile(QString::fromStdString(programFolder) + "Pomoc/index.htm");
 }
 
-} // namespace
+}  // namespace
 
 void EditorCommands::NewPackage()
 {

@@ -95,11 +95,8 @@ void DropDownMenu::BuildHelpPanel()
     english->SetCaption("english");
 
     const std::pair<HotspotLabel*, CommandId> entries[] = {
-        {openHelp, CommandId::OpenHelp},
-        {homePage, CommandId::OpenHomePage},
-        {about, CommandId::ShowAbout},
-        {polish, CommandId::UsePolish},
-        {english, CommandId::UseEnglish},
+        {openHelp, CommandId::OpenHelp}, {homePage, CommandId::OpenHomePage}, {about, CommandId::ShowAbout},
+        {polish, CommandId::UsePolish},  {english, CommandId::UseEnglish},
     };
     for (auto [entry, command] : entries)
         connect(entry, &HotspotLabel::clicked, this, [this, command = command] { Run(command); });
@@ -114,9 +111,8 @@ DropDownMenu::Panel DropDownMenu::MakePanel(const char* name, const char* pictur
     panel.picture = new ImageControl(panel.widget, pictureName, ToQRect(L::MenuPanel));
     panel.picture->SetPicture(LoadLayoutImage(picture));
     // Over the picture every entry rests; a click there only closes the drop-down.
-    connect(panel.picture, &ImageControl::moved, this, [this, widget = panel.widget] {
-        ColourEntries(widget == file_.widget ? file_ : help_, nullptr);
-    });
+    connect(panel.picture, &ImageControl::moved, this,
+            [this, widget = panel.widget] { ColourEntries(widget == file_.widget ? file_ : help_, nullptr); });
     connect(panel.picture, &ImageControl::clicked, this, &DropDownMenu::HideDropDownMenu);
     return panel;
 }
@@ -144,8 +140,8 @@ void DropDownMenu::ColourEntries(Panel& panel, const HotspotLabel* hovered)
     for (const Entry& entry : panel.entries) {
         const bool available = entry.available();
         const QColor colour = !available ? MenuDimmedColour()
-                              : entry.label == hovered ? HotspotLabel::CommandHoverColour()
-                                                       : HotspotLabel::CommandTextColour();
+            : entry.label == hovered     ? HotspotLabel::CommandHoverColour()
+                                         : HotspotLabel::CommandTextColour();
         entry.label->SetTextColour(colour);
     }
 }
@@ -183,7 +179,8 @@ void DropDownMenu::Run(CommandId command)
     HideDropDownMenu();
     // Queued, so that the main window repaints where the drop-down was before a question or
     // a dialog of the command opens over it.
-    QMetaObject::invokeMethod(this, [this, command] { commands_.Run(command); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, command] { commands_.Run(command); }, Qt::QueuedConnection);
 }
 
 bool DropDownMenu::eventFilter(QObject* watched, QEvent* event)
@@ -191,17 +188,14 @@ bool DropDownMenu::eventFilter(QObject* watched, QEvent* event)
     if (watched == mainWindow_ && isVisible()) {
         switch (event->type()) {
         case QEvent::Move:
-        case QEvent::WindowStateChange:
-            HideDropDownMenu();
-            break;
+        case QEvent::WindowStateChange: HideDropDownMenu(); break;
         case QEvent::WindowDeactivate:
             // A platform that activates the drop-down itself despite its flags must not
             // close it the moment it opens.
             if (QApplication::activeWindow() != this)
                 HideDropDownMenu();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -44,14 +44,10 @@ const ButtonDescription Buttons[4] = {
 std::size_t Slot(MessageBoxButton button)
 {
     switch (button) {
-    case MessageBoxButton::Yes:
-        return 0;
-    case MessageBoxButton::No:
-        return 1;
-    case MessageBoxButton::Cancel:
-        return 2;
-    case MessageBoxButton::Close:
-        break;
+    case MessageBoxButton::Yes: return 0;
+    case MessageBoxButton::No: return 1;
+    case MessageBoxButton::Cancel: return 2;
+    case MessageBoxButton::Close: break;
     }
     return 3;
 }
@@ -117,8 +113,7 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
 
 MessageBox::~MessageBox() = default;
 
-MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text,
-                                      const QString& detail)
+MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text, const QString& detail)
 {
     background_->SetPicture(ReadResourceImage(u"oknowarning"));
     for (MessageBoxButton button : AllButtons)
@@ -144,15 +139,9 @@ MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon 
     text_->setToolTip(detail);
 
     switch (icon) {
-    case MessageBoxIcon::Information:
-        icon_->SetPicture(ReadResourceImage(u"ikoinfo"));
-        break;
-    case MessageBoxIcon::Question:
-        icon_->SetPicture(ReadResourceImage(u"ikopytanie"));
-        break;
-    case MessageBoxIcon::Warning:
-        icon_->SetPicture(ReadResourceImage(u"ikouwaga"));
-        break;
+    case MessageBoxIcon::Information: icon_->SetPicture(ReadResourceImage(u"ikoinfo")); break;
+    case MessageBoxIcon::Question: icon_->SetPicture(ReadResourceImage(u"ikopytanie")); break;
+    case MessageBoxIcon::Warning: icon_->SetPicture(ReadResourceImage(u"ikouwaga")); break;
     }
 
     answer_ = MessageBoxAnswer::Cancel;
@@ -187,34 +176,20 @@ void MessageBox::MoveHighlight(MessageBoxButton to)
 void MessageBox::Next()
 {
     switch (highlighted_) {
-    case MessageBoxButton::Yes:
-        MoveHighlight(MessageBoxButton::No);
-        break;
-    case MessageBoxButton::No:
-        MoveHighlight(MessageBoxButton::Cancel);
-        break;
-    case MessageBoxButton::Cancel:
-        MoveHighlight(MessageBoxButton::Yes);
-        break;
-    case MessageBoxButton::Close:
-        break;
+    case MessageBoxButton::Yes: MoveHighlight(MessageBoxButton::No); break;
+    case MessageBoxButton::No: MoveHighlight(MessageBoxButton::Cancel); break;
+    case MessageBoxButton::Cancel: MoveHighlight(MessageBoxButton::Yes); break;
+    case MessageBoxButton::Close: break;
     }
 }
 
 void MessageBox::Previous()
 {
     switch (highlighted_) {
-    case MessageBoxButton::Yes:
-        MoveHighlight(MessageBoxButton::Cancel);
-        break;
-    case MessageBoxButton::Cancel:
-        MoveHighlight(MessageBoxButton::No);
-        break;
-    case MessageBoxButton::No:
-        MoveHighlight(MessageBoxButton::Yes);
-        break;
-    case MessageBoxButton::Close:
-        break;
+    case MessageBoxButton::Yes: MoveHighlight(MessageBoxButton::Cancel); break;
+    case MessageBoxButton::Cancel: MoveHighlight(MessageBoxButton::No); break;
+    case MessageBoxButton::No: MoveHighlight(MessageBoxButton::Yes); break;
+    case MessageBoxButton::Close: break;
     }
 }
 
@@ -237,17 +212,10 @@ void MessageBox::keyPressEvent(QKeyEvent* event)
             Answer(MessageBoxAnswer::Close);
         break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Answer(Describe(highlighted_).answer);
-        break;
-    case Qt::Key_Left:
-        Previous();
-        break;
-    case Qt::Key_Right:
-        Next();
-        break;
-    default:
-        break;
+    case Qt::Key_Enter: Answer(Describe(highlighted_).answer); break;
+    case Qt::Key_Left: Previous(); break;
+    case Qt::Key_Right: Next(); break;
+    default: break;
     }
 }
 

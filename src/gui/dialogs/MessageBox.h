@@ -39,8 +39,7 @@ public:
     // dismissed, and "No" would throw away unsaved work. `detail`, when given (the file and
     // the reason of a failure), is one more line below the text, shortened in its middle to
     // the box's width; the whole of it is the text's tool tip.
-    MessageBoxAnswer ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text,
-                                    const QString& detail = {});
+    MessageBoxAnswer ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text, const QString& detail = {});
 
     // The answer of the last showing; kept until the next one.
     MessageBoxAnswer LastAnswer() const { return answer_; }

@@ -11,8 +11,7 @@
 #include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
-SkinnedDialog::SkinnedDialog(QWidget* mainWindow, const char* objectName, const char* faceName, QSize size,
-                             QPoint offset)
+SkinnedDialog::SkinnedDialog(QWidget* mainWindow, const char* objectName, const char* faceName, QSize size, QPoint offset)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow), offset_(offset)
 {
     setObjectName(objectName);
@@ -64,14 +63,9 @@ bool SkinnedDialog::HandleKey(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        EnterPressed();
-        return true;
-    case Qt::Key_Escape:
-        EscapePressed();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Enter: EnterPressed(); return true;
+    case Qt::Key_Escape: EscapePressed(); return true;
+    default: return false;
     }
 }
 

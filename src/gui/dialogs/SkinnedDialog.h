@@ -32,8 +32,8 @@ protected:
     QLineEdit* AddField(const char* objectName, skin_layout::Rect place);
 
     // Enter and Escape, from the dialog or any of its fields; both are swallowed.
-    virtual void EnterPressed() {}
-    virtual void EscapePressed() {}
+    virtual void EnterPressed() { }
+    virtual void EscapePressed() { }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -24,7 +24,7 @@ constexpr int TileSide = 18;
 constexpr int GridPressLimit = 190;
 constexpr int CellPitch = 19;
 
-} // namespace
+}  // namespace
 
 BoardEditorView::BoardEditorView(QWidget* parent, const DocumentSignals& notices, const LanguageCode& language)
     : QWidget(parent), document_(notices.Document()), language_(language)
@@ -91,7 +91,10 @@ void BoardEditorView::BuildChildren()
     saveIndicator_ = new SaveIndicator(this, "ImZapiszEdycjaGif", ToQRect(L::EditorSaveIndicator));
 }
 
-const QImage& BoardEditorView::GridPicture() const { return gridImage_->Picture(); }
+const QImage& BoardEditorView::GridPicture() const
+{
+    return gridImage_->Picture();
+}
 
 void BoardEditorView::GridPressed(QPoint at, Qt::MouseButton button)
 {

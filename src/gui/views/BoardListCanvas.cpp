@@ -20,7 +20,7 @@ const QColor CurrentNameColour(255, 0, 0);
 const QColor NameColour(0, 0, 0);
 const QColor SeparatorColour(0, 0, 0);
 
-} // namespace
+}  // namespace
 
 BoardListCanvas::BoardListCanvas(QWidget* parent, const PackageDocument& document, QRect geometry)
     : QWidget(parent), document_(document)

@@ -27,7 +27,7 @@ constexpr int TitlePanelWidth = 100;
 // The scroll position keeps the current board within the first two rows in view.
 constexpr int RowsInView = 2;
 
-} // namespace
+}  // namespace
 
 BoardListView::BoardListView(QWidget* parent, const DocumentSignals& notices, const LanguageCode& language)
     : QWidget(parent), document_(notices.Document()), language_(language)
@@ -114,8 +114,8 @@ void BoardListView::BuildList()
             [this](QPoint at) { emit boardDoubleClicked(BoardAtPoint(at.x(), at.y())); });
 
     // The scroll bar lies over the list's right edge, as in the page's picture.
-    scrollBar_ = new ListScrollBar(viewport_, "Listwa",
-                                   ToQRect(L::ListScrollBar).translated(-L::ListViewport.x, -L::ListViewport.y));
+    scrollBar_ =
+        new ListScrollBar(viewport_, "Listwa", ToQRect(L::ListScrollBar).translated(-L::ListViewport.x, -L::ListViewport.y));
     scrollBar_->hide();
     connect(scrollBar_, &QScrollBar::valueChanged, this, &BoardListView::ScrollListTo);
     connect(canvas_, &BoardListCanvas::wheeled, this, [this](int angle) {
@@ -173,7 +173,10 @@ void BoardListView::ScrollListTo()
     canvas_->SetScrollOffset(scrollBar_->isHidden() ? 0 : scrollBar_->Position() * G::RowHeight);
 }
 
-int BoardListView::ListTop() const { return -canvas_->ScrollOffset(); }
+int BoardListView::ListTop() const
+{
+    return -canvas_->ScrollOffset();
+}
 
 QImage BoardListView::RenderedList()
 {

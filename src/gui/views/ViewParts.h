@@ -24,8 +24,7 @@ inline ImageControl* AddPanelImage(QWidget* parent, const char* panelName, const
 // A text command of `group`: it highlights under the mouse, and a click sets it back to the
 // resting colour before `signal` of `view` runs the command, so it is not left grey behind a
 // dialog the command opens.
-template <typename View>
-void AddCommand(CommandLabelGroup* group, HotspotLabel* label, View* view, void (View::*signal)())
+template <typename View> void AddCommand(CommandLabelGroup* group, HotspotLabel* label, View* view, void (View::*signal)())
 {
     group->AddLabel(label);
     QObject::connect(label, &HotspotLabel::clicked, view, [group, view, signal] {

@@ -12,7 +12,7 @@ class ImageControl;
 class CommandLabelGroup : public QObject {
     Q_OBJECT
 public:
-    explicit CommandLabelGroup(QObject* parent) : QObject(parent) {}
+    explicit CommandLabelGroup(QObject* parent) : QObject(parent) { }
 
     // The label highlights itself when the mouse moves over it.
     void AddLabel(HotspotLabel* label);

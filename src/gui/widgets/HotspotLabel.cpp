@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-HotspotLabel::HotspotLabel(QWidget* parent, const QString& objectName, QRect geometry, bool handCursor)
-    : QWidget(parent)
+HotspotLabel::HotspotLabel(QWidget* parent, const QString& objectName, QRect geometry, bool handCursor) : QWidget(parent)
 {
     setObjectName(objectName);
     setGeometry(geometry);

@@ -34,10 +34,9 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {
 
 constexpr int WheelStep = 120;
 
-} // namespace
+}  // namespace
 
-ListScrollBar::ListScrollBar(QWidget* parent, const QString& objectName, QRect geometry)
-    : QScrollBar(Qt::Vertical, parent)
+ListScrollBar::ListScrollBar(QWidget* parent, const QString& objectName, QRect geometry) : QScrollBar(Qt::Vertical, parent)
 {
     setObjectName(objectName);
     setGeometry(geometry);

@@ -18,7 +18,10 @@ SaveIndicator::SaveIndicator(QWidget* parent, const QString& objectName, QRect g
     hide();
 }
 
-bool SaveIndicator::IsPlaying() const { return timer_->isActive(); }
+bool SaveIndicator::IsPlaying() const
+{
+    return timer_->isActive();
+}
 
 void SaveIndicator::ShowFrame(int index)
 {

@@ -11,10 +11,8 @@ namespace {
 QWidget* FormOf(CaptionForm form, const CaptionForms& forms)
 {
     switch (form) {
-    case CaptionForm::MainWindow:
-        return forms.mainWindow;
-    case CaptionForm::DropDownMenu:
-        return forms.dropDownMenu;
+    case CaptionForm::MainWindow: return forms.mainWindow;
+    case CaptionForm::DropDownMenu: return forms.dropDownMenu;
     }
     return nullptr;
 }
@@ -47,7 +45,7 @@ void ApplyEntry(const CaptionEntry& entry, const CaptionValue& value, QWidget& f
     }
 }
 
-} // namespace
+}  // namespace
 
 void ApplyCaptionColumn(CaptionColumn column, const CaptionForms& forms)
 {

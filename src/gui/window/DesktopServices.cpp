@@ -18,7 +18,7 @@ QString RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode 
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace
+}  // namespace
 
 DesktopServices SystemDesktopServices()
 {

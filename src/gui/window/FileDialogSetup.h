@@ -12,8 +12,7 @@ inline constexpr const char* PackageDefaultSuffix = "dat";
 class FileDialogSetup : public QObject {
     Q_OBJECT
 public:
-    FileDialogSetup(QObject* parent, const QString& objectName, const QString& title)
-        : QObject(parent), title_(title)
+    FileDialogSetup(QObject* parent, const QString& objectName, const QString& title) : QObject(parent), title_(title)
     {
         setObjectName(objectName);
     }

@@ -40,7 +40,7 @@ namespace L = skin_layout;
 constexpr const char* ListSaveIndicatorName = "ImZapisGif";
 constexpr const char* EditorSaveIndicatorName = "ImZapiszEdycjaGif";
 
-} // namespace
+}  // namespace
 
 MainWindow::MainWindow(std::filesystem::path configFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -139,9 +139,10 @@ void MainWindow::BuildSecondaryWindows()
     boardNameDialog_ = std::make_unique<BoardNameDialog>(this, state_.language, *messageBox_);
     packageDialog_ = std::make_unique<PackageDialog>(this, state_.language, *messageBox_);
     aboutBox_ = std::make_unique<AboutBox>(this, state_.language);
-    interaction_ = std::make_unique<WindowInteraction>(
-        InteractionWindows{this, messageBox_.get(), boardNameDialog_.get(), packageDialog_.get(), openDialog_, saveDialog_, &desktop_},
-        state_.language);
+    interaction_ =
+        std::make_unique<WindowInteraction>(InteractionWindows{this, messageBox_.get(), boardNameDialog_.get(),
+                                                               packageDialog_.get(), openDialog_, saveDialog_, &desktop_},
+                                            state_.language);
     EditorScreen& screen = *this;
     commands_ = std::make_unique<EditorCommands>(document_, state_, *interaction_, screen);
     dropDownMenu_ = std::make_unique<DropDownMenu>(this, state_.language, commands_->Registry());
@@ -262,7 +263,6 @@ void MainWindow::HideSaveIndicators()
             indicator->hide();
 }
 
-
 void MainWindow::HideViews()
 {
     editorView_->hide();
@@ -284,8 +284,8 @@ void MainWindow::ShowRefusedCells()
 void MainWindow::ShowAboutBox()
 {
     QWidget* shown = state_.viewMode == ViewMode::BoardEditor ? static_cast<QWidget*>(editorView_)
-        : state_.viewMode == ViewMode::BoardList                ? static_cast<QWidget*>(listView_)
-                                                                : nullptr;
+        : state_.viewMode == ViewMode::BoardList              ? static_cast<QWidget*>(listView_)
+                                                              : nullptr;
     if (shown)
         shown->hide();
     aboutBox_->ShowAbout(shown);
@@ -320,7 +320,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     commands_->Run(CommandId::QuitProgram);
 }
 
-
 bool MainWindow::HandleKey(const QKeyEvent& event)
 {
     const bool mouseButtonHeld = QGuiApplication::mouseButtons() != Qt::NoButton;
@@ -330,8 +329,7 @@ bool MainWindow::HandleKey(const QKeyEvent& event)
     return match.consumed;
 }
 
-WindowKeyFilter::WindowKeyFilter(QCoreApplication& application, MainWindow& window)
-    : application_(application), window_(&window)
+WindowKeyFilter::WindowKeyFilter(QCoreApplication& application, MainWindow& window) : application_(application), window_(&window)
 {
     application_.installEventFilter(this);
 }

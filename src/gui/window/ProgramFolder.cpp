@@ -14,7 +14,7 @@ bool HoldsHelp(const QString& folder)
     return QFileInfo(folder + '/' + HelpFolderName).isDir();
 }
 
-} // namespace
+}  // namespace
 
 QString ProgramFolderFor(const QString& executableDir)
 {

@@ -11,12 +11,9 @@ namespace {
 MessageBoxIcon BoxIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Information:
-        return MessageBoxIcon::Information;
-    case MessageIcon::Question:
-        return MessageBoxIcon::Question;
-    case MessageIcon::Warning:
-        break;
+    case MessageIcon::Information: return MessageBoxIcon::Information;
+    case MessageIcon::Question: return MessageBoxIcon::Question;
+    case MessageIcon::Warning: break;
     }
     return MessageBoxIcon::Warning;
 }
@@ -28,23 +25,19 @@ std::optional<PackageInfo> ToPackageInfo(const std::optional<PackageDialogEntry>
     return PackageInfo{entry->name, entry->author, entry->boardName};
 }
 
-} // namespace
+}  // namespace
 
 WindowInteraction::WindowInteraction(const InteractionWindows& windows, const LanguageCode& language)
     : windows_(windows), language_(language)
-{
-}
+{ }
 
 Answer WindowInteraction::Ask(Message message, MessageIcon icon)
 {
     const QString text = QString::fromStdU16String(MessageText(message, language_));
     switch (windows_.messageBox->ShowMessageBox(MessageBoxKind::YesNoCancel, BoxIcon(icon), text)) {
-    case MessageBoxAnswer::Yes:
-        return Answer::Yes;
-    case MessageBoxAnswer::No:
-        return Answer::No;
-    default:
-        return Answer::Cancel;
+    case MessageBoxAnswer::Yes: return Answer::Yes;
+    case MessageBoxAnswer::No: return Answer::No;
+    default: return Answer::Cancel;
     }
 }
 

@@ -13,8 +13,13 @@ namespace {
 TEST(Base64, EncodesTheStandardVectorsOnOneLine)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {"\xFB\xFF\xBF", "+/+/"},
     };
     for (const auto& [bytes, text] : cases)
@@ -33,7 +38,12 @@ TEST(Base64, DecodingMalformedText)
 {
     const std::string badCharacter = InvalidBase64CharacterMessage;
     const std::string cutGroup = IncompleteBase64GroupMessage;
-    const struct { const char* why; std::string text; std::string expected; std::string error; } cases[] = {
+    const struct {
+        const char* why;
+        std::string text;
+        std::string expected;
+        std::string error;
+    } cases[] = {
         {"empty", "", "", ""},
         {"range ends + and z", "+/z9", "\xFB\xFC\xFD", ""},
         {"line feed between groups", "Zm9v\nYmFy", "", badCharacter},
@@ -76,4 +86,4 @@ TEST(Base64, StrictTextIsWhatTheEncoderWrites)
         EXPECT_FALSE(IsStrictBase64(text)) << text;
 }
 
-} // namespace
+}  // namespace

@@ -21,8 +21,10 @@ Bytes Hex(std::initializer_list<int> values)
 
 TEST(KeyDigest, MatchesTheKnownVectors)
 {
-    EXPECT_EQ(KeyDigest("abc", 16), Hex({0x2A, 0xA1, 0x7B, 0xAA, 0x76, 0xA4, 0xC4, 0xCD, 0x4B, 0x73, 0xA5, 0xF9, 0x34, 0xB4, 0xCC, 0x1A}));
-    EXPECT_EQ(KeyDigest("", 16), Hex({0x0B, 0xD1, 0x32, 0xAA, 0x83, 0x1C, 0x56, 0xAC, 0x1F, 0x92, 0xE6, 0x10, 0x84, 0xA3, 0x42, 0xD2}));
+    EXPECT_EQ(KeyDigest("abc", 16),
+              Hex({0x2A, 0xA1, 0x7B, 0xAA, 0x76, 0xA4, 0xC4, 0xCD, 0x4B, 0x73, 0xA5, 0xF9, 0x34, 0xB4, 0xCC, 0x1A}));
+    EXPECT_EQ(KeyDigest("", 16),
+              Hex({0x0B, 0xD1, 0x32, 0xAA, 0x83, 0x1C, 0x56, 0xAC, 0x1F, 0x92, 0xE6, 0x10, 0x84, 0xA3, 0x42, 0xD2}));
 }
 
 TEST(KeyDigest, ShorterRequestsArePrefixesAndTheDigestEndsAt256Bytes)
@@ -155,7 +157,8 @@ TEST(FieldBlowfish, MatchesTheBlockFunctionRunRoundByRound)
 {
     const std::array<Bytes, 4> keys = {Bytes(16, 0x00), Bytes(16, 0xFF), KeyDigest("any passphrase", 16),
                                        KeyDigest("Morwen4719Q", 16)};
-    const std::array<Block8, 3> blocks = {Block8{}, Block8{1, 2, 3, 4, 5, 6, 7, 8}, Block8{0xFF, 0x80, 0x7F, 0, 0x55, 0xAA, 9, 0xC3}};
+    const std::array<Block8, 3> blocks = {Block8{}, Block8{1, 2, 3, 4, 5, 6, 7, 8},
+                                          Block8{0xFF, 0x80, 0x7F, 0, 0x55, 0xAA, 9, 0xC3}};
     for (const Bytes& key : keys) {
         const FieldBlowfish cipher(key);
         const PlainFieldBlowfish plain(key);
@@ -178,4 +181,4 @@ TEST(FieldBlowfish, KeysOfOtherLengthsAreRefused)
         EXPECT_THROW(FieldBlowfish{Bytes(size, 1)}, CipherError) << size;
 }
 
-} // namespace
+}  // namespace

@@ -37,7 +37,11 @@ TEST(FieldCipher, KnownAnswers)
 TEST(FieldCipher, EncipheredLengthGrowsByOneBlockPerEightBytes)
 {
     // 8, 16 and 24 bytes of blocks: one "=", "==", no padding.
-    const struct { std::size_t plain; std::size_t base64; std::size_t padding; } cases[] = {
+    const struct {
+        std::size_t plain;
+        std::size_t base64;
+        std::size_t padding;
+    } cases[] = {
         {0, 12, 1}, {7, 12, 1}, {8, 24, 2}, {15, 24, 2}, {16, 32, 0},
     };
     for (const auto& c : cases) {
@@ -77,7 +81,10 @@ TEST(FieldCipher, InvalidValuesDecipherToNothing)
     const std::string two = EncipherField("2");
     Block8 countEight{'1', '2', '3', '4', '5', '6', '7', 8};
     Block8 countMax{'1', '2', '3', '4', '5', '6', '7', 255};
-    const struct { const char* why; std::string stored; } cases[] = {
+    const struct {
+        const char* why;
+        std::string stored;
+    } cases[] = {
         {"empty text", ""},
         {"line break inside", two.substr(0, 4) + "\n" + two.substr(4)},
         {"CR LF at the end", two + "\r\n"},
@@ -186,8 +193,8 @@ TEST(CipherTypes, TypeOneChainsBlocksAfterAStartBlock)
     const Bytes key = KeyDigest(FieldPassphrase, 16);
     const std::string value = "sixteen bytes!!!";
     const std::string stored = EncipherString(value, key, 1);
-    EXPECT_EQ(stored.size(), 44u); // start block + two data blocks + the final block
+    EXPECT_EQ(stored.size(), 44u);  // start block + two data blocks + the final block
     EXPECT_EQ(DecipherString(stored, key, 1), value);
 }
 
-} // namespace
+}  // namespace

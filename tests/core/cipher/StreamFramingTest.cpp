@@ -49,7 +49,11 @@ TEST(EcbFraming, EndsWithABlockThatCountsItsBytes)
 TEST(EcbFraming, DecipheringChecksTheBlocksAndTheCountByte)
 {
     const std::string last3 = Bytes8({'x' + 1, 'y' + 1, 'z' + 1, 9, 9, 9, 9, 3 + 1});
-    const struct { const char* why; std::string input; std::optional<std::string> expected; } cases[] = {
+    const struct {
+        const char* why;
+        std::string input;
+        std::optional<std::string> expected;
+    } cases[] = {
         {"no bytes", "", std::nullopt},
         {"less than a block", "1234567", std::nullopt},
         {"empty value", Bytes8({1, 1, 1, 1, 1, 1, 1, 1}), ""},
@@ -107,4 +111,4 @@ TEST(CbcFraming, NeedsAStartBlockAndAFinalBlock)
     EXPECT_THROW(DecipherStreamCbc(cipher, std::string(8, '\0') + Bytes8({1, 1, 1, 1, 1, 1, 1, 9})), CipherError);
 }
 
-} // namespace
+}  // namespace

@@ -37,12 +37,13 @@ public:
 // What a test looks at: the boards by their one-letter names, the current board, the two
 // flags, and the edited board ("new NAME", "#INDEX NAME", or "" while none is edited).
 struct State {
-    State(std::string names, int current, bool packageModified = false, bool boardModified = false,
-          std::string edited = {})
-        : names(std::move(names)), current(current), packageModified(packageModified), boardModified(boardModified),
+    State(std::string names, int current, bool packageModified = false, bool boardModified = false, std::string edited = {})
+        : names(std::move(names)),
+          current(current),
+          packageModified(packageModified),
+          boardModified(boardModified),
           edited(std::move(edited))
-    {
-    }
+    { }
 
     std::string names;
     int current;
@@ -127,45 +128,91 @@ TEST(PackageDocument, BoardOperationsChangeWhatTheySayAndTellItOnce)
         {"select before the first", "PQRSTU", 2, [](auto& d) { d.Select(-1); }, {"PQRSTU", 2}, none},
         {"select past the last", "PQRSTU", 2, [](auto& d) { d.Select(6); }, {"PQRSTU", 2}, none},
 
-        {"swap the current board right", "PQRSTU", 2, [](auto& d) { d.SwapBoards(2, 3); }, {"PQSRTU", 3, true},
+        {"swap the current board right",
+         "PQRSTU",
+         2,
+         [](auto& d) { d.SwapBoards(2, 3); },
+         {"PQSRTU", 3, true},
          {"boards 2..3", "selection 2->3", "modified"}},
-        {"swap two other boards", "PQRSTU", 0, [](auto& d) { d.SwapBoards(3, 2); }, {"PQSRTU", 0, true},
+        {"swap two other boards",
+         "PQRSTU",
+         0,
+         [](auto& d) { d.SwapBoards(3, 2); },
+         {"PQSRTU", 0, true},
          {"boards 2..3", "modified"}},
         {"swap past the last", "PQRSTU", 5, [](auto& d) { d.SwapBoards(5, 6); }, {"PQRSTU", 5}, none},
         {"swap a board with itself", "PQRSTU", 2, [](auto& d) { d.SwapBoards(2, 2); }, {"PQRSTU", 2}, none},
 
-        {"move a row up", "PQRSTU", 4, [](auto& d) { d.MoveBoard(4, 1); }, {"PTQRSU", 1, true},
+        {"move a row up",
+         "PQRSTU",
+         4,
+         [](auto& d) { d.MoveBoard(4, 1); },
+         {"PTQRSU", 1, true},
          {"boards 1..4", "selection 4->1", "modified"}},
-        {"move a row down", "PQRSTU", 1, [](auto& d) { d.MoveBoard(1, 4); }, {"PRSTQU", 4, true},
+        {"move a row down",
+         "PQRSTU",
+         1,
+         [](auto& d) { d.MoveBoard(1, 4); },
+         {"PRSTQU", 4, true},
          {"boards 1..4", "selection 1->4", "modified"}},
-        {"a move shifts the current board between", "PQRSTU", 2, [](auto& d) { d.MoveBoard(1, 4); },
-         {"PRSTQU", 1, true}, {"boards 1..4", "selection 2->1", "modified"}},
+        {"a move shifts the current board between",
+         "PQRSTU",
+         2,
+         [](auto& d) { d.MoveBoard(1, 4); },
+         {"PRSTQU", 1, true},
+         {"boards 1..4", "selection 2->1", "modified"}},
         {"move past the last", "PQRSTU", 4, [](auto& d) { d.MoveBoard(4, 7); }, {"PQRSTU", 4}, none},
 
-        {"rename", "PQRSTU", 0, [](auto& d) { d.RenameBoard(2, "X"); }, {"PQXSTU", 0, true},
-         {"boards 2..2", "modified"}},
-        {"rename to the same name", "PQRSTU", 0, [](auto& d) { d.RenameBoard(2, "R"); }, {"PQRSTU", 0, true},
-         {"modified"}},
+        {"rename", "PQRSTU", 0, [](auto& d) { d.RenameBoard(2, "X"); }, {"PQXSTU", 0, true}, {"boards 2..2", "modified"}},
+        {"rename to the same name", "PQRSTU", 0, [](auto& d) { d.RenameBoard(2, "R"); }, {"PQRSTU", 0, true}, {"modified"}},
         {"rename past the last", "PQRSTU", 0, [](auto& d) { d.RenameBoard(6, "X"); }, {"PQRSTU", 0}, none},
 
-        {"delete: the next board takes the place", "PQRSTU", 2, [](auto& d) { d.DeleteBoard(2); },
-         {"PQSTU", 2, true}, {"boards 2..5", "modified"}},
-        {"delete the last: the new last is current", "PQRSTU", 5, [](auto& d) { d.DeleteBoard(5); },
-         {"PQRST", 4, true}, {"boards 5..5", "selection 5->4", "modified"}},
-        {"delete before the current board", "PQRSTU", 3, [](auto& d) { d.DeleteBoard(1); }, {"PRSTU", 2, true},
+        {"delete: the next board takes the place",
+         "PQRSTU",
+         2,
+         [](auto& d) { d.DeleteBoard(2); },
+         {"PQSTU", 2, true},
+         {"boards 2..5", "modified"}},
+        {"delete the last: the new last is current",
+         "PQRSTU",
+         5,
+         [](auto& d) { d.DeleteBoard(5); },
+         {"PQRST", 4, true},
+         {"boards 5..5", "selection 5->4", "modified"}},
+        {"delete before the current board",
+         "PQRSTU",
+         3,
+         [](auto& d) { d.DeleteBoard(1); },
+         {"PRSTU", 2, true},
          {"boards 1..5", "selection 3->2", "modified"}},
-        {"delete the only board", "P", 0, [](auto& d) { d.DeleteBoard(0); }, {"", -1, true},
+        {"delete the only board",
+         "P",
+         0,
+         [](auto& d) { d.DeleteBoard(0); },
+         {"", -1, true},
          {"boards 0..0", "selection 0->-1", "modified"}},
         {"delete before the first", "PQRSTU", 0, [](auto& d) { d.DeleteBoard(-1); }, {"PQRSTU", 0}, none},
 
-        {"paste a board", "PQRSTU", 0, [](auto& d) { EXPECT_TRUE(d.AcceptPastedBoard(PastedBoard).Ok()); },
-         {"PQRSTUV", 6, true}, {"boards 6..6", "selection 0->6", "modified"}},
-        {"paste an empty board", "PQRSTU", 0,
-         [](auto& d) { EXPECT_TRUE(d.AcceptPastedBoard(Board{"E", EmptyBoardCells()}).empty); }, {"PQRSTU", 0},
+        {"paste a board",
+         "PQRSTU",
+         0,
+         [](auto& d) { EXPECT_TRUE(d.AcceptPastedBoard(PastedBoard).Ok()); },
+         {"PQRSTUV", 6, true},
+         {"boards 6..6", "selection 0->6", "modified"}},
+        {"paste an empty board",
+         "PQRSTU",
+         0,
+         [](auto& d) {
+             EXPECT_TRUE(d.AcceptPastedBoard(Board{"E", EmptyBoardCells()}).empty);
+         },
+         {"PQRSTU", 0},
          none},
-        {"paste a board the colour rules refuse", "PQRSTU", 0,
+        {"paste a board the colour rules refuse",
+         "PQRSTU",
+         0,
          [](auto& d) { EXPECT_EQ(d.AcceptPastedBoard(BrokenBoard).diagnosis->rule, BoardRule::Neighbour); },
-         {"PQRSTU", 0}, none},
+         {"PQRSTU", 0},
+         none},
 
         {"edit past the last", "PQRSTU", 0, [](auto& d) { d.BeginEditingBoard(6); }, {"PQRSTU", 0}, none},
     };
@@ -182,10 +229,11 @@ TEST(PackageDocument, PackageInfoKeepsNameAndAuthorApart)
 {
     PackageDocument document;
     document.Open(PackageOf("PQ"), "start.dat");
-    RunSteps(document, {
-        {"new texts", [](auto& d) { d.SetPackageInfo("Zestaw", "Autorka"); }, {"PQ", 0, true}, {"info", "modified"}},
-        {"the same texts again", [](auto& d) { d.SetPackageInfo("Zestaw", "Autorka"); }, {"PQ", 0, true}, {}},
-    });
+    RunSteps(document,
+             {
+                 {"new texts", [](auto& d) { d.SetPackageInfo("Zestaw", "Autorka"); }, {"PQ", 0, true}, {"info", "modified"}},
+                 {"the same texts again", [](auto& d) { d.SetPackageInfo("Zestaw", "Autorka"); }, {"PQ", 0, true}, {}},
+             });
     EXPECT_EQ(document.Contents().name, "Zestaw");
     EXPECT_EQ(document.Contents().author, "Autorka");
 
@@ -199,19 +247,28 @@ TEST(PackageDocument, PackageInfoKeepsNameAndAuthorApart)
 TEST(PackageDocument, NewPackageToItsFirstStoredBoard)
 {
     PackageDocument document;
-    RunSteps(document, {
-        {"new package", [](auto& d) { d.NewPackage("Name", "Author"); }, {"", -1, true}, {"replaced", "modified"}},
-        {"first board", [](auto& d) { d.BeginNewBoard("A"); }, {"", -1, true, true, "new A"}, {"edited", "modified"}},
-        {"a shift of an empty board does nothing",
-         [](auto& d) { EXPECT_FALSE(d.ShiftBoard(ShiftDirection::Right)); }, {"", -1, true, true, "new A"}, {}},
-        {"an empty board is refused", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().empty); },
-         {"", -1, true, true, "new A"}, {}},
-        {"paint", [](auto& d) { d.PaintCell(10, 10, 4); }, {"", -1, true, true, "new A"}, {"edited"}},
-        {"shift refused at the edge", [](auto& d) { EXPECT_FALSE(d.ShiftBoard(ShiftDirection::Down)); },
-         {"", -1, true, true, "new A"}, {}},
-        {"accept appends", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); }, {"A", 0, true},
-         {"boards 0..0", "edited", "selection -1->0", "modified"}},
-    });
+    RunSteps(document,
+             {
+                 {"new package", [](auto& d) { d.NewPackage("Name", "Author"); }, {"", -1, true}, {"replaced", "modified"}},
+                 {"first board", [](auto& d) { d.BeginNewBoard("A"); }, {"", -1, true, true, "new A"}, {"edited", "modified"}},
+                 {"a shift of an empty board does nothing",
+                  [](auto& d) { EXPECT_FALSE(d.ShiftBoard(ShiftDirection::Right)); },
+                  {"", -1, true, true, "new A"},
+                  {}},
+                 {"an empty board is refused",
+                  [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().empty); },
+                  {"", -1, true, true, "new A"},
+                  {}},
+                 {"paint", [](auto& d) { d.PaintCell(10, 10, 4); }, {"", -1, true, true, "new A"}, {"edited"}},
+                 {"shift refused at the edge",
+                  [](auto& d) { EXPECT_FALSE(d.ShiftBoard(ShiftDirection::Down)); },
+                  {"", -1, true, true, "new A"},
+                  {}},
+                 {"accept appends",
+                  [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); },
+                  {"A", 0, true},
+                  {"boards 0..0", "edited", "selection -1->0", "modified"}},
+             });
     EXPECT_EQ(document.BoardAt(0).Cell(10, 10), 4);
     EXPECT_TRUE(document.FilePath().empty());
 }
@@ -227,11 +284,14 @@ TEST(PackageDocument, EveryPressAndEveryShiftOfABoardCountsAsAChange)
     for (const auto& [what, change] : changes) {
         PackageDocument document;
         document.Open(PackageOf("PQRSTU"), "start.dat");
-        RunSteps(document, {
-            {"edit", [](auto& d) { d.BeginEditingBoard(2); }, {"PQRSTU", 2, false, false, "#2 R"},
-             {"edited", "selection 0->2"}},
-            {what, change, {"PQRSTU", 2, false, true, "#2 R"}, {"modified"}},
-        });
+        RunSteps(document,
+                 {
+                     {"edit",
+                      [](auto& d) { d.BeginEditingBoard(2); },
+                      {"PQRSTU", 2, false, false, "#2 R"},
+                      {"edited", "selection 0->2"}},
+                     {what, change, {"PQRSTU", 2, false, true, "#2 R"}, {"modified"}},
+                 });
     }
 }
 
@@ -239,23 +299,29 @@ TEST(PackageDocument, AStoredBoardIsWrittenBackOnlyWhenTheColourRulesPassIt)
 {
     PackageDocument document;
     document.Open(PackageOf("PQRSTU"), "start.dat");
-    RunSteps(document, {
-        {"edit", [](auto& d) { d.BeginEditingBoard(2); }, {"PQRSTU", 2, false, false, "#2 R"},
-         {"edited", "selection 0->2"}},
-        {"shift", [](auto& d) { EXPECT_TRUE(d.ShiftBoard(ShiftDirection::Down)); },
-         {"PQRSTU", 2, false, true, "#2 R"}, {"edited", "modified"}},
-        {"a cell apart from the colour's other", [](auto& d) { d.PaintCell(1, 4, 3); },
-         {"PQRSTU", 2, false, true, "#2 R"}, {"edited"}},
-        {"refused: stays in the editor as it is",
-         [](auto& d) { EXPECT_EQ(d.AcceptEditedBoard().diagnosis->rule, BoardRule::Neighbour); },
-         {"PQRSTU", 2, false, true, "#2 R"}, {}},
-        {"clear the cell", [](auto& d) { d.PaintCell(1, 4, EmptyCell); }, {"PQRSTU", 2, false, true, "#2 R"},
-         {"edited"}},
-        {"an invalid colour changes nothing", [](auto& d) { d.PaintCell(1, 1, 12); },
-         {"PQRSTU", 2, false, true, "#2 R"}, {}},
-        {"accept", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); }, {"PQRSTU", 2, true},
-         {"boards 2..2", "edited", "modified"}},
-    });
+    RunSteps(
+        document,
+        {
+            {"edit", [](auto& d) { d.BeginEditingBoard(2); }, {"PQRSTU", 2, false, false, "#2 R"}, {"edited", "selection 0->2"}},
+            {"shift",
+             [](auto& d) { EXPECT_TRUE(d.ShiftBoard(ShiftDirection::Down)); },
+             {"PQRSTU", 2, false, true, "#2 R"},
+             {"edited", "modified"}},
+            {"a cell apart from the colour's other",
+             [](auto& d) { d.PaintCell(1, 4, 3); },
+             {"PQRSTU", 2, false, true, "#2 R"},
+             {"edited"}},
+            {"refused: stays in the editor as it is",
+             [](auto& d) { EXPECT_EQ(d.AcceptEditedBoard().diagnosis->rule, BoardRule::Neighbour); },
+             {"PQRSTU", 2, false, true, "#2 R"},
+             {}},
+            {"clear the cell", [](auto& d) { d.PaintCell(1, 4, EmptyCell); }, {"PQRSTU", 2, false, true, "#2 R"}, {"edited"}},
+            {"an invalid colour changes nothing", [](auto& d) { d.PaintCell(1, 1, 12); }, {"PQRSTU", 2, false, true, "#2 R"}, {}},
+            {"accept",
+             [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); },
+             {"PQRSTU", 2, true},
+             {"boards 2..2", "edited", "modified"}},
+        });
     EXPECT_EQ(document.BoardAt(2).Cell(1, 2), 3);
     EXPECT_EQ(document.BoardAt(2).Cell(1, 1), EmptyCell);
     EXPECT_EQ(document.BoardCount(), 6);
@@ -286,31 +352,35 @@ TEST(PackageDocument, LeavingTheEditorDropsTheBoardAndAPackageWithoutBoards)
 {
     PackageDocument document;
     document.Open(PackageOf("PQ"), "start.dat");
-    RunSteps(document, {
-        {"new board", [](auto& d) { d.BeginNewBoard("N"); }, {"PQ", 0, true, true, "new N"}, {"edited", "modified"}},
-        {"paint", [](auto& d) { d.PaintCell(1, 1, 2); }, {"PQ", 0, true, true, "new N"}, {"edited"}},
-        // The package keeps counting as changed: a new board counted as a change of it.
-        {"leave: the boards it had", [](auto& d) { d.DiscardEditedBoard(); }, {"PQ", 0, true}, {"edited", "modified"}},
-        {"leave again: nothing is edited", [](auto& d) { d.DiscardEditedBoard(); }, {"PQ", 0, true}, {}},
-        {"accept with nothing edited", [](auto& d) { EXPECT_FALSE(d.AcceptEditedBoard().Ok()); }, {"PQ", 0, true}, {}},
-        {"new package", [](auto& d) { d.NewPackage("Name", "Author"); }, {"", -1, true}, {"replaced", "file"}},
-        {"first board", [](auto& d) { d.BeginNewBoard("A"); }, {"", -1, true, true, "new A"}, {"edited", "modified"}},
-        {"leave: nothing left to save", [](auto& d) { d.DiscardEditedBoard(); }, {"", -1}, {"edited", "modified"}},
-    });
+    RunSteps(document,
+             {
+                 {"new board", [](auto& d) { d.BeginNewBoard("N"); }, {"PQ", 0, true, true, "new N"}, {"edited", "modified"}},
+                 {"paint", [](auto& d) { d.PaintCell(1, 1, 2); }, {"PQ", 0, true, true, "new N"}, {"edited"}},
+                 // The package keeps counting as changed: a new board counted as a change of it.
+                 {"leave: the boards it had", [](auto& d) { d.DiscardEditedBoard(); }, {"PQ", 0, true}, {"edited", "modified"}},
+                 {"leave again: nothing is edited", [](auto& d) { d.DiscardEditedBoard(); }, {"PQ", 0, true}, {}},
+                 {"accept with nothing edited", [](auto& d) { EXPECT_FALSE(d.AcceptEditedBoard().Ok()); }, {"PQ", 0, true}, {}},
+                 {"new package", [](auto& d) { d.NewPackage("Name", "Author"); }, {"", -1, true}, {"replaced", "file"}},
+                 {"first board", [](auto& d) { d.BeginNewBoard("A"); }, {"", -1, true, true, "new A"}, {"edited", "modified"}},
+                 {"leave: nothing left to save", [](auto& d) { d.DiscardEditedBoard(); }, {"", -1}, {"edited", "modified"}},
+             });
 }
 
 TEST(PackageDocument, SavingLeavesTheEditedBoardChanged)
 {
     PackageDocument document;
-    RunSteps(document, {
-        {"new package", [](auto& d) { d.NewPackage("Name", "Author"); }, {"", -1, true}, {"replaced", "modified"}},
-        {"first board", [](auto& d) { d.BeginNewBoard("A"); }, {"", -1, true, true, "new A"}, {"edited", "modified"}},
-        {"paint", [](auto& d) { d.PaintCell(1, 1, 2); }, {"", -1, true, true, "new A"}, {"edited"}},
-        {"save", [](auto& d) { d.MarkSaved("out.dat"); }, {"", -1, false, true, "new A"}, {"file", "modified"}},
-        {"save again", [](auto& d) { d.MarkSaved("out.dat"); }, {"", -1, false, true, "new A"}, {}},
-        {"accept", [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); }, {"A", 0, true},
-         {"boards 0..0", "edited", "selection -1->0", "modified"}},
-    });
+    RunSteps(document,
+             {
+                 {"new package", [](auto& d) { d.NewPackage("Name", "Author"); }, {"", -1, true}, {"replaced", "modified"}},
+                 {"first board", [](auto& d) { d.BeginNewBoard("A"); }, {"", -1, true, true, "new A"}, {"edited", "modified"}},
+                 {"paint", [](auto& d) { d.PaintCell(1, 1, 2); }, {"", -1, true, true, "new A"}, {"edited"}},
+                 {"save", [](auto& d) { d.MarkSaved("out.dat"); }, {"", -1, false, true, "new A"}, {"file", "modified"}},
+                 {"save again", [](auto& d) { d.MarkSaved("out.dat"); }, {"", -1, false, true, "new A"}, {}},
+                 {"accept",
+                  [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); },
+                  {"A", 0, true},
+                  {"boards 0..0", "edited", "selection -1->0", "modified"}},
+             });
     EXPECT_EQ(document.FilePath(), std::filesystem::path("out.dat"));
 }
 
@@ -322,11 +392,14 @@ TEST(PackageDocument, OpeningReplacesEverythingAndStartsUnchanged)
     document.BeginEditingBoard(4);
     document.PaintCell(2, 2, 1);
     document.RenameBoard(0, "X");
-    RunSteps(document, {
-        {"open another", [](auto& d) { d.Open(PackageOf("AB"), "second.dat"); }, {"AB", 0},
-         {"replaced", "edited", "file", "modified"}},
-        {"open one without boards", [](auto& d) { d.Open(PackageOf(""), "second.dat"); }, {"", -1}, {"replaced"}},
-    });
+    RunSteps(document,
+             {
+                 {"open another",
+                  [](auto& d) { d.Open(PackageOf("AB"), "second.dat"); },
+                  {"AB", 0},
+                  {"replaced", "edited", "file", "modified"}},
+                 {"open one without boards", [](auto& d) { d.Open(PackageOf(""), "second.dat"); }, {"", -1}, {"replaced"}},
+             });
     EXPECT_EQ(document.FilePath(), std::filesystem::path("second.dat"));
 }
 
@@ -344,4 +417,4 @@ TEST(PackageDocument, ARemovedListenerIsToldNothing)
     EXPECT_TRUE(removed.notices.empty());
 }
 
-} // namespace
+}  // namespace

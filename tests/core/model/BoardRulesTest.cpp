@@ -44,8 +44,7 @@ TEST(ValidateBoard, ExamplesOfTheThreeRules)
         {"pairs with empty columns between", CellsFromList({{1, 1}, {2, 1}, {5, 1}, {6, 1}}), BoardRule::SpanColumns},
         {"pairs with an empty row between", CellsFromList({{1, 1}, {2, 1}, {3, 3}, {4, 3}}), BoardRule::SpanRows},
         {"two pieces, unbroken spans",
-         CellsFromList({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {4, 4}, {5, 4}}),
-         std::nullopt},
+         CellsFromList({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {4, 4}, {5, 4}}), std::nullopt},
         {"pair on the border", CellsFromList({{10, 9}, {10, 10}}), std::nullopt},
         {"colours touching at a corner", TwoColours(), std::nullopt},
     };
@@ -95,8 +94,8 @@ int Count(const BoardCells& b, CellCode k)
 }
 bool IsLonely(const BoardCells& b, CellCode k, CellPos p)
 {
-    return Has(b, k, p.x, p.y) && !Has(b, k, p.x - 1, p.y) && !Has(b, k, p.x + 1, p.y) && !Has(b, k, p.x, p.y - 1) &&
-           !Has(b, k, p.x, p.y + 1);
+    return Has(b, k, p.x, p.y) && !Has(b, k, p.x - 1, p.y) && !Has(b, k, p.x + 1, p.y) && !Has(b, k, p.x, p.y - 1)
+        && !Has(b, k, p.x, p.y + 1);
 }
 bool BreaksNeighbour(const BoardCells& b, CellCode k)
 {
@@ -110,8 +109,8 @@ bool BreaksNeighbour(const BoardCells& b, CellCode k)
 }
 bool OpenCorner(const BoardCells& b, CellCode k, CellPos p, CellPos q)
 {
-    return Has(b, k, p.x, p.y) && Has(b, k, q.x, q.y) && std::abs(p.x - q.x) == 1 && std::abs(p.y - q.y) == 1 &&
-           !Has(b, k, q.x, p.y) && !Has(b, k, p.x, q.y);
+    return Has(b, k, p.x, p.y) && Has(b, k, q.x, q.y) && std::abs(p.x - q.x) == 1 && std::abs(p.y - q.y) == 1
+        && !Has(b, k, q.x, p.y) && !Has(b, k, p.x, q.y);
 }
 bool BreaksDiagonal(const BoardCells& b, CellCode k)
 {

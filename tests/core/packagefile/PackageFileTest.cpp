@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 #include "PackageText.h"
 #include "core/cipher/FieldCipher.h"
 #include "core/platform/InputFile.h"
@@ -43,17 +42,22 @@ std::vector<LoadCase> LoadCases()
     const std::string allColours = "abcdefghij";
     return {
         {"no boards", PackageElement(Header("0")), Expected({})},
-        {"one board", PackageElement(Header("1") + Plan(0, "B", {allColours, "kkkkkkkkka"})), Expected({BoardFromRows("B", {allColours, "kkkkkkkkka"})})},
+        {"one board", PackageElement(Header("1") + Plan(0, "B", {allColours, "kkkkkkkkka"})),
+         Expected({BoardFromRows("B", {allColours, "kkkkkkkkka"})})},
         {"row letters: capitals and unknown letters are empty, letters past ten ignored",
          PackageElement(Header("1") + Plan(0, "B", {"ABCDEFGHIJ", "jjjjjjjjjjzz", "axbyczdkek"})),
          Expected({BoardFromRows("B", {"kkkkkkkkkk", "jjjjjjjjjj", "akbkckdkek"})})},
         {"rows starting with m n p s u are empty",
-         PackageElement(Header("1") + Plan(0, "B", {"nabcdefghi", "mabcdefghi", "pabcdefghi", "sabcdefghi", "u", "uabcdefghi", "abcdefghij"})),
+         PackageElement(
+             Header("1")
+             + Plan(0, "B", {"nabcdefghi", "mabcdefghi", "pabcdefghi", "sabcdefghi", "u", "uabcdefghi", "abcdefghij"})),
          Expected({BoardFromRows("B", {"", "", "", "", "", "", allColours})})},
-        {"a short row leaves the rest of it empty", PackageElement(Header("1") + Plan(0, "B", {"abc"})), Expected({BoardFromRows("B", {"abckkkkkkk"})})},
+        {"a short row leaves the rest of it empty", PackageElement(Header("1") + Plan(0, "B", {"abc"})),
+         Expected({BoardFromRows("B", {"abckkkkkkk"})})},
         {"names in any letter case",
-         Element("zestaw", Leaf("NAMEZ", "N") + Leaf("autor", "A") + Leaf("iL", "1") +
-                               Element("plan0", Leaf("nM", "B") + Rows({"a"}, "w"))),
+         Element("zestaw",
+                 Leaf("NAMEZ", "N") + Leaf("autor", "A") + Leaf("iL", "1")
+                     + Element("plan0", Leaf("nM", "B") + Rows({"a"}, "w"))),
          Expected({BoardFromRows("B", {"akkkkkkkkk"})}, "N", "A")},
         {"boards in any order, surplus boards ignored",
          PackageElement(Plan(2, "C") + Plan(1, "B", {"b"}) + Header("2") + Plan(0, "A", {"a"})),
@@ -61,12 +65,13 @@ std::vector<LoadCase> LoadCases()
         {"the first of two equal names wins",
          PackageElement(Header("1", "First") + Leaf("NameZ", "Second") + Plan(0, "A", {"a"}) + Plan(0, "Z", {"z"})),
          Expected({BoardFromRows("A", {"akkkkkkkkk"})}, "First")},
-        {"missing name, author and board name read as empty",
-         PackageElement(Leaf("Il", "1") + Element("Plan0", Rows({}))), Expected({BoardFromRows("")}, "", "")},
+        {"missing name, author and board name read as empty", PackageElement(Leaf("Il", "1") + Element("Plan0", Rows({}))),
+         Expected({BoardFromRows("")}, "", "")},
         {"an undecipherable name reads as empty",
          PackageElement(Element("NameZ", "no base64") + Leaf("Autor", "A") + Leaf("Il", "0")), Expected({}, "", "A")},
         {"a document type declaration is skipped",
-         "<?xml version=\"1.0\"?>\r\n<!DOCTYPE Zestaw [ <!ENTITY e \"&#60;Zestaw>\"> ]>\r\n" + PackageElement(Header("0")), Expected({})},
+         "<?xml version=\"1.0\"?>\r\n<!DOCTYPE Zestaw [ <!ENTITY e \"&#60;Zestaw>\"> ]>\r\n" + PackageElement(Header("0")),
+         Expected({})},
         {"comments, declaration and unknown elements are ignored",
          "<?xml version=\"1.0\"?><!-- c --><Zestaw><Extra x=\"1\">" + EncipherField("5") + "</Extra>" + Header("0") + "</Zestaw>",
          Expected({})},
@@ -86,7 +91,8 @@ std::vector<LoadCase> LoadCases()
         {"count 2 with only board 0", PackageElement(Header("2") + Plan(0, "A")), std::nullopt},
         {"a missing row", PackageElement(Header("1") + Element("Plan0", Leaf("Nm", "B") + Leaf("W1", "a"))), std::nullopt},
         {"an empty row", PackageElement(Header("1") + Plan(0, "B", {"a", ""})), std::nullopt},
-        {"an undecipherable row", PackageElement(Header("1") + Element("Plan0", Leaf("Nm", "B") + Element("W1", "a b") + Rows({}, "W", 2))), std::nullopt},
+        {"an undecipherable row",
+         PackageElement(Header("1") + Element("Plan0", Leaf("Nm", "B") + Element("W1", "a b") + Rows({}, "W", 2))), std::nullopt},
         {"not a package at all", "\x01\x02garbage", std::nullopt},
         {"empty file", "", std::nullopt},
     };
@@ -146,7 +152,8 @@ std::string Utf16LeWithMark(const std::string& ansi)
 
 TEST(LoadPackage, ReadsAUtf16Document)
 {
-    const PackageLoad load = LoadPackageFromBytes(Utf16LeWithMark(PackageElement(Header("1", "\xAF\xF3\xB3w") + Plan(0, "B", {"j"}))));
+    const PackageLoad load =
+        LoadPackageFromBytes(Utf16LeWithMark(PackageElement(Header("1", "\xAF\xF3\xB3w") + Plan(0, "B", {"j"}))));
     EXPECT_EQ(load.package, Expected({BoardFromRows("B", {"jkkkkkkkkk"})}, "\xAF\xF3\xB3w"));
 }
 
@@ -203,7 +210,7 @@ TEST(SavePackage, WritesTheFileLayout)
 // final flush fails although every byte was taken.
 class FailAfterBuf : public std::streambuf {
 public:
-    explicit FailAfterBuf(std::size_t capacity, bool flushFails = false) : capacity_(capacity), flushFails_(flushFails) {}
+    explicit FailAfterBuf(std::size_t capacity, bool flushFails = false) : capacity_(capacity), flushFails_(flushFails) { }
     std::string written;
 
 protected:
@@ -275,8 +282,7 @@ TEST(SavePackage, APackageFileAboveTheReadLimitIsRefused)
     std::ofstream(dir / "a.dat") << "earlier";
     const SaveResult saved = SavePackageFile(dir / "a.dat", package);
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.error.find("Cannot save " + (dir / "a.dat").string() + ": the package file would take "),
-              std::string::npos)
+    EXPECT_NE(saved.error.find("Cannot save " + (dir / "a.dat").string() + ": the package file would take "), std::string::npos)
         << saved.error;
     {
         // Closed before the folder goes: Windows does not remove a file that is open.

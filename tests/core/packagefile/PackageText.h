@@ -46,7 +46,8 @@ inline Board BoardFromRows(const std::string& name, std::vector<std::string> row
     board.name = name;
     for (int y = 1; y <= 10; ++y)
         for (int x = 1; x <= 10; ++x)
-            board.cells[static_cast<std::size_t>(CellIndex(x, y))] = LetterToCellCode(rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)]);
+            board.cells[static_cast<std::size_t>(CellIndex(x, y))] =
+                LetterToCellCode(rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)]);
     return board;
 }
 

@@ -61,8 +61,7 @@ TEST(UserConfigFolder, FollowsTheXdgRules)
     for (const Case& c : cases) {
         const ScopedVariable configHome("XDG_CONFIG_HOME", c.configHome);
         const ScopedVariable home("HOME", c.home);
-        EXPECT_EQ(platform::UserConfigFolder(), std::filesystem::path(c.expected))
-            << (c.configHome ? c.configHome : "(unset)");
+        EXPECT_EQ(platform::UserConfigFolder(), std::filesystem::path(c.expected)) << (c.configHome ? c.configHome : "(unset)");
     }
 }
 

@@ -24,8 +24,7 @@ protected:
         // test's clean-up must not take away another's folder.
         const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
         dir_ = fs::temp_directory_path()
-            / ("platform_tests_" + std::string(unit.current_test_info()->name()) + "_"
-               + std::to_string(unit.random_seed()));
+            / ("platform_tests_" + std::string(unit.current_test_info()->name()) + "_" + std::to_string(unit.random_seed()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -48,7 +47,9 @@ const std::string PolishName = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5
 TEST_F(PlatformTest, PolishLettersInPathsSurviveSavingAndReading)
 {
     EXPECT_EQ(platform::PathToUtf8(platform::PathFromUtf8(PolishName)), PolishName);
-    const fs::path folder = dir_ / platform::PathFromUtf8("\xC5\x81\xC3\xB3" "d\xC5\xBA");  // "Łódź"
+    const fs::path folder = dir_
+        / platform::PathFromUtf8("\xC5\x81\xC3\xB3"
+                                 "d\xC5\xBA");  // "Łódź"
     fs::create_directories(folder);
     const fs::path file = folder / platform::PathFromUtf8(PolishName);
 
@@ -59,7 +60,9 @@ TEST_F(PlatformTest, PolishLettersInPathsSurviveSavingAndReading)
         ASSERT_TRUE(read.Ok()) << read.error;
         EXPECT_EQ(read.bytes, contents);
     }
-    EXPECT_EQ(Utf8Listing(), std::vector<std::string>{"\xC5\x81\xC3\xB3" "d\xC5\xBA"});
+    EXPECT_EQ(Utf8Listing(),
+              std::vector<std::string>{"\xC5\x81\xC3\xB3"
+                                       "d\xC5\xBA"});
     std::vector<std::string> inside;
     for (const auto& entry : fs::directory_iterator(folder))
         inside.push_back(platform::PathToUtf8(entry.path().filename()));

@@ -55,7 +55,7 @@ TEST_F(SafeSaveTest, KeepsTheOwnerGroupAndExtendedAttributesOfTheFileItReplaces)
         ASSERT_EQ(::chown(target.c_str(), owner, group), 0) << std::strerror(errno);
         const bool attributes = ::setxattr(target.c_str(), "user.brikko", "kept", 4, 0) == 0;
         ASSERT_TRUE(SaveFileSafely(target, "new", SaveOptions{unnamed}));
-        struct stat info {};
+        struct stat info { };
         ASSERT_EQ(::stat(target.c_str(), &info), 0);
         EXPECT_EQ(info.st_uid, owner);
         EXPECT_EQ(info.st_gid, group);
@@ -83,8 +83,8 @@ TEST_F(SafeSaveTest, RefusesAReadOnlyFile)
         for (bool unnamed : {true, false}) {
             const SaveResult result = SaveFileSafely(dir_ / name, "new", SaveOptions{unnamed});
             EXPECT_FALSE(result) << name;
-            EXPECT_EQ(result.error, "Cannot replace " + target.string() + ": " + std::strerror(EACCES)
-                                        + " (the file is read-only)");
+            EXPECT_EQ(result.error,
+                      "Cannot replace " + target.string() + ": " + std::strerror(EACCES) + " (the file is read-only)");
         }
     EXPECT_EQ(ReadAll(target), "read-only");
     EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat", "link.dat"}));
@@ -134,8 +134,9 @@ TEST_F(SafeSaveTest, ARefusedFolderLeavesTheEarlierFileByteIdentical)
 {
     const fs::path target = dir_ / "a.dat";
     std::ofstream(target, std::ios::binary) << "earlier\r\ncontents";
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir_,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+                        | fs::perms::others_read | fs::perms::others_exec);
     EXPECT_EQ(SaveAsUnprivilegedUser(target), 0) << "1: saved anyway, 2: no reason given, 3-4: could not drop root";
     EXPECT_EQ(ReadAll(target), "earlier\r\ncontents");
     EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat"}));
@@ -241,8 +242,7 @@ TEST_F(SafeSaveTest, ABareFileNameSaysTheCurrentFolder)
 
 // Runs `child` in a forked process and returns its exit status, or -signal when a signal
 // ended it.
-template <typename Child>
-int InChild(Child child)
+template <typename Child> int InChild(Child child)
 {
     const pid_t pid = ::fork();
     if (pid == 0)
@@ -284,7 +284,7 @@ bool IsWritingUnnamedFile(pid_t pid, const fs::path& folder)
     for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
         std::error_code ignored;
         const std::string name = fs::read_symlink(entry.path(), ignored).string();
-        struct stat info {};
+        struct stat info { };
         if (name.rfind(folder.string() + "/", 0) == 0 && name.find("(deleted)") != std::string::npos
             && ::stat(entry.path().c_str(), &info) == 0 && info.st_size > 0)
             return true;

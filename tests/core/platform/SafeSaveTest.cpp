@@ -42,10 +42,10 @@ TEST_F(SafeSaveTest, AFailedSaveLeavesEverythingAsItWas)
         std::string reason;  // expected in the error, when not empty
     };
     const std::string failedFlush = "Cannot flush " + (dir_ / "plain-file").string() + ": " + std::strerror(EIO);
-    for (const Failure& f : {Failure{dir_ / "missing" / "a.dat", {}, ""}, Failure{dir_ / "plain-file" / "a.dat", {}, ""},
-                             Failure{dir_ / "folder.dat", {}, "it is a folder"},
-                             Failure{dir_ / "plain-file", SaveOptions{true, EIO}, failedFlush},
-                             Failure{dir_ / "plain-file", SaveOptions{false, EIO}, failedFlush}}) {
+    for (const Failure& f :
+         {Failure{dir_ / "missing" / "a.dat", {}, ""}, Failure{dir_ / "plain-file" / "a.dat", {}, ""},
+          Failure{dir_ / "folder.dat", {}, "it is a folder"}, Failure{dir_ / "plain-file", SaveOptions{true, EIO}, failedFlush},
+          Failure{dir_ / "plain-file", SaveOptions{false, EIO}, failedFlush}}) {
         const SaveResult result = f.options.simulatedFlushError == 0
             ? SavePackageFile(f.target, package)
             : SaveFileSafely(f.target, PackageFileText(package), f.options);

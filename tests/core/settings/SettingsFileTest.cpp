@@ -84,10 +84,18 @@ TEST(UnscrambleValue, MarkersOfOtherWritersAndShortLines)
         std::string expected;
     };
     const Case cases[] = {
-        {"\x93" "12345" + substituted, "ang"},  // another writer's marker: five filler bytes
-        {substituted, "ang"},                   // no marker: the whole line is the value
-        {"\xFE" "abc" + substituted, ""},       // empty-value marker: the rest is filler
-        {"\xA0" "1", ""},                       // shorter than marker and filler
+        {"\x93"
+         "12345"
+             + substituted,
+         "ang"},  // another writer's marker: five filler bytes
+        {substituted, "ang"},  // no marker: the whole line is the value
+        {"\xFE"
+         "abc"
+             + substituted,
+         ""},  // empty-value marker: the rest is filler
+        {"\xA0"
+         "1",
+         ""},  // shorter than marker and filler
         {"\x93", ""},
         {"", ""},
     };
@@ -170,7 +178,10 @@ TEST_F(SettingsFile, ReadsAnyLineEndAndIgnoresFurtherLines)
     }
     // A line from another writer with the 0x93 marker and five filler bytes.
     const std::string ours = ScrambleValue("ang", random_);
-    WriteFile(ScrambleValue("BrikkoEd", random_) + "\r\n\x93" "!#$%&" + ours.substr(ours.size() - 3) + "\r\n");
+    WriteFile(ScrambleValue("BrikkoEd", random_)
+              + "\r\n\x93"
+                "!#$%&"
+              + ours.substr(ours.size() - 3) + "\r\n");
     EXPECT_EQ(LoadSettings(config_, random_).language.value, "ang");
 }
 

@@ -73,7 +73,8 @@ TEST(MessageText, NamedMessagesAreTheNumberedOnes)
     EXPECT_EQ(MessageText(Message::HelpCannotBeShown, English), u"The help cannot be shown.\rOpen this file yourself:");
     EXPECT_EQ(MessageText(Message::HelpCannotBeShown, Polish),
               u"Nie mo\u017Cna wy\u015Bwietli\u0107 pomocy.\rOtw\u00F3rz ten plik samodzielnie:");
-    EXPECT_EQ(MessageText(Message::HomePageCannotBeShown, English), u"The home page cannot be shown.\rOpen this address yourself:");
+    EXPECT_EQ(MessageText(Message::HomePageCannotBeShown, English),
+              u"The home page cannot be shown.\rOpen this address yourself:");
 }
 
 TEST(MessageText, LabelPartsKeepTheirBlanks)
@@ -138,9 +139,7 @@ TEST(CaptionTable, DesignTimeIsPolishWithoutMarksNoHintsAndPanelsShown)
             EXPECT_TRUE(entry.english.shown) << entry.control;
             EXPECT_FALSE(entry.polish.shown) << entry.control;
             break;
-        case CaptionProperty::Title:
-            EXPECT_FALSE(entry.english.text.empty()) << entry.control;
-            break;
+        case CaptionProperty::Title: EXPECT_FALSE(entry.english.text.empty()) << entry.control; break;
         }
     }
     EXPECT_EQ(FindEntry("DlOpenZestaw", CaptionProperty::Title)->designTime.text, u"Wska\u017C plik zestawu");
@@ -157,8 +156,7 @@ TEST(CaptionTable, ShortcutCaptionsKeepTheirRunsOfBlanks)
         std::size_t englishBlanks;
     };
     const Case cases[] = {
-        {"LzapiszZmiany", 6, 5}, {"LKopiujPlansze", 5, 9}, {"LWklejPlansze", 6, 8},
-        {"LZapiszZestaw", 7, 7}, {"LPomoc", 21, 21},
+        {"LzapiszZmiany", 6, 5}, {"LKopiujPlansze", 5, 9}, {"LWklejPlansze", 6, 8}, {"LZapiszZestaw", 7, 7}, {"LPomoc", 21, 21},
     };
     const auto blanksBeforeShortcut = [](std::u16string_view text) {
         const std::size_t lastWordEnd = text.find_last_not_of(u' ', text.rfind(u' '));

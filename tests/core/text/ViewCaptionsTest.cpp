@@ -9,7 +9,11 @@ namespace {
 TEST(ViewCaptions, JoinNameAndAuthorInTheLanguageAndWidenCodePage1250)
 {
     // "Łódź" and "Żaneta" in code page 1250: the names must come out as those letters.
-    const Package package{"\xAF" "aneta", "\xA3\xF3" "d\x9F", {}};
+    const Package package{"\xAF"
+                          "aneta",
+                          "\xA3\xF3"
+                          "d\x9F",
+                          {}};
     const struct {
         LanguageCode language;
         std::u16string packageCaption;
@@ -26,4 +30,4 @@ TEST(ViewCaptions, JoinNameAndAuthorInTheLanguageAndWidenCodePage1250)
     EXPECT_EQ(BoardCaptionText("", {"pl"}), u"Plansza o nazwie: ");
 }
 
-} // namespace
+}  // namespace

@@ -37,7 +37,8 @@ const std::vector<XmlCase>& XmlCases()
         {"comment", "<!-- note --><a/>", true, "!=\"note\" a"},
         {"comment inside an element", "<a><!--c--><b/></a>", true, "a{!=\"c\" b}"},
         {"comment right after an empty root", "<a/><!--ab-->", true, "a !=\"ab\""},
-        {"document type declaration skipped, subset and all", "<!DOCTYPE a [ <!ENTITY e \"x>\"> <!-- ] > --> ]>\n<a>t</a>", true, "a=\"t\""},
+        {"document type declaration skipped, subset and all", "<!DOCTYPE a [ <!ENTITY e \"x>\"> <!-- ] > --> ]>\n<a>t</a>", true,
+         "a=\"t\""},
         {"document type without a subset", "<?xml version=\"1.0\"?><!doctype a><a/>", true, "?xml a"},
         {"input ends right after <!", "<a><!-x", false, "a"},
         {"CDATA goes to the parent", "<a><![CDATA[x<y]]></a>", true, "a"},
@@ -56,8 +57,16 @@ const std::vector<XmlCase>& XmlCases()
         {"empty element name before />", "< />", false, ""},
         // ľ is U+013E and ™ is U+2122: their low bytes are ">" and the double quote, and
         // must not end a name or a value.
-        {"whole code units in names", "<a\xBE""b/>", true, "a\xBE""b"},
-        {"whole code units in values", "<a x=\"1\x99""2\"/>", true, "a"},
+        {"whole code units in names",
+         "<a\xBE"
+         "b/>",
+         true,
+         "a\xBE"
+         "b"},
+        {"whole code units in values",
+         "<a x=\"1\x99"
+         "2\"/>",
+         true, "a"},
         {"letters above 127 in text", "<a> \xBF\xF3\xB3w </a>", true, "a=\"\xBF\xF3\xB3w\""},
     };
     return cases;

@@ -31,7 +31,7 @@ FileKind KindOf(mode_t mode)
 
 std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
         return std::nullopt;
     return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
@@ -50,7 +50,7 @@ int InputFile::Open(const std::filesystem::path& path)
     if (fd < 0)
         return errno;
     handle_ = fd;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0)
         return errno;
     kind_ = KindOf(info.st_mode);

@@ -85,8 +85,7 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target, std::ra
 }
 
 // Calls `make` with fresh names until one is not taken yet; the call's result, or -1.
-template <typename Make>
-int WithFreshName(const std::filesystem::path& target, std::filesystem::path& name, Make make)
+template <typename Make> int WithFreshName(const std::filesystem::path& target, std::filesystem::path& name, Make make)
 {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -111,7 +110,10 @@ int CreateUnnamed(const std::filesystem::path& folder)
 #endif
 }
 
-bool UnnamedUnsupported(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+bool UnnamedUnsupported(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
 
 // Gives the complete unnamed file a temporary name beside the target.
 bool LinkIn(TemporaryFile& temp, const std::filesystem::path& target)
@@ -224,7 +226,7 @@ bool ResolveSaveTarget(const std::filesystem::path& target, std::filesystem::pat
 {
     resolved = target;
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
-        struct stat info {};
+        struct stat info { };
         if (::lstat(resolved.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return true;  // not there yet, or the file itself
         char buffer[PATH_MAX];
@@ -250,7 +252,7 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
 
     // A file that replaces an earlier one keeps that file's permissions; anything but a
     // regular file is left alone.
-    struct stat existing {};
+    struct stat existing { };
     const bool exists = ::stat(file.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
         return SaveResult::Failure("Cannot replace " + file.string() + ": it is " + KindOf(existing.st_mode)

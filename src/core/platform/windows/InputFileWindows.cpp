@@ -11,7 +11,10 @@ namespace platform {
 
 namespace {
 
-HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+HANDLE AsHandle(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
 
 }  // namespace
 
@@ -21,8 +24,7 @@ std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path)
     BY_HANDLE_FILE_INFORMATION info{};
     if (!handle.Valid() || !::GetFileInformationByHandle(handle.get(), &info))
         return std::nullopt;
-    return FileIdentity{info.dwVolumeSerialNumber,
-                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    return FileIdentity{info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
 InputFile::~InputFile()

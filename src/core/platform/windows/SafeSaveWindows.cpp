@@ -32,8 +32,8 @@ std::filesystem::path FinalPath(HANDLE handle)
 {
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = ::GetFinalPathNameByHandleW(handle, buffer.data(), static_cast<DWORD>(buffer.size()),
-                                                         FILE_NAME_NORMALIZED);
+        const DWORD length =
+            ::GetFinalPathNameByHandleW(handle, buffer.data(), static_cast<DWORD>(buffer.size()), FILE_NAME_NORMALIZED);
         if (length == 0)
             return {};
         if (length < buffer.size()) {
@@ -70,8 +70,7 @@ public:
             std::filesystem::path name = file;
             name += ".tmp" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(random());
             // Created exclusively, so no other file is ever overwritten.
-            handle_.Reset(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                        nullptr));
+            handle_.Reset(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (handle_.Valid()) {
                 name_ = std::move(name);
                 return 0;
@@ -113,8 +112,8 @@ private:
 // Puts the complete temporary file in the target's place; 0, or the errno value.
 int PutInPlace(TemporaryFile& temp, const std::filesystem::path& file, bool replacing)
 {
-    if (replacing && ::ReplaceFileW(file.c_str(), temp.Name().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                    nullptr, nullptr)) {
+    if (replacing
+        && ::ReplaceFileW(file.c_str(), temp.Name().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
         temp.Keep();
         return 0;
     }
@@ -168,8 +167,7 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
             const platform::FileKind kind = platform::windows::KindOfHandle(existing.get(), size);
             if (kind != platform::FileKind::Regular)
                 return SaveResult::Failure("Cannot replace " + fileName + ": it is "
-                                           + platform::DescribeFileKind(kind, "not a regular file")
-                                           + ", not a regular file");
+                                           + platform::DescribeFileKind(kind, "not a regular file") + ", not a regular file");
             exists = true;
         }
     }

@@ -15,7 +15,7 @@ namespace platform::windows {
 class Handle {
 public:
     Handle() = default;
-    explicit Handle(HANDLE handle) : handle_(handle) {}
+    explicit Handle(HANDLE handle) : handle_(handle) { }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     ~Handle() { Close(); }
@@ -41,7 +41,10 @@ private:
 
 // The nearest errno value to a Windows error, so messages read as on other systems.
 int ErrnoFromWindowsError(DWORD error);
-inline int LastErrno() { return ErrnoFromWindowsError(::GetLastError()); }
+inline int LastErrno()
+{
+    return ErrnoFromWindowsError(::GetLastError());
+}
 
 // Opens whatever the path names, a folder too, without reading or writing it: for asking
 // what it is. Links are followed.
