@@ -59,7 +59,9 @@ const char* const OutcomesJson = R"({
     {"name": "column gap", "rows": ["ddkkddkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk",
                                     "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk"]},
     {"name": "row gap", "rows": ["eekkkkkkkk", "kkkkkkkkkk", "kkeekkkkkk", "kkkkkkkkkk", "kkkkkkkkkk",
-                                 "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk"]}
+                                 "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk"]},
+    {"name": "both gaps", "rows": ["ffkkkkkkkk", "kkkkkkkkkk", "kkkffkkkkk", "kkkkkkkkkk", "kkkkkkkkkk",
+                                   "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk", "kkkkkkkkkk"]}
   ]
 })";
 
@@ -84,7 +86,9 @@ TEST_F(CheckCommandTest, ImportWritesBrokenBoardsButWarnsAboutEach)
               "brikko-pack import: warning: board 4 \"column gap\": span rule on the columns, colour 4 (olive yellow), "
               "cells (2,1) (5,1)\n"
               "brikko-pack import: warning: board 5 \"row gap\": span rule on the rows, colour 5 (dark blue), "
-              "cells (1,1) (2,1) (3,3) (4,3)\n");
+              "cells (1,1) (2,1) (3,3) (4,3)\n"
+              "brikko-pack import: warning: board 6 \"both gaps\": span rule on the columns, colour 6 (red), "
+              "cells (2,1) (4,3)\n");
 }
 
 TEST_F(CheckCommandTest, NamesTheRuleColourAndCellsOfEachBoard)
@@ -97,7 +101,9 @@ TEST_F(CheckCommandTest, NamesTheRuleColourAndCellsOfEachBoard)
               "2 \"alone\": neighbour rule, colour 2 (dark green), cells (1,1)\n"
               "3 \"corner\": diagonal rule, colour 3 (dark red), cells (2,1) (3,2)\n"
               "4 \"column gap\": span rule on the columns, colour 4 (olive yellow), cells (2,1) (5,1)\n"
-              "5 \"row gap\": span rule on the rows, colour 5 (dark blue), cells (1,1) (2,1) (3,3) (4,3)\n");
+              "5 \"row gap\": span rule on the rows, colour 5 (dark blue), cells (1,1) (2,1) (3,3) (4,3)\n"
+              // A colour broken both ways is reported by its columns, which are checked first.
+              "6 \"both gaps\": span rule on the columns, colour 6 (red), cells (2,1) (4,3)\n");
 }
 
 TEST_F(CheckCommandTest, SaysTheSameAsJson)
@@ -112,7 +118,9 @@ TEST_F(CheckCommandTest, SaysTheSameAsJson)
         {"index": 4, "name": "column gap", "ok": false, "rule": "span-columns", "colour": 4,
          "cells": [[2, 1], [5, 1]]},
         {"index": 5, "name": "row gap", "ok": false, "rule": "span-rows", "colour": 5,
-         "cells": [[1, 1], [2, 1], [3, 3], [4, 3]]}])");
+         "cells": [[1, 1], [2, 1], [3, 3], [4, 3]]},
+        {"index": 6, "name": "both gaps", "ok": false, "rule": "span-columns", "colour": 6,
+         "cells": [[2, 1], [4, 3]]}])");
     EXPECT_EQ(nlohmann::json::parse(run.out), expected) << run.out;
 }
 

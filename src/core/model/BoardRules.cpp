@@ -1,5 +1,7 @@
 #include "core/model/BoardRules.h"
 
+#include <array>
+
 namespace {
 
 // Rebuilt from the cells on every check; nothing is kept between calls.
@@ -26,29 +28,62 @@ struct ColourStats {
     bool IsRuled(CellCode k) const { return count[static_cast<std::size_t>(k)] >= 2; }
 };
 
-// Each rule check returns whether colour k passes. On a failure it fills `out` when the
-// caller wants the details; ValidateBoard passes nullptr and pays for nothing more.
-void Report(BoardDiagnosis* out, BoardRule rule, CellCode k, std::vector<CellPos> cells)
-{
-    if (out)
-        *out = BoardDiagnosis{rule, k, std::move(cells)};
-}
+// What a check is asked for: only whether the board passes, the first failure with its
+// cells, or every failure. The rule checks report each failure here and stop as soon as
+// Done() says that nothing more is wanted; ValidateBoard builds no cell lists at all.
+class Findings {
+public:
+    enum class Want { Verdict, FirstFailure, AllFailures };
+    explicit Findings(Want want) : want_(want) { }
 
-bool NeighbourRuleHolds(const ColourStats& s, CellCode k, BoardDiagnosis* out)
+    bool WantsCells() const { return want_ != Want::Verdict; }
+    bool Failed() const { return failed_; }
+    bool Done() const { return failed_ && want_ != Want::AllFailures; }
+
+    void Report(BoardRule rule, CellCode k, std::vector<CellPos> cells)
+    {
+        if (want_ == Want::AllFailures)
+            for (const CellPos& cell : cells)
+                offending_[static_cast<std::size_t>(CellIndex(cell.x, cell.y))] = true;
+        else if (want_ == Want::FirstFailure && !failed_)
+            first_ = BoardDiagnosis{rule, k, std::move(cells)};
+        failed_ = true;
+    }
+
+    const BoardDiagnosis& First() const { return first_; }
+    // In reading order: row by row, each from the left.
+    std::vector<CellPos> Offending() const
+    {
+        std::vector<CellPos> cells;
+        for (int y = 1; y <= BoardSide; ++y)
+            for (int x = 1; x <= BoardSide; ++x)
+                if (offending_[static_cast<std::size_t>(CellIndex(x, y))])
+                    cells.push_back({x, y});
+        return cells;
+    }
+
+private:
+    Want want_;
+    bool failed_ = false;
+    BoardDiagnosis first_;
+    std::array<bool, CellCount> offending_{};
+};
+
+void NeighbourRule(const ColourStats& s, CellCode k, Findings& out)
 {
     for (int x = 1; x <= BoardSide; ++x)
         for (int y = 1; y <= BoardSide; ++y) {
             if (!s.Has(k, x, y))
                 continue;
             if (!s.Has(k, x - 1, y) && !s.Has(k, x + 1, y) && !s.Has(k, x, y - 1) && !s.Has(k, x, y + 1)) {
-                Report(out, BoardRule::Neighbour, k, {{x, y}});
-                return false;
+                out.Report(BoardRule::Neighbour, k, {{x, y}});
+                if (out.Done())
+                    return;
             }
         }
-    return true;
 }
 
-bool DiagonalRuleHolds(const ColourStats& s, CellCode k, BoardDiagnosis* out)
+void DiagonalRule(const ColourStats& s, CellCode k, Findings& out)
 {
     static constexpr int steps[] = {-1, 1};
     for (int x = 1; x <= BoardSide; ++x)
@@ -58,16 +93,17 @@ bool DiagonalRuleHolds(const ColourStats& s, CellCode k, BoardDiagnosis* out)
             for (int dx : steps)
                 for (int dy : steps)
                     if (s.Has(k, x + dx, y + dy) && !s.Has(k, x + dx, y) && !s.Has(k, x, y + dy)) {
-                        Report(out, BoardRule::Diagonal, k, {{x, y}, {x + dx, y + dy}});
-                        return false;
+                        out.Report(BoardRule::Diagonal, k, {{x, y}, {x + dx, y + dy}});
+                        if (out.Done())
+                            return;
                     }
         }
-    return true;
 }
 
-// Walks the lines (columns when `columns`, else rows) and fails at the first line holding
-// the colour after a line without it that followed an occupied one.
-bool SpanHolds(const ColourStats& s, CellCode k, bool columns, BoardDiagnosis* out)
+// Walks the lines (columns when `columns`, else rows); each line holding the colour after a
+// line without it that followed an occupied one is a failure, shown by the cells of the
+// colour in the lines on either side of the gap.
+void SpanRule(const ColourStats& s, CellCode k, bool columns, Findings& out)
 {
     auto lineHas = [&](int line, int along) { return columns ? s.Has(k, line, along) : s.Has(k, along, line); };
     auto lineOccupied = [&](int line) {
@@ -82,15 +118,16 @@ bool SpanHolds(const ColourStats& s, CellCode k, bool columns, BoardDiagnosis* o
     for (int line = 1; line <= BoardSide; ++line) {
         if (lineOccupied(line)) {
             if (gapAfterOccupied) {
-                if (out) {
-                    std::vector<CellPos> cells;
+                std::vector<CellPos> cells;
+                if (out.WantsCells())
                     for (int edge : {lastOccupied, line})
                         for (int along = 1; along <= BoardSide; ++along)
                             if (lineHas(edge, along))
                                 cells.push_back(columns ? CellPos{edge, along} : CellPos{along, edge});
-                    Report(out, columns ? BoardRule::SpanColumns : BoardRule::SpanRows, k, std::move(cells));
-                }
-                return false;
+                out.Report(columns ? BoardRule::SpanColumns : BoardRule::SpanRows, k, std::move(cells));
+                if (out.Done())
+                    return;
+                gapAfterOccupied = false;
             }
             occupiedSeen = true;
             lastOccupied = line;
@@ -98,38 +135,50 @@ bool SpanHolds(const ColourStats& s, CellCode k, bool columns, BoardDiagnosis* o
             gapAfterOccupied = true;
         }
     }
-    return true;
 }
 
-// Neighbour rule over all colours, then the diagonal rule, then the span rule.
-bool BoardHolds(const BoardCells& cells, BoardDiagnosis* out)
+// Neighbour rule over all colours, then the diagonal rule, then the span rule (columns
+// before rows for each colour). The order decides which failure DiagnoseBoard names.
+void CheckRules(const BoardCells& cells, Findings& out)
 {
     const ColourStats stats(cells);
-    for (CellCode k = FirstColour; k <= LastColour; ++k)
-        if (stats.IsRuled(k) && !NeighbourRuleHolds(stats, k, out))
-            return false;
-    for (CellCode k = FirstColour; k <= LastColour; ++k)
-        if (stats.IsRuled(k) && !DiagonalRuleHolds(stats, k, out))
-            return false;
-    for (CellCode k = FirstColour; k <= LastColour; ++k)
-        if (stats.IsRuled(k) && (!SpanHolds(stats, k, true, out) || !SpanHolds(stats, k, false, out)))
-            return false;
-    return true;
+    const auto overColours = [&](auto rule) {
+        for (CellCode k = FirstColour; k <= LastColour && !out.Done(); ++k)
+            if (stats.IsRuled(k))
+                rule(k);
+    };
+    overColours([&](CellCode k) { NeighbourRule(stats, k, out); });
+    overColours([&](CellCode k) { DiagonalRule(stats, k, out); });
+    overColours([&](CellCode k) {
+        SpanRule(stats, k, true, out);
+        if (!out.Done())
+            SpanRule(stats, k, false, out);
+    });
 }
 
 }  // namespace
 
 bool ValidateBoard(const BoardCells& cells)
 {
-    return BoardHolds(cells, nullptr);
+    Findings findings(Findings::Want::Verdict);
+    CheckRules(cells, findings);
+    return !findings.Failed();
 }
 
 std::optional<BoardDiagnosis> DiagnoseBoard(const BoardCells& cells)
 {
-    BoardDiagnosis diagnosis;
-    if (BoardHolds(cells, &diagnosis))
+    Findings findings(Findings::Want::FirstFailure);
+    CheckRules(cells, findings);
+    if (!findings.Failed())
         return std::nullopt;
-    return diagnosis;
+    return findings.First();
+}
+
+std::vector<CellPos> OffendingCells(const BoardCells& cells)
+{
+    Findings findings(Findings::Want::AllFailures);
+    CheckRules(cells, findings);
+    return findings.Offending();
 }
 
 const char* BoardRuleName(BoardRule rule)

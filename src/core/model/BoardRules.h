@@ -31,6 +31,9 @@ struct BoardDiagnosis {
 
 bool ValidateBoard(const BoardCells& cells);
 std::optional<BoardDiagnosis> DiagnoseBoard(const BoardCells& cells);
+// Every cell that some failure of any rule and any colour shows (as DiagnoseBoard shows the
+// first), each once, row by row from the top; empty exactly when ValidateBoard passes.
+std::vector<CellPos> OffendingCells(const BoardCells& cells);
 
 // Stable machine-readable rule names: "neighbour", "diagonal", "span-columns", "span-rows".
 const char* BoardRuleName(BoardRule rule);

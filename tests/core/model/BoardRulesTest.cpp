@@ -43,6 +43,8 @@ TEST(ValidateBoard, ExamplesOfTheThreeRules)
         {"corner closed", CellsFromList({{1, 1}, {2, 1}, {3, 2}, {4, 2}, {2, 2}}), std::nullopt},
         {"pairs with empty columns between", CellsFromList({{1, 1}, {2, 1}, {5, 1}, {6, 1}}), BoardRule::SpanColumns},
         {"pairs with an empty row between", CellsFromList({{1, 1}, {2, 1}, {3, 3}, {4, 3}}), BoardRule::SpanRows},
+        // The order is part of what check prints: the columns are reported before the rows.
+        {"gaps in both the columns and the rows", CellsFromList({{1, 1}, {2, 1}, {4, 3}, {5, 3}}), BoardRule::SpanColumns},
         {"two pieces, unbroken spans",
          CellsFromList({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {4, 4}, {5, 4}}), std::nullopt},
         {"pair on the border", CellsFromList({{10, 9}, {10, 10}}), std::nullopt},
@@ -81,6 +83,36 @@ TEST(DiagnoseBoard, NamesTheColourAndTheCellsThatShowIt)
     EXPECT_EQ(d->colour, 10);
     EXPECT_EQ(d->cells, (std::vector<CellPos>{{2, 1}, {5, 1}}));
     EXPECT_STREQ(BoardRuleName(d->rule), "span-columns");
+}
+
+TEST(OffendingCells, EveryFailureOfEveryRuleAndColourRowByRow)
+{
+    const auto board = [](std::initializer_list<std::pair<Cells, CellCode>> colours) {
+        BoardCells b = EmptyBoardCells();
+        for (const auto& [cells, colour] : colours)
+            for (const auto& [x, y] : cells)
+                b[static_cast<std::size_t>(CellIndex(x, y))] = colour;
+        return b;
+    };
+    const struct {
+        const char* what;
+        BoardCells board;
+        std::vector<CellPos> cells;
+    } cases[] = {
+        {"a board that passes", board({{{{1, 1}, {2, 1}}, 1}, {{{5, 5}}, 2}}), {}},
+        {"an empty board", EmptyBoardCells(), {}},
+        {"both lone cells, not only the first", board({{{{1, 1}, {1, 3}}, 1}}), {{1, 1}, {1, 3}}},
+        {"a corner touch breaks two rules, each cell once", board({{{{1, 1}, {2, 2}}, 4}}), {{1, 1}, {2, 2}}},
+        {"two colours, two rules",
+         board({{{{1, 1}, {2, 1}, {3, 2}, {4, 2}}, 3}, {{{7, 7}, {9, 9}}, 5}, {{{6, 1}, {6, 2}}, 8}}),
+         {{2, 1}, {3, 2}, {7, 7}, {9, 9}}},
+        {"gaps in the columns and the rows", board({{{{1, 1}, {2, 1}, {4, 3}, {5, 3}}, 6}}), {{1, 1}, {2, 1}, {4, 3}, {5, 3}}},
+        {"every gap of a colour",
+         board({{{{1, 1}, {2, 1}, {4, 1}, {5, 1}, {7, 1}, {8, 1}}, 2}}),
+         {{2, 1}, {4, 1}, {5, 1}, {7, 1}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OffendingCells(c.board), c.cells) << c.what;
 }
 
 // Independent, deliberately naive statements of each rule for one colour.
@@ -163,6 +195,14 @@ TEST(DiagnoseBoard, AgreesWithValidateAndWithTheRulesOnRandomBoards)
         const BoardCells b = RandomBoard(rng);
         const auto d = DiagnoseBoard(b);
         ASSERT_EQ(ValidateBoard(b), !d.has_value());
+        // Every failure shown includes the first one.
+        const std::vector<CellPos> offending = OffendingCells(b);
+        ASSERT_EQ(offending.empty(), !d.has_value());
+        if (d) {
+            for (const CellPos& p : d->cells) {
+                ASSERT_NE(std::find(offending.begin(), offending.end(), p), offending.end());
+            }
+        }
         bool anyNeighbour = false, anyDiagonal = false, anySpan = false;
         for (CellCode k = 1; k <= 10; ++k) {
             anyNeighbour |= BreaksNeighbour(b, k);
