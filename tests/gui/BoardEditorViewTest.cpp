@@ -28,6 +28,9 @@ struct EditorTest : testing::Test {
         QObject::connect(&view, &BoardEditorView::gridPressed, [this](QPoint cell, Qt::MouseButton button) {
             document.PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? view.CurrentColour() : EmptyCell);
         });
+        QObject::connect(&view, &BoardEditorView::gridDragged, [this](QPoint cell, Qt::MouseButton button) {
+            document.PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? view.CurrentColour() : EmptyCell);
+        });
         QObject::connect(&view, &BoardEditorView::shiftClicked, [this](ShiftDirection d) { document.ShiftBoard(d); });
         Edit(EmptyBoardCells());
     }
@@ -47,6 +50,22 @@ struct EditorTest : testing::Test {
         const L::Rect swatch = L::PaletteArea(code);
         PressPage(swatch.x + swatch.w / 2, swatch.y + swatch.h / 2);
         ASSERT_EQ(view.CurrentColour(), code);
+    }
+    // A mouse move over the grid as the window system sends it while the grid holds the mouse.
+    void MoveOnGrid(QPoint at, Qt::MouseButtons held)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid, &move);
+    }
+    // The cells drawn with the refusal frame, row by row.
+    std::vector<CellPos> FramedCells() const
+    {
+        std::vector<CellPos> framed;
+        for (int y = 1; y <= 10; ++y)
+            for (int x = 1; x <= 10; ++x)
+                if (QColor(DrawnCell(x, y)) == BoardEditorView::RefusedCellFrameColour())
+                    framed.push_back({x, y});
+        return framed;
     }
     QRgb DrawnCell(int x, int y) const { return view.GridPicture().pixel(L::GridCell(x, y).x + 1, L::GridCell(x, y).y + 1); }
     QRgb Swatch() const { return Child<ImageControl>(view, "ImAktKolor")->Picture().pixel(1, 1); }
@@ -107,6 +126,109 @@ TEST_F(EditorTest, TheEraserSwatchMakesTheLeftButtonEmptyCells)
     PressGrid(30, 30);
     EXPECT_EQ(Cells()[CellIndex(2, 2)], EmptyCell);
     EXPECT_TRUE(IsTileColour(DrawnCell(2, 2), EmptyCell));
+}
+
+// The middle of cell (x, y) of the grid.
+QPoint CellMiddle(int x, int y)
+{
+    return {19 * (x - 1) + 9, 19 * (y - 1) + 9};
+}
+
+TEST_F(EditorTest, DragsPaintOrEmptyEveryCellThePointerCrosses)
+{
+    constexpr Qt::MouseButtons Left = Qt::LeftButton;
+    constexpr Qt::MouseButtons Right = Qt::RightButton;
+    const QPoint offGrid(195, 40);
+    const struct {
+        const char* what;
+        Qt::MouseButton button;
+        CellPos press;
+        std::vector<std::pair<QPoint, Qt::MouseButtons>> moves;
+        std::vector<CellPos> changed;  // besides the pressed cell
+    } cases[] = {
+        {"a jump paints the cells skipped on the way",
+         Qt::LeftButton,
+         {2, 2},
+         {{CellMiddle(3, 2), Left}, {CellMiddle(7, 5), Left}, {CellMiddle(7, 5) + QPoint(3, 3), Left}},
+         {{3, 2}, {4, 2}, {4, 3}, {5, 3}, {5, 4}, {6, 4}, {6, 5}, {7, 5}}},
+        {"another button empties the cells on the way",
+         Qt::RightButton,
+         {1, 1},
+         {{CellMiddle(1, 4), Right | Qt::LeftButton}},
+         {{1, 2}, {1, 3}, {1, 4}}},
+        {"off the grid and back: from where the pointer came back",
+         Qt::LeftButton,
+         {8, 2},
+         {{CellMiddle(10, 2), Left}, {offGrid, Left}, {CellMiddle(10, 6), Left}, {CellMiddle(9, 6), Left}},
+         {{9, 2}, {10, 2}, {10, 6}, {9, 6}}},
+        {"once the button is up, moves paint nothing, even with it down again",
+         Qt::LeftButton,
+         {5, 5},
+         {{CellMiddle(5, 7), Qt::NoButton}, {CellMiddle(5, 9), Left}},
+         {}},
+        {"a move holding only another button paints nothing", Qt::LeftButton, {5, 5}, {{CellMiddle(8, 5), Right}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Colour 3 everywhere, so that both painting with colour 6 and emptying show.
+        BoardCells start;
+        start.fill(3);
+        Edit(start);
+        PickColour(6);
+        const CellCode painted = c.button == Qt::LeftButton ? 6 : EmptyCell;
+        PressGrid(CellMiddle(c.press.x, c.press.y).x(), CellMiddle(c.press.x, c.press.y).y(), c.button);
+        for (const auto& [at, held] : c.moves)
+            MoveOnGrid(at, held);
+        QTest::mouseRelease(grid, c.button, {}, c.moves.back().first);
+
+        BoardCells expected = start;
+        expected[CellIndex(c.press.x, c.press.y)] = painted;
+        for (const CellPos& cell : c.changed)
+            expected[CellIndex(cell.x, cell.y)] = painted;
+        EXPECT_EQ(Cells(), expected);
+        for (const CellPos& cell : c.changed)
+            EXPECT_TRUE(IsTileColour(DrawnCell(cell.x, cell.y), painted)) << cell.x << "," << cell.y;
+    }
+}
+
+TEST_F(EditorTest, AfterARefusalTheFramesFollowEveryBrokenRuleUntilTheBoardPasses)
+{
+    Edit(CellsFromList({{1, 1}, {2, 2}}, 1));
+    EXPECT_TRUE(FramedCells().empty()) << "nothing framed before a refusal";
+    view.ShowRefusedCells();
+    EXPECT_EQ(FramedCells(), (std::vector<CellPos>{{1, 1}, {2, 2}}));
+
+    // A second colour breaking a rule is framed at once, beside the first.
+    PickColour(4);
+    PressGrid(CellMiddle(6, 6).x(), CellMiddle(6, 6).y());
+    PressGrid(CellMiddle(8, 6).x(), CellMiddle(8, 6).y());
+    EXPECT_EQ(FramedCells(), (std::vector<CellPos>{{1, 1}, {2, 2}, {6, 6}, {8, 6}}));
+    QTest::mouseClick(Child(view, "LPlanszaRight"), Qt::LeftButton);
+    EXPECT_EQ(FramedCells(), (std::vector<CellPos>{{2, 1}, {3, 2}, {7, 6}, {9, 6}})) << "shifted with the board";
+
+    // Colour 1 mended: only colour 4 stays framed; then colour 4, and every frame goes.
+    PickColour(1);
+    PressGrid(CellMiddle(3, 1).x(), CellMiddle(3, 1).y());
+    EXPECT_EQ(FramedCells(), (std::vector<CellPos>{{7, 6}, {9, 6}}));
+    EXPECT_TRUE(view.ShowsRefusedCells());
+    PickColour(4);
+    PressGrid(CellMiddle(8, 6).x(), CellMiddle(8, 6).y());
+    EXPECT_TRUE(FramedCells().empty());
+    EXPECT_FALSE(view.ShowsRefusedCells());
+    EXPECT_TRUE(IsTileColour(DrawnCell(2, 1), 1));
+
+    // Once the board passed, a new fault waits for the next refusal.
+    PressGrid(CellMiddle(5, 9).x(), CellMiddle(5, 9).y());
+    EXPECT_TRUE(FramedCells().empty());
+    view.ShowRefusedCells();
+    EXPECT_EQ(FramedCells(), (std::vector<CellPos>{{7, 6}, {8, 6}, {9, 6}, {5, 9}}));
+
+    // The frames end with the board's editing.
+    document.DiscardEditedBoard();
+    document.BeginEditingBoard(0);
+    PressGrid(CellMiddle(5, 9).x(), CellMiddle(5, 9).y());
+    EXPECT_TRUE(FramedCells().empty());
+    EXPECT_FALSE(view.ShowsRefusedCells());
 }
 
 // The palette rule written out: two blocks of 18-pixel swatches and the eraser apart.

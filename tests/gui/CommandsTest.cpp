@@ -11,12 +11,14 @@
 #include <QGuiApplication>
 
 #include "CommandTestSupport.h"
+#include "ViewTestSupport.h"
 #include "core/platform/Platform.h"
 #include "core/text/Texts.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/views/BoardEditorView.h"
 #include "gui/views/BoardListView.h"
 #include "gui/widgets/HotspotLabel.h"
+#include "gui/widgets/ImageControl.h"
 
 namespace {
 
@@ -195,14 +197,16 @@ TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
     EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
     EXPECT_EQ(f.Doc().EditedBoard().cells, drawn);
     EXPECT_EQ(f.Doc().BoardAt(0).name, "B0");
-    // The cells that break the rule are framed until the next press.
+    // The cells that break the rules are framed, and the frames follow the next changes.
     EXPECT_TRUE(f.Window().EditorView().ShowsRefusedCells());
     const QImage grid = f.Window().EditorView().GridPicture();
     // Cell (1, 1) has no neighbour of its colour: its square (2, 2 .. 19, 19) is framed.
     EXPECT_EQ(QColor(grid.pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
     PaintCellAt(f, 5, 5);
-    EXPECT_FALSE(f.Window().EditorView().ShowsRefusedCells());
-    EXPECT_NE(QColor(f.Window().EditorView().GridPicture().pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
+    EXPECT_TRUE(f.Window().EditorView().ShowsRefusedCells());
+    EXPECT_EQ(QColor(f.Window().EditorView().GridPicture().pixel(3, 3)), BoardEditorView::RefusedCellFrameColour());
+    EXPECT_EQ(QColor(f.Window().EditorView().GridPicture().pixel(79, 79)), BoardEditorView::RefusedCellFrameColour())
+        << "the lone cell (5, 5) painted after the refusal";
 }
 
 TEST(Commands, YesToTheBoardQuestionWithARefusedBoardStaysInTheEditor)
@@ -385,6 +389,46 @@ TEST(Commands, AltF4AndKeysOfTheOtherViewDoNothing)
     PressKey(f.Window(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
     EXPECT_EQ(f.Doc().BoardCount(), 2);
+}
+
+TEST(Commands, DigitKeysAndMinusChooseTheColourInTheEditorOnly)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 1));
+    const auto* swatch = Child<ImageControl>(f.Window(), "ImAktKolor");
+    const BoardEditorView& editor = f.Window().EditorView();
+    PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    const std::pair<Qt::Key, CellCode> keys[] = {
+        {Qt::Key_4, 4}, {Qt::Key_1, 1}, {Qt::Key_9, 9}, {Qt::Key_0, 10}, {Qt::Key_Minus, EmptyCell},
+        {Qt::Key_2, 2}, {Qt::Key_3, 3}, {Qt::Key_5, 5}, {Qt::Key_6, 6},  {Qt::Key_7, 7},
+        {Qt::Key_8, 8},
+    };
+    for (const auto& [key, colour] : keys) {
+        PressKey(f.Window(), key);
+        EXPECT_EQ(editor.CurrentColour(), colour) << key;
+        EXPECT_TRUE(IsTileColour(swatch->Picture().pixel(1, 1), colour)) << key;
+    }
+    // The chosen colour paints; a digit with a modifier chooses nothing.
+    PressKey(f.Window(), Qt::Key_7, Qt::ControlModifier);
+    PressKey(f.Window(), Qt::Key_7, Qt::AltModifier);
+    EXPECT_EQ(editor.CurrentColour(), 8);
+    PaintCellAt(f, 3, 3);
+    EXPECT_EQ(f.Doc().EditedBoard().Cell(3, 3), 8);
+    PressKey(f.Window(), Qt::Key_Minus);
+    PaintCellAt(f, 3, 3);
+    EXPECT_EQ(f.Doc().EditedBoard().Cell(3, 3), EmptyCell);
+
+    // In the list the keys do nothing; the next editing starts with colour 1 as ever.
+    {
+        ModalAnswers answers({No});
+        PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
+    }
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardList);
+    PressKey(f.Window(), Qt::Key_5);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(editor.CurrentColour(), 1);
 }
 
 TEST(Commands, ArrowsAndMovesStopAtTheirBounds)

@@ -60,11 +60,13 @@ private:
 struct RecordingScreen : EditorScreen {
     ViewMode shown = ViewMode::NoPackage;
     int refusedCellsShown = 0;
+    CellCode colourChosen = 0;
     bool quit = false;
 
     void ShowView(ViewMode mode) override { shown = mode; }
     void HideViews() override { shown = ViewMode::NoPackage; }
     void ShowRefusedCells() override { ++refusedCellsShown; }
+    void ChooseColour(CellCode code) override { colourChosen = code; }
     void ShowSaveIndicator() override { }
     void ApplyLanguage() override { }
     void ShowAboutBox() override { }

@@ -72,6 +72,15 @@ TEST(KeyboardTable, MatchesTheRowsInOrderByViewMode)
         {"Right from the last does nothing", Qt::Key_Right, NoKeys, BoardList, None, false, 5},
         {"Right from 4", Qt::Key_Right, NoKeys, BoardList, SelectBoardRight, false, 4},
         {"arrows in the editor are not ours", Qt::Key_Right, NoKeys, BoardEditor, None, false, 0},
+        // Colour keys, in the editor only, going on to the focused control.
+        {"1 chooses colour 1", Qt::Key_1, NoKeys, BoardEditor, ChooseColour1, false},
+        {"9 chooses colour 9", Qt::Key_9, NoKeys, BoardEditor, ChooseColour9, false},
+        {"0 chooses colour 10", Qt::Key_0, NoKeys, BoardEditor, ChooseColour10, false},
+        {"minus chooses the eraser", Qt::Key_Minus, NoKeys, BoardEditor, ChooseEraser, false},
+        {"a colour key while painting", Qt::Key_5, NoKeys, BoardEditor, ChooseColour5, false, 0, 6, true},
+        {"Ctrl+1 is not a colour key", Qt::Key_1, Ctrl, BoardEditor, None, false},
+        {"Alt+0 is not a colour key", Qt::Key_0, Alt, BoardEditor, None, false},
+        {"a colour key in the list does nothing", Qt::Key_3, NoKeys, BoardList, Nothing, false},
     };
     for (const KeyCase& c : cases) {
         CommandBench bench;
@@ -89,6 +98,12 @@ TEST(KeyboardTable, TheKeypadFlagIsNotAModifier)
     CommandBench bench;
     const KeyMatch match = MatchKey(bench.commands.Registry(), Qt::Key_S, Qt::ControlModifier | Qt::KeypadModifier, false);
     EXPECT_EQ(match.command, CommandId::SavePackage);
+    // The keypad's digits choose colours as the others do.
+    bench.state.viewMode = ViewMode::BoardEditor;
+    const KeyMatch digit = MatchKey(bench.commands.Registry(), Qt::Key_7, Qt::KeypadModifier, false);
+    ASSERT_EQ(digit.command, CommandId::ChooseColour7);
+    EXPECT_TRUE(bench.commands.Run(*digit.command));
+    EXPECT_EQ(bench.screen.colourChosen, 7);
 }
 
 }  // namespace

@@ -37,6 +37,17 @@ enum class CommandId {
     ShiftBoardDown,
     ShiftBoardLeft,
     ShiftBoardRight,
+    ChooseColour1,
+    ChooseColour2,
+    ChooseColour3,
+    ChooseColour4,
+    ChooseColour5,
+    ChooseColour6,
+    ChooseColour7,
+    ChooseColour8,
+    ChooseColour9,
+    ChooseColour10,
+    ChooseEraser,
 };
 
 // Whether a command may run now, and running it: what the windows that start commands see of

@@ -10,8 +10,8 @@
 #include "gui/commands/CommandId.h"
 
 // The modifiers a key must come with: exactly Alt, exactly Ctrl (no Shift, no second modifier,
-// no mouse button held), or any at all.
-enum class KeyModifiers { ExactlyAlt, ExactlyCtrl, Any };
+// no mouse button held), none at all (a mouse button may be held), or any.
+enum class KeyModifiers { ExactlyAlt, ExactlyCtrl, None, Any };
 
 struct KeyChord {
     int key = 0;

@@ -21,6 +21,12 @@ KeyChord Passed(int key)
 {
     return {key, KeyModifiers::Any, false};
 }
+// Keys without modifiers that go on to the focused control after their command. A mouse
+// button may be held: the colour can change in the middle of a drag.
+KeyChord Plain(int key)
+{
+    return {key, KeyModifiers::None, false};
+}
 
 }  // namespace
 
@@ -49,6 +55,7 @@ void EditorCommands::RegisterCommands()
     const auto shift = [this](ShiftDirection direction) { return [this, direction] { ShiftBoard(direction); }; };
     const auto move = [this](int offset) { return [this, offset] { MoveBoard(document_.CurrentIndex() + offset); }; };
     const auto swap = [this](int offset) { return [this, offset] { SwapBoardWith(document_.CurrentIndex() + offset); }; };
+    const auto choose = [this](CellCode code) { return [this, code] { screen_.ChooseColour(code); }; };
 
     const Command table[] = {
         {OpenHelp, {Passed(Qt::Key_F1)}, always, [this] { this->OpenHelp(); }},
@@ -67,6 +74,18 @@ void EditorCommands::RegisterCommands()
         {SelectBoardAbove, {Passed(Qt::Key_Up)}, neighbour(-Row), select(-Row)},
         {SelectBoardLeft, {Passed(Qt::Key_Left)}, neighbour(-1), select(-1)},
         {SelectBoardRight, {Passed(Qt::Key_Right)}, neighbour(1), select(1)},
+        // The digits in the order of the palette, 0 for the tenth colour; minus for the eraser.
+        {ChooseColour1, {Plain(Qt::Key_1)}, inEditor, choose(1)},
+        {ChooseColour2, {Plain(Qt::Key_2)}, inEditor, choose(2)},
+        {ChooseColour3, {Plain(Qt::Key_3)}, inEditor, choose(3)},
+        {ChooseColour4, {Plain(Qt::Key_4)}, inEditor, choose(4)},
+        {ChooseColour5, {Plain(Qt::Key_5)}, inEditor, choose(5)},
+        {ChooseColour6, {Plain(Qt::Key_6)}, inEditor, choose(6)},
+        {ChooseColour7, {Plain(Qt::Key_7)}, inEditor, choose(7)},
+        {ChooseColour8, {Plain(Qt::Key_8)}, inEditor, choose(8)},
+        {ChooseColour9, {Plain(Qt::Key_9)}, inEditor, choose(9)},
+        {ChooseColour10, {Plain(Qt::Key_0)}, inEditor, choose(10)},
+        {ChooseEraser, {Plain(Qt::Key_Minus)}, inEditor, choose(EmptyCell)},
 
         {NewPackage, {}, always, [this] { this->NewPackage(); }},
         {OpenPackage, {}, always, [this] { this->OpenPackage(); }},

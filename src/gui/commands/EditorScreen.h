@@ -3,6 +3,7 @@
 // themselves: which view panel shows, the refused cells, the save indicator, the language,
 // the about box and the end of the program. The main window implements it.
 
+#include "core/model/CellCode.h"
 #include "gui/commands/AppState.h"
 
 class EditorScreen {
@@ -12,8 +13,11 @@ public:
     // The panel of `mode` shown and the other hidden; none for NoPackage.
     virtual void ShowView(ViewMode mode) = 0;
     virtual void HideViews() = 0;
-    // Frames the cells that make the colour rules refuse the edited board.
+    // Frames the cells that make the colour rules refuse the edited board, and keeps the
+    // frames following the board until it passes.
     virtual void ShowRefusedCells() = 0;
+    // Makes `code` the editor's current colour (1 .. 10, 11 the eraser).
+    virtual void ChooseColour(CellCode code) = 0;
     virtual void ShowSaveIndicator() = 0;
     // Puts the texts of the state's language on every window.
     virtual void ApplyLanguage() = 0;

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <optional>
 
-#include "core/model/BoardRules.h"
+#include "core/model/CellLine.h"
 #include "core/document/PackageDocument.h"
 #include "core/text/ViewCaptions.h"
 #include "gui/views/ViewParts.h"
@@ -54,6 +54,7 @@ void BoardEditorView::BuildChildren()
     gridImage_ = AddPanelImage(this, "PKratka", "Imkratka", ToQRect(L::Grid));
     gridImage_->SetPicture(QImage(L::Grid.w, L::Grid.h, QImage::Format_RGB32));
     connect(gridImage_, &ImageControl::pressed, this, &BoardEditorView::GridPressed);
+    connect(gridImage_, &ImageControl::moved, this, &BoardEditorView::GridMoved);
 
     currentColourImage_ = AddPanelImage(this, "PAktKolor", "ImAktKolor", ToQRect(L::CurrentColour));
     currentColourImage_->SetPicture(QImage(L::CurrentColour.w, L::CurrentColour.h, QImage::Format_RGB32));
@@ -99,13 +100,40 @@ const QImage& BoardEditorView::GridPicture() const
 void BoardEditorView::GridPressed(QPoint at, Qt::MouseButton button)
 {
     emit skinPressed();
-    ClearRefusedCells();
-    emit gridPressed(CellAt(at.x(), at.y()), button);
+    const QPoint cell = CellAt(at.x(), at.y());
+    strokeButton_ = button;
+    strokeCell_.reset();
+    if (cell.x() != 0)
+        strokeCell_ = CellPos{cell.x(), cell.y()};
+    emit gridPressed(cell, button);
+}
+
+void BoardEditorView::GridMoved(QPoint at, Qt::MouseButtons buttons)
+{
+    // The grid keeps the mouse from a press until the release, so a move without the press's
+    // button is a hover or a move after the release: no stroke.
+    if (!(buttons & strokeButton_)) {
+        strokeButton_ = Qt::NoButton;
+        return;
+    }
+    const QPoint point = CellAt(at.x(), at.y());
+    if (point.x() == 0) {
+        strokeCell_.reset();
+        return;
+    }
+    const CellPos cell{point.x(), point.y()};
+    if (strokeCell_ == cell)
+        return;
+    // Coming back onto the grid starts a new line where the pointer came in.
+    const std::vector<CellPos> crossed = strokeCell_ ? CellLine(*strokeCell_, cell) : std::vector<CellPos>{cell};
+    strokeCell_ = cell;
+    const Qt::MouseButton button = strokeButton_;
+    for (std::size_t i = crossed.size() > 1 ? 1 : 0; i < crossed.size(); ++i)
+        emit gridDragged(QPoint(crossed[i].x, crossed[i].y), button);
 }
 
 void BoardEditorView::ShiftClicked(ShiftDirection direction)
 {
-    ClearRefusedCells();
     emit shiftClicked(direction);
 }
 
@@ -115,8 +143,11 @@ void BoardEditorView::EditedBoardChanged()
         currentColour_ = FirstColour;
         ShowCurrentColour();
     }
+    // The frames belong to one board's editing.
+    if (!document_.IsEditing() || !wasEditing_)
+        followsRules_ = false;
     wasEditing_ = document_.IsEditing();
-    showsRefusedCells_ = false;
+    UpdateRefusedCells();
     DrawBoard();
     RefreshCaptions();
 }
@@ -125,10 +156,17 @@ void BoardEditorView::PickColour(int x, int y)
 {
     for (CellCode code = FirstColour; code <= EmptyCell; ++code)
         if (L::PaletteArea(code).Contains(x, y)) {
-            currentColour_ = code;
-            ShowCurrentColour();
+            ChooseColour(code);
             return;
         }
+}
+
+void BoardEditorView::ChooseColour(CellCode code)
+{
+    if (code < FirstColour || code > EmptyCell)
+        return;
+    currentColour_ = code;
+    ShowCurrentColour();
 }
 
 QPoint BoardEditorView::CellAt(int x, int y)
@@ -141,25 +179,19 @@ QPoint BoardEditorView::CellAt(int x, int y)
 
 void BoardEditorView::ShowRefusedCells()
 {
-    const std::optional<BoardDiagnosis> diagnosis = DiagnoseBoard(document_.EditedBoard().cells);
-    if (!diagnosis)
-        return;
-    QPainter painter(&gridImage_->Canvas());
-    painter.setPen(QPen(RefusedCellFrameColour(), 2));
-    painter.setBrush(Qt::NoBrush);
-    for (const CellPos& cell : diagnosis->cells)
-        painter.drawRect(ToQRect(L::GridCell(cell.x, cell.y)).adjusted(1, 1, -1, -1));
-    painter.end();
-    gridImage_->update();
-    showsRefusedCells_ = true;
+    followsRules_ = true;
+    UpdateRefusedCells();
+    DrawBoard();
 }
 
-void BoardEditorView::ClearRefusedCells()
+void BoardEditorView::UpdateRefusedCells()
 {
-    if (!showsRefusedCells_)
-        return;
-    showsRefusedCells_ = false;
-    DrawBoard();
+    refusedCells_.clear();
+    if (followsRules_)
+        refusedCells_ = OffendingCells(document_.EditedBoard().cells);
+    // A board that passes ends the following: the next refusal starts it again.
+    if (refusedCells_.empty())
+        followsRules_ = false;
 }
 
 void BoardEditorView::RefreshCaptions()
@@ -181,6 +213,15 @@ void BoardEditorView::DrawBoard()
     for (int x = 1; x <= BoardSide; ++x)
         for (int y = 1; y <= BoardSide; ++y)
             DrawCell(x, y, board.Cell(x, y));
+    if (refusedCells_.empty())
+        return;
+    QPainter frames(&gridImage_->Canvas());
+    frames.setPen(QPen(RefusedCellFrameColour(), 2));
+    frames.setBrush(Qt::NoBrush);
+    for (const CellPos& cell : refusedCells_)
+        frames.drawRect(ToQRect(L::GridCell(cell.x, cell.y)).adjusted(1, 1, -1, -1));
+    frames.end();
+    gridImage_->update();
 }
 
 void BoardEditorView::DrawCell(int x, int y, CellCode code)

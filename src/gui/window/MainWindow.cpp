@@ -180,10 +180,13 @@ void MainWindow::ConnectViews()
     connect(editorView_, &BoardEditorView::saveBoardClicked, this, run(CommandId::SaveBoard));
     connect(editorView_, &BoardEditorView::endEditClicked, this, run(CommandId::EndEdit));
     connect(editorView_, &BoardEditorView::skinPressed, this, hideMenu);
-    connect(editorView_, &BoardEditorView::gridPressed, this, [this](QPoint cell, Qt::MouseButton button) {
-        // The left button paints with the current colour, any other empties the cell.
+    // The left button paints with the current colour, any other empties the cell; a drag does
+    // to each cell it crosses what its press did.
+    const auto paint = [this](QPoint cell, Qt::MouseButton button) {
         commands_->PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? editorView_->CurrentColour() : EmptyCell);
-    });
+    };
+    connect(editorView_, &BoardEditorView::gridPressed, this, paint);
+    connect(editorView_, &BoardEditorView::gridDragged, this, paint);
     connect(editorView_, &BoardEditorView::shiftClicked, this, [this](ShiftDirection direction) {
         constexpr CommandId shifts[] = {CommandId::ShiftBoardUp, CommandId::ShiftBoardDown, CommandId::ShiftBoardLeft,
                                         CommandId::ShiftBoardRight};
@@ -278,6 +281,11 @@ void MainWindow::ShowView(ViewMode mode)
 void MainWindow::ShowRefusedCells()
 {
     editorView_->ShowRefusedCells();
+}
+
+void MainWindow::ChooseColour(CellCode code)
+{
+    editorView_->ChooseColour(code);
 }
 
 // The about box lies over the view panel, which is hidden so that it does not show through.
