@@ -60,11 +60,13 @@ private:
 struct RecordingScreen : EditorScreen {
     ViewMode shown = ViewMode::NoPackage;
     int refusedCellsShown = 0;
+    std::vector<ListScroll> scrolls;
     bool quit = false;
 
     void ShowView(ViewMode mode) override { shown = mode; }
     void HideViews() override { shown = ViewMode::NoPackage; }
     void ShowRefusedCells() override { ++refusedCellsShown; }
+    void ScrollList(ListScroll scroll) override { scrolls.push_back(scroll); }
     void ShowSaveIndicator() override { }
     void ApplyLanguage() override { }
     void ShowAboutBox() override { }

@@ -72,6 +72,14 @@ TEST(KeyboardTable, MatchesTheRowsInOrderByViewMode)
         {"Right from the last does nothing", Qt::Key_Right, NoKeys, BoardList, None, false, 5},
         {"Right from 4", Qt::Key_Right, NoKeys, BoardList, SelectBoardRight, false, 4},
         {"arrows in the editor are not ours", Qt::Key_Right, NoKeys, BoardEditor, None, false, 0},
+        // The list's scrolling keys, with any modifiers, go on like the arrows; a short list too.
+        {"Home scrolls the list", Qt::Key_Home, NoKeys, BoardList, ScrollListToTop, false},
+        {"Ctrl+End scrolls the list", Qt::Key_End, Ctrl, BoardList, ScrollListToEnd, false, 0, 300},
+        {"Page Up scrolls the list", Qt::Key_PageUp, NoKeys, BoardList, ScrollListWindowUp, false, 0, 300},
+        {"Shift+Page Down scrolls the list", Qt::Key_PageDown, Shift, BoardList, ScrollListWindowDown, false},
+        {"Page Down in an empty package", Qt::Key_PageDown, NoKeys, BoardList, ScrollListWindowDown, false, -1, 0},
+        {"Home in the editor is not ours", Qt::Key_Home, NoKeys, BoardEditor, None, false},
+        {"Page Up with no package is not ours", Qt::Key_PageUp, NoKeys, NoPackage, None, false},
     };
     for (const KeyCase& c : cases) {
         CommandBench bench;

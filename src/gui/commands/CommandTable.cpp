@@ -49,6 +49,7 @@ void EditorCommands::RegisterCommands()
     const auto shift = [this](ShiftDirection direction) { return [this, direction] { ShiftBoard(direction); }; };
     const auto move = [this](int offset) { return [this, offset] { MoveBoard(document_.CurrentIndex() + offset); }; };
     const auto swap = [this](int offset) { return [this, offset] { SwapBoardWith(document_.CurrentIndex() + offset); }; };
+    const auto scroll = [this](ListScroll how) { return [this, how] { screen_.ScrollList(how); }; };
 
     const Command table[] = {
         {OpenHelp, {Passed(Qt::Key_F1)}, always, [this] { this->OpenHelp(); }},
@@ -67,6 +68,11 @@ void EditorCommands::RegisterCommands()
         {SelectBoardAbove, {Passed(Qt::Key_Up)}, neighbour(-Row), select(-Row)},
         {SelectBoardLeft, {Passed(Qt::Key_Left)}, neighbour(-1), select(-1)},
         {SelectBoardRight, {Passed(Qt::Key_Right)}, neighbour(1), select(1)},
+        // These scroll and never select, as selecting never scrolls; like the arrows they go on.
+        {ScrollListToTop, {Passed(Qt::Key_Home)}, inList, scroll(ListScroll::ToTop)},
+        {ScrollListToEnd, {Passed(Qt::Key_End)}, inList, scroll(ListScroll::ToEnd)},
+        {ScrollListWindowUp, {Passed(Qt::Key_PageUp)}, inList, scroll(ListScroll::WindowUp)},
+        {ScrollListWindowDown, {Passed(Qt::Key_PageDown)}, inList, scroll(ListScroll::WindowDown)},
 
         {NewPackage, {}, always, [this] { this->NewPackage(); }},
         {OpenPackage, {}, always, [this] { this->OpenPackage(); }},

@@ -98,6 +98,7 @@ private:
     void ShowView(ViewMode mode) override;
     void HideViews() override;
     void ShowRefusedCells() override;
+    void ScrollList(ListScroll scroll) override;
     void ShowAboutBox() override;
     void Quit() override;
 
