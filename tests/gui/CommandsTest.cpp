@@ -19,6 +19,7 @@
 #include "gui/views/BoardListView.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
+#include "gui/widgets/ListScrollBar.h"
 
 namespace {
 
@@ -449,6 +450,56 @@ TEST(Commands, ArrowsAndMovesStopAtTheirBounds)
     PressKey(f.Window(), Qt::Key_Right);
     EXPECT_EQ(f.Doc().CurrentIndex(), 1);
     EXPECT_FALSE(f.Doc().IsPackageModified()) << "selection is not a change";
+}
+
+TEST(Commands, HomeEndAndPageKeysScrollTheListWithoutSelecting)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("long.dat", 100));  // 34 rows, two in view: positions 0 .. 32
+    BoardListView& list = f.Window().ListView();
+    ListScrollBar& bar = *list.ScrollBar();
+    f.Window().Commands().SelectBoard(50);
+    ASSERT_EQ(bar.maximum(), 32);
+    const struct {
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    } cases[] = {
+        {10, Qt::Key_Home, Qt::ControlModifier, 0}, {0, Qt::Key_Home, Qt::NoModifier, 0},
+        {10, Qt::Key_End, Qt::NoModifier, 32},      {32, Qt::Key_End, Qt::NoModifier, 32},
+        {10, Qt::Key_PageDown, Qt::NoModifier, 12}, {20, Qt::Key_PageDown, Qt::ShiftModifier, 22},
+        {31, Qt::Key_PageDown, Qt::NoModifier, 32}, {32, Qt::Key_PageDown, Qt::NoModifier, 32},
+        {10, Qt::Key_PageUp, Qt::NoModifier, 8},    {1, Qt::Key_PageUp, Qt::NoModifier, 0},
+        {0, Qt::Key_PageUp, Qt::NoModifier, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " from position " << c.from);
+        bar.SetPosition(c.from);
+        PressKey(f.Window(), c.key, c.modifiers);
+        EXPECT_EQ(bar.Position(), c.to);
+        EXPECT_EQ(list.ListTop(), -160 * c.to);
+        EXPECT_EQ(f.Doc().CurrentIndex(), 50);
+    }
+    EXPECT_FALSE(f.Doc().IsPackageModified());
+
+    // Six boards fit the window: nothing scrolls and the bar stays hidden.
+    f.Open(f.WritePackage("short.dat", 6));
+    f.Window().Commands().SelectBoard(4);
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_PageUp}) {
+        PressKey(f.Window(), key);
+        EXPECT_EQ(list.ListTop(), 0) << key;
+        EXPECT_FALSE(bar.isVisible()) << key;
+        EXPECT_EQ(f.Doc().CurrentIndex(), 4) << key;
+    }
+
+    // In the editor the keys scroll nothing behind it.
+    f.Open(f.WritePackage("again.dat", 100));
+    bar.SetPosition(5);
+    PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    PressKey(f.Window(), Qt::Key_End);
+    EXPECT_EQ(bar.Position(), 5);
 }
 
 TEST(Commands, KeysReachTheWindowOnlyThroughTheFilterTheProgramInstalls)

@@ -61,12 +61,14 @@ struct RecordingScreen : EditorScreen {
     ViewMode shown = ViewMode::NoPackage;
     int refusedCellsShown = 0;
     CellCode colourChosen = 0;
+    std::vector<ListScroll> scrolls;
     bool quit = false;
 
     void ShowView(ViewMode mode) override { shown = mode; }
     void HideViews() override { shown = ViewMode::NoPackage; }
     void ShowRefusedCells() override { ++refusedCellsShown; }
     void ChooseColour(CellCode code) override { colourChosen = code; }
+    void ScrollList(ListScroll scroll) override { scrolls.push_back(scroll); }
     void ShowSaveIndicator() override { }
     void ApplyLanguage() override { }
     void ShowAboutBox() override { }

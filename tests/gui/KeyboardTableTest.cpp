@@ -81,6 +81,14 @@ TEST(KeyboardTable, MatchesTheRowsInOrderByViewMode)
         {"Ctrl+1 is not a colour key", Qt::Key_1, Ctrl, BoardEditor, None, false},
         {"Alt+0 is not a colour key", Qt::Key_0, Alt, BoardEditor, None, false},
         {"a colour key in the list does nothing", Qt::Key_3, NoKeys, BoardList, Nothing, false},
+        // The list's scrolling keys, with any modifiers, go on like the arrows; a short list too.
+        {"Home scrolls the list", Qt::Key_Home, NoKeys, BoardList, ScrollListToTop, false},
+        {"Ctrl+End scrolls the list", Qt::Key_End, Ctrl, BoardList, ScrollListToEnd, false, 0, 300},
+        {"Page Up scrolls the list", Qt::Key_PageUp, NoKeys, BoardList, ScrollListWindowUp, false, 0, 300},
+        {"Shift+Page Down scrolls the list", Qt::Key_PageDown, Shift, BoardList, ScrollListWindowDown, false},
+        {"Page Down in an empty package", Qt::Key_PageDown, NoKeys, BoardList, ScrollListWindowDown, false, -1, 0},
+        {"Home in the editor is not ours", Qt::Key_Home, NoKeys, BoardEditor, None, false},
+        {"Page Up with no package is not ours", Qt::Key_PageUp, NoKeys, NoPackage, None, false},
     };
     for (const KeyCase& c : cases) {
         CommandBench bench;

@@ -30,6 +30,10 @@ enum class CommandId {
     SelectBoardBelow,
     SelectBoardLeft,
     SelectBoardRight,
+    ScrollListToTop,
+    ScrollListToEnd,
+    ScrollListWindowUp,
+    ScrollListWindowDown,
     // The board editor
     SaveBoard,
     EndEdit,

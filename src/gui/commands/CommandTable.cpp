@@ -56,6 +56,7 @@ void EditorCommands::RegisterCommands()
     const auto move = [this](int offset) { return [this, offset] { MoveBoard(document_.CurrentIndex() + offset); }; };
     const auto swap = [this](int offset) { return [this, offset] { SwapBoardWith(document_.CurrentIndex() + offset); }; };
     const auto choose = [this](CellCode code) { return [this, code] { screen_.ChooseColour(code); }; };
+    const auto scroll = [this](ListScroll how) { return [this, how] { screen_.ScrollList(how); }; };
 
     const Command table[] = {
         {OpenHelp, {Passed(Qt::Key_F1)}, always, [this] { this->OpenHelp(); }},
@@ -86,6 +87,11 @@ void EditorCommands::RegisterCommands()
         {ChooseColour9, {Plain(Qt::Key_9)}, inEditor, choose(9)},
         {ChooseColour10, {Plain(Qt::Key_0)}, inEditor, choose(10)},
         {ChooseEraser, {Plain(Qt::Key_Minus)}, inEditor, choose(EmptyCell)},
+        // These scroll and never select, as selecting never scrolls; like the arrows they go on.
+        {ScrollListToTop, {Passed(Qt::Key_Home)}, inList, scroll(ListScroll::ToTop)},
+        {ScrollListToEnd, {Passed(Qt::Key_End)}, inList, scroll(ListScroll::ToEnd)},
+        {ScrollListWindowUp, {Passed(Qt::Key_PageUp)}, inList, scroll(ListScroll::WindowUp)},
+        {ScrollListWindowDown, {Passed(Qt::Key_PageDown)}, inList, scroll(ListScroll::WindowDown)},
 
         {NewPackage, {}, always, [this] { this->NewPackage(); }},
         {OpenPackage, {}, always, [this] { this->OpenPackage(); }},

@@ -1,10 +1,13 @@
 #pragma once
 // What the commands change on screen beyond the document, whose views follow it by
-// themselves: which view panel shows, the refused cells, the save indicator, the language,
+// themselves: which view panel shows, the refused cells, the list's scroll position, the save indicator, the language,
 // the about box and the end of the program. The main window implements it.
 
 #include "core/model/CellCode.h"
 #include "gui/commands/AppState.h"
+
+// Where the board list's keys scroll it: to its first or last rows, or a window's height.
+enum class ListScroll { ToTop, ToEnd, WindowUp, WindowDown };
 
 class EditorScreen {
 public:
@@ -18,6 +21,8 @@ public:
     virtual void ShowRefusedCells() = 0;
     // Makes `code` the editor's current colour (1 .. 10, 11 the eraser).
     virtual void ChooseColour(CellCode code) = 0;
+    // Scrolls the board list, clamped to its ends; the selection stays where it is.
+    virtual void ScrollList(ListScroll scroll) = 0;
     virtual void ShowSaveIndicator() = 0;
     // Puts the texts of the state's language on every window.
     virtual void ApplyLanguage() = 0;

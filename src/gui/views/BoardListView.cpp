@@ -24,7 +24,8 @@ constexpr int NoBoardFromX = 420;
 constexpr int RowBorderShift = 10;
 // The English title overlay shows the first 100 pixels of its picture.
 constexpr int TitlePanelWidth = 100;
-// The scroll position keeps the current board within the first two rows in view.
+// The window onto the list shows two whole rows: a full redraw's scroll position keeps the
+// current board within them, and Page Up and Page Down scroll by them.
 constexpr int RowsInView = 2;
 
 }  // namespace
@@ -171,6 +172,26 @@ void BoardListView::UpdateListScroll()
 void BoardListView::ScrollListTo()
 {
     canvas_->SetScrollOffset(scrollBar_->isHidden() ? 0 : scrollBar_->Position() * G::RowHeight);
+}
+
+// A hidden bar keeps the range of the last long list: a short list has nothing to scroll.
+void BoardListView::ScrollToTop()
+{
+    if (!scrollBar_->isHidden())
+        scrollBar_->SetPosition(scrollBar_->minimum());
+}
+
+void BoardListView::ScrollToEnd()
+{
+    if (!scrollBar_->isHidden())
+        scrollBar_->SetPosition(scrollBar_->maximum());
+}
+
+// The bar clamps the position to its range.
+void BoardListView::ScrollByWindows(int windows)
+{
+    if (!scrollBar_->isHidden())
+        scrollBar_->SetPosition(scrollBar_->Position() + windows * RowsInView);
 }
 
 int BoardListView::ListTop() const

@@ -40,6 +40,12 @@ public:
     void UpdateListScroll();
     // The list follows the scroll bar: its top is -Position x 160.
     void ScrollListTo();
+    // The list scrolled to its first rows, its last rows, or by `windows` times the rows its
+    // window shows (negative: up), clamped to its ends; nothing while every board is in view.
+    // The selection stays as it is.
+    void ScrollToTop();
+    void ScrollToEnd();
+    void ScrollByWindows(int windows);
 
     // The package caption line from the document and the language.
     void RefreshCaptions();

@@ -288,6 +288,16 @@ void MainWindow::ChooseColour(CellCode code)
     editorView_->ChooseColour(code);
 }
 
+void MainWindow::ScrollList(ListScroll scroll)
+{
+    switch (scroll) {
+    case ListScroll::ToTop: listView_->ScrollToTop(); break;
+    case ListScroll::ToEnd: listView_->ScrollToEnd(); break;
+    case ListScroll::WindowUp: listView_->ScrollByWindows(-1); break;
+    case ListScroll::WindowDown: listView_->ScrollByWindows(1); break;
+    }
+}
+
 // The about box lies over the view panel, which is hidden so that it does not show through.
 void MainWindow::ShowAboutBox()
 {

@@ -99,6 +99,7 @@ private:
     void HideViews() override;
     void ShowRefusedCells() override;
     void ChooseColour(CellCode code) override;
+    void ScrollList(ListScroll scroll) override;
     void ShowAboutBox() override;
     void Quit() override;
 
