@@ -1,7 +1,5 @@
 #include "core/xml/XmlDocument.h"
 
-#include <limits>
-
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -47,6 +45,8 @@ XmlDocument::XmlDocument(std::string bytes)
     if (StartsWithUtf16Mark(bytes)) {
         unicode_ = true;
         text_ = Utf16LeBytesToAnsi(std::string_view(bytes).substr(2), ForeignCharacterByte);
+        // The wide bytes go before the parse, so that they and the node table never take
+        // memory at the same time.
         std::string().swap(bytes);
     } else {
         text_ = std::move(bytes);

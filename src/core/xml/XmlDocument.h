@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/xml/XmlText.h"
+
 // Elements nested deeper than this end the parse as a failure.
 inline constexpr int MaxXmlNesting = 256;
 
@@ -135,9 +137,6 @@ public:
     // The largest text a document takes: offsets are 32 bits.
     static constexpr std::size_t MaxTextSize = NoOffset - 1;
 
-    // Whether a character ends an element name: a blank, "/" or ">".
-    static constexpr bool EndsName(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '/' || c == '>'; }
-
 private:
     friend class XmlNode;
     friend class XmlNode::ChildIterator;
@@ -168,7 +167,7 @@ inline std::string_view XmlNode::Name() const
         return {};
     const std::string_view text = document_->text_;
     std::size_t end = name;
-    while (end < text.size() && !XmlDocument::EndsName(text[end]))
+    while (end < text.size() && !EndsXmlElementName(text[end]))
         ++end;
     return text.substr(name, end - name);
 }

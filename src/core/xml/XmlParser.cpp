@@ -17,11 +17,13 @@ enum CharClass : std::uint8_t { Blank = 1, EndsElementNameClass = 2, EndsAttrNam
 
 constexpr std::array<std::uint8_t, 256> CharClasses = [] {
     std::array<std::uint8_t, 256> classes{};
-    for (const char c : {'\t', '\n', '\r', ' '})
-        classes[static_cast<unsigned char>(c)] = Blank | EndsElementNameClass | EndsAttrNameClass | EndsEndTagNameClass;
-    classes['/'] |= EndsElementNameClass;
-    classes['='] |= EndsAttrNameClass;
-    classes['>'] |= EndsElementNameClass | EndsAttrNameClass | EndsEndTagNameClass;
+    for (std::size_t b = 0; b < classes.size(); ++b) {
+        const auto c = static_cast<char>(b);
+        const bool blank = IsXmlBlank(c);
+        classes[b] = static_cast<std::uint8_t>((blank ? Blank : 0) | (EndsXmlElementName(c) ? EndsElementNameClass : 0)
+                                               | (blank || c == '=' || c == '>' ? EndsAttrNameClass : 0)
+                                               | (blank || c == '>' ? EndsEndTagNameClass : 0));
+    }
     return classes;
 }();
 

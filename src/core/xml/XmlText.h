@@ -10,6 +10,12 @@ constexpr bool IsXmlBlank(char c)
     return c == 9 || c == 10 || c == 13 || c == 32;
 }
 
+// An element name ends before a blank, "/" or ">".
+constexpr bool EndsXmlElementName(char c)
+{
+    return IsXmlBlank(c) || c == '/' || c == '>';
+}
+
 // `text` without the characters 0 .. 32 at both ends.
 std::string_view TrimXmlText(std::string_view text);
 
