@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -107,7 +108,16 @@ void PackageDocument::EndEditing()
     editing_ = false;
     edited_ = Board{};
     editedIndex_ = -1;
-    boardModified_ = false;
+    boardTouched_ = false;
+    strokeOpen_ = false;
+    editHistory_.Clear(true);
+    UpdateModified();
+}
+
+void PackageDocument::UpdateModified()
+{
+    packageModified_ = newBoardPending_ || !packageHistory_.IsClean();
+    boardModified_ = editing_ && (boardTouched_ || !editHistory_.IsClean());
 }
 
 // ---- The whole package ----
@@ -121,7 +131,9 @@ void PackageDocument::Open(Package package, std::filesystem::path path)
     package_ = std::move(package);
     filePath_ = std::move(path);
     currentIndex_ = package_.boards.empty() ? -1 : 0;
-    packageModified_ = false;
+    newBoardPending_ = false;
+    packageHistory_.Clear(true);
+    UpdateModified();
     change.PackageReplaced();
     change.Tell();
 }
@@ -135,19 +147,22 @@ void PackageDocument::NewPackage(std::string name, std::string author)
     package_ = Package{std::move(author), std::move(name), {}};
     filePath_.clear();
     currentIndex_ = -1;
-    packageModified_ = true;
+    newBoardPending_ = false;
+    packageHistory_.Clear(false);
+    UpdateModified();
     change.PackageReplaced();
     change.Tell();
 }
 
 void PackageDocument::SetPackageInfo(std::string name, std::string author)
 {
+    // Recorded also when the texts are the ones it had: the user accepted them, and undoing
+    // that acceptance is one step like any other.
+    PackageInfoStep step{package_.name, package_.author, std::move(name), std::move(author)};
     Change change(*this);
-    if (name != package_.name || author != package_.author)
-        change.PackageInfo();
-    package_.name = std::move(name);
-    package_.author = std::move(author);
-    packageModified_ = true;
+    Apply(change, step, true);
+    packageHistory_.Record(std::move(step));
+    UpdateModified();
     change.Tell();
 }
 
@@ -155,7 +170,9 @@ void PackageDocument::MarkSaved(std::filesystem::path path)
 {
     Change change(*this);
     filePath_ = std::move(path);
-    packageModified_ = false;
+    newBoardPending_ = false;
+    packageHistory_.MarkClean();
+    UpdateModified();
     change.Tell();
 }
 
@@ -170,56 +187,20 @@ void PackageDocument::Select(int index)
     change.Tell();
 }
 
-void PackageDocument::SwapBoards(int a, int b)
+// The inserted board becomes current.
+void PackageDocument::InsertBoard(Change& change, int index, Board board)
 {
-    if (!IsValidIndex(a) || !IsValidIndex(b) || a == b)
-        return;
-    Change change(*this);
-    std::swap(package_.boards[static_cast<std::size_t>(a)], package_.boards[static_cast<std::size_t>(b)]);
-    currentIndex_ = IndexAfterSwap(currentIndex_, a, b);
-    editedIndex_ = IndexAfterSwap(editedIndex_, a, b);
-    packageModified_ = true;
-    change.Boards({std::min(a, b), std::max(a, b)});
-    change.Tell();
+    package_.boards.insert(package_.boards.begin() + index, std::move(board));
+    if (editedIndex_ >= index)
+        ++editedIndex_;
+    currentIndex_ = index;
+    change.Boards({index, BoardCount() - 1});
 }
 
-void PackageDocument::MoveBoard(int from, int to)
+Board PackageDocument::RemoveBoard(Change& change, int index)
 {
-    if (!IsValidIndex(from) || !IsValidIndex(to) || from == to)
-        return;
-    Change change(*this);
-    auto& boards = package_.boards;
-    // Rotating the range between the two places removes the board at `from` and inserts it at `to`.
-    if (to < from)
-        std::rotate(boards.begin() + to, boards.begin() + from, boards.begin() + from + 1);
-    else
-        std::rotate(boards.begin() + from, boards.begin() + from + 1, boards.begin() + to + 1);
-    currentIndex_ = IndexAfterMove(currentIndex_, from, to);
-    editedIndex_ = IndexAfterMove(editedIndex_, from, to);
-    packageModified_ = true;
-    change.Boards({std::min(from, to), std::max(from, to)});
-    change.Tell();
-}
-
-void PackageDocument::RenameBoard(int index, std::string name)
-{
-    if (!IsValidIndex(index))
-        return;
-    Change change(*this);
-    std::string& target = package_.boards[static_cast<std::size_t>(index)].name;
-    if (target != name)
-        change.Boards({index, index});
-    target = std::move(name);
-    packageModified_ = true;
-    change.Tell();
-}
-
-void PackageDocument::DeleteBoard(int index)
-{
-    if (!IsValidIndex(index))
-        return;
-    Change change(*this);
     const int countBefore = BoardCount();
+    Board removed = std::move(package_.boards[static_cast<std::size_t>(index)]);
     package_.boards.erase(package_.boards.begin() + index);
     if (currentIndex_ == index)
         currentIndex_ = index < BoardCount() ? index : index - 1;
@@ -232,8 +213,127 @@ void PackageDocument::DeleteBoard(int index)
     } else if (editedIndex_ > index) {
         --editedIndex_;
     }
-    packageModified_ = true;
     change.Boards({index, countBefore - 1});
+    return removed;
+}
+
+void PackageDocument::PlaceBoard(Change& change, int from, int to)
+{
+    auto& boards = package_.boards;
+    // Rotating the range between the two places removes the board at `from` and inserts it at `to`.
+    if (to < from)
+        std::rotate(boards.begin() + to, boards.begin() + from, boards.begin() + from + 1);
+    else
+        std::rotate(boards.begin() + from, boards.begin() + from + 1, boards.begin() + to + 1);
+    currentIndex_ = IndexAfterMove(currentIndex_, from, to);
+    editedIndex_ = IndexAfterMove(editedIndex_, from, to);
+    change.Boards({std::min(from, to), std::max(from, to)});
+}
+
+void PackageDocument::TradeBoards(Change& change, int a, int b)
+{
+    std::swap(package_.boards[static_cast<std::size_t>(a)], package_.boards[static_cast<std::size_t>(b)]);
+    currentIndex_ = IndexAfterSwap(currentIndex_, a, b);
+    editedIndex_ = IndexAfterSwap(editedIndex_, a, b);
+    change.Boards({std::min(a, b), std::max(a, b)});
+}
+
+// Does a step (forward) or takes it back. Returns the board the step is about where it is
+// now, which undo and redo make current so the user sees what they did; none for the info,
+// and none when a board left the package (the deletion chose the current board).
+std::optional<int> PackageDocument::Apply(Change& change, const PackageStep& step, bool forward)
+{
+    const auto boardAt = [this](int index) -> Board& { return package_.boards[static_cast<std::size_t>(index)]; };
+    return std::visit(
+        [&](const auto& s) -> std::optional<int> {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, PackageInfoStep>) {
+                const std::string& name = forward ? s.nameAfter : s.nameBefore;
+                const std::string& author = forward ? s.authorAfter : s.authorBefore;
+                if (name != package_.name || author != package_.author)
+                    change.PackageInfo();
+                package_.name = name;
+                package_.author = author;
+                return std::nullopt;
+            } else if constexpr (std::is_same_v<S, RenameStep>) {
+                std::string& target = boardAt(s.index).name;
+                const std::string& name = forward ? s.after : s.before;
+                if (target != name)
+                    change.Boards({s.index, s.index});
+                target = name;
+                return s.index;
+            } else if constexpr (std::is_same_v<S, MoveStep>) {
+                PlaceBoard(change, forward ? s.from : s.to, forward ? s.to : s.from);
+                return forward ? s.to : s.from;
+            } else if constexpr (std::is_same_v<S, SwapStep>) {
+                TradeBoards(change, s.from, s.to);
+                return forward ? s.to : s.from;
+            } else if constexpr (std::is_same_v<S, InsertStep>) {
+                if (forward) {
+                    InsertBoard(change, s.index, s.board);
+                    return s.index;
+                }
+                RemoveBoard(change, s.index);
+                return s.currentBefore;
+            } else if constexpr (std::is_same_v<S, DeleteStep>) {
+                if (!forward) {
+                    InsertBoard(change, s.index, s.board);
+                    return s.index;
+                }
+                RemoveBoard(change, s.index);
+                return std::nullopt;
+            } else {
+                static_assert(std::is_same_v<S, ReplaceStep>);
+                boardAt(s.index) = forward ? s.after : s.before;
+                change.Boards({s.index, s.index});
+                return s.index;
+            }
+        },
+        step);
+}
+
+void PackageDocument::SwapBoards(int a, int b)
+{
+    if (!IsValidIndex(a) || !IsValidIndex(b) || a == b)
+        return;
+    Change change(*this);
+    TradeBoards(change, a, b);
+    packageHistory_.Record(SwapStep{a, b});
+    UpdateModified();
+    change.Tell();
+}
+
+void PackageDocument::MoveBoard(int from, int to)
+{
+    if (!IsValidIndex(from) || !IsValidIndex(to) || from == to)
+        return;
+    Change change(*this);
+    PlaceBoard(change, from, to);
+    packageHistory_.Record(MoveStep{from, to});
+    UpdateModified();
+    change.Tell();
+}
+
+void PackageDocument::RenameBoard(int index, std::string name)
+{
+    if (!IsValidIndex(index))
+        return;
+    RenameStep step{index, BoardAt(index).name, std::move(name)};
+    Change change(*this);
+    Apply(change, step, true);
+    packageHistory_.Record(std::move(step));
+    UpdateModified();
+    change.Tell();
+}
+
+void PackageDocument::DeleteBoard(int index)
+{
+    if (!IsValidIndex(index))
+        return;
+    Change change(*this);
+    Board removed = RemoveBoard(change, index);
+    packageHistory_.Record(DeleteStep{index, std::move(removed)});
+    UpdateModified();
     change.Tell();
 }
 
@@ -243,10 +343,10 @@ BoardVerdict PackageDocument::AcceptPastedBoard(const Board& board)
     if (!verdict.Ok())
         return verdict;
     Change change(*this);
-    package_.boards.push_back(board);
-    currentIndex_ = BoardCount() - 1;
-    packageModified_ = true;
-    change.Boards({currentIndex_, currentIndex_});
+    InsertStep step{BoardCount(), board, currentIndex_};
+    InsertBoard(change, step.index, board);
+    packageHistory_.Record(std::move(step));
+    UpdateModified();
     change.Tell();
     return verdict;
 }
@@ -258,11 +358,12 @@ void PackageDocument::BeginEditingBoard(int index)
     if (!IsValidIndex(index))
         return;
     Change change(*this);
+    EndEditing();
     editing_ = true;
     edited_ = BoardAt(index);
     editedIndex_ = index;
     currentIndex_ = index;
-    boardModified_ = false;
+    UpdateModified();
     change.EditedBoard();
     change.Tell();
 }
@@ -270,25 +371,38 @@ void PackageDocument::BeginEditingBoard(int index)
 void PackageDocument::BeginNewBoard(std::string name)
 {
     Change change(*this);
+    EndEditing();
     editing_ = true;
     edited_ = Board{std::move(name), EmptyBoardCells()};
     editedIndex_ = -1;
-    boardModified_ = true;
-    packageModified_ = true;
+    editHistory_.Clear(false);
+    newBoardPending_ = true;
+    UpdateModified();
     change.EditedBoard();
     change.Tell();
 }
 
-void PackageDocument::PaintCell(int x, int y, CellCode code)
+void PackageDocument::PaintCell(int x, int y, CellCode code, PaintStroke stroke)
 {
     if (!editing_ || !IsValidCellCode(code))
         return;
     Change change(*this);
+    if (stroke == PaintStroke::Begin)
+        strokeOpen_ = false;
     if (IsOnBoard(x, y) && edited_.cells[CellIndex(x, y)] != code) {
+        const BoardCells before = edited_.cells;
         edited_.cells[CellIndex(x, y)] = code;
+        EditStep* open = strokeOpen_ ? editHistory_.LastDone() : nullptr;
+        if (open)
+            open->after = edited_.cells;
+        else
+            editHistory_.Record(EditStep{before, edited_.cells});
+        strokeOpen_ = true;
         change.EditedBoard();
+    } else {
+        boardTouched_ = true;
     }
-    boardModified_ = true;
+    UpdateModified();
     change.Tell();
 }
 
@@ -297,12 +411,16 @@ bool PackageDocument::ShiftBoard(ShiftDirection direction)
     if (!editing_ || IsEmptyBoard(edited_.cells))
         return false;
     Change change(*this);
+    strokeOpen_ = false;
     const std::optional<BoardCells> shifted = ShiftedCells(edited_.cells, direction);
     if (shifted) {
+        editHistory_.Record(EditStep{edited_.cells, *shifted});
         edited_.cells = *shifted;
         change.EditedBoard();
+    } else {
+        boardTouched_ = true;
     }
-    boardModified_ = true;
+    UpdateModified();
     change.Tell();
     return shifted.has_value();
 }
@@ -315,16 +433,19 @@ BoardVerdict PackageDocument::AcceptEditedBoard()
         return verdict;
     Change change(*this);
     if (editedIndex_ < 0) {
-        package_.boards.push_back(edited_);
-        currentIndex_ = BoardCount() - 1;
+        InsertStep step{BoardCount(), edited_, currentIndex_};
+        InsertBoard(change, step.index, edited_);
+        packageHistory_.Record(std::move(step));
+        // The new board is in the package now, where undo can take it out again.
+        newBoardPending_ = false;
     } else {
-        package_.boards[static_cast<std::size_t>(editedIndex_)] = edited_;
+        ReplaceStep step{editedIndex_, BoardAt(editedIndex_), edited_};
+        Apply(change, step, true);
         currentIndex_ = editedIndex_;
+        packageHistory_.Record(std::move(step));
     }
-    change.Boards({currentIndex_, currentIndex_});
     change.EditedBoard();
     EndEditing();
-    packageModified_ = true;
     change.Tell();
     return verdict;
 }
@@ -335,8 +456,68 @@ void PackageDocument::DiscardEditedBoard()
         return;
     Change change(*this);
     EndEditing();
-    if (package_.boards.empty())
-        packageModified_ = false;
+    if (package_.boards.empty()) {
+        // A package without boards is dropped with its history: nothing of it can be shown.
+        newBoardPending_ = false;
+        packageHistory_.Clear(true);
+        UpdateModified();
+    }
     change.EditedBoard();
     change.Tell();
+}
+
+// ---- Undo and redo ----
+
+bool PackageDocument::CanUndo() const
+{
+    return editing_ ? editHistory_.CanUndo() : packageHistory_.CanUndo();
+}
+
+bool PackageDocument::CanRedo() const
+{
+    return editing_ ? editHistory_.CanRedo() : packageHistory_.CanRedo();
+}
+
+bool PackageDocument::Undo()
+{
+    Change change(*this);
+    strokeOpen_ = false;
+    if (editing_) {
+        const EditStep* step = editHistory_.Undo();
+        if (!step)
+            return false;
+        edited_.cells = step->before;
+        change.EditedBoard();
+    } else {
+        const PackageStep* step = packageHistory_.Undo();
+        if (!step)
+            return false;
+        if (const std::optional<int> shown = Apply(change, *step, false); shown && IsValidIndex(*shown))
+            currentIndex_ = *shown;
+    }
+    UpdateModified();
+    change.Tell();
+    return true;
+}
+
+bool PackageDocument::Redo()
+{
+    Change change(*this);
+    strokeOpen_ = false;
+    if (editing_) {
+        const EditStep* step = editHistory_.Redo();
+        if (!step)
+            return false;
+        edited_.cells = step->after;
+        change.EditedBoard();
+    } else {
+        const PackageStep* step = packageHistory_.Redo();
+        if (!step)
+            return false;
+        if (const std::optional<int> shown = Apply(change, *step, true); shown && IsValidIndex(*shown))
+            currentIndex_ = *shown;
+    }
+    UpdateModified();
+    change.Tell();
+    return true;
 }

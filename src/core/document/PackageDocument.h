@@ -4,22 +4,34 @@
 // (package modified) and since the edited board was opened (board modified).
 //
 // Every change is one operation below; the two flags follow from the operations and cannot
-// be set from outside. Each operation tells the listeners what it changed (DocumentListener).
+// be set from outside. The changes to the package's boards and info can be undone while the
+// package is open, and the changes to the edited board's cells while it is edited (Undo):
+// undoing back to what was opened, saved or stored counts as unchanged again. Each operation tells the listeners what it changed (DocumentListener).
 // An index outside the package, or an editing operation while no board is being edited,
 // changes nothing and tells nothing. The document reads and writes no files: the caller
 // loads a Package and hands it to Open, and reports a successful write with MarkSaved.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/document/DocumentListener.h"
+#include "core/document/DocumentSteps.h"
+#include "core/document/UndoHistory.h"
 #include "core/model/BoardShift.h"
 #include "core/model/BoardVerdict.h"
 #include "core/model/Package.h"
 
+enum class PaintStroke { Begin, Continue };
+
 class PackageDocument {
 public:
+    // The oldest steps are forgotten beyond these. A package step holds at most a board or
+    // two names (a few hundred bytes), an edit step two boards' cells (200 bytes).
+    static constexpr std::size_t MaxPackageSteps = 10000;
+    static constexpr std::size_t MaxEditSteps = 10000;
+
     // ---- Reading ----
     const Package& Contents() const { return package_; }
     int BoardCount() const { return static_cast<int>(package_.boards.size()); }
@@ -82,8 +94,9 @@ public:
     void BeginNewBoard(std::string name);
     // A press on the grid: cell (x, y) takes `code` (EmptyCell clears it). Every press counts
     // as a change of the board, also one that falls between or beside the cells (x or y
-    // outside 1 .. 10) or repaints a cell with its own colour.
-    void PaintCell(int x, int y, CellCode code);
+    // outside 1 .. 10) or repaints a cell with its own colour. A press begins a stroke; the
+    // cells a drag paints after it continue that stroke, and a stroke is undone as one step.
+    void PaintCell(int x, int y, CellCode code, PaintStroke stroke = PaintStroke::Begin);
     // Moves every cell one step; false when refused because a colour lies on that edge. On a
     // board that is not empty it counts as a change also when refused; on an empty board it
     // does nothing at all.
@@ -96,10 +109,29 @@ public:
     // as its unstored board is left, so it no longer counts as changed.
     void DiscardEditedBoard();
 
+    // ---- Undo and redo ----
+    // While a board is edited they take back and do again the changes of its cells (presses,
+    // strokes, shifts) since it was opened in the editor; otherwise the changes of the package
+    // (boards stored, pasted, deleted, moved, swapped, renamed, and its info) since it was
+    // opened or made. The changed states follow: back where the package was opened or saved,
+    // it is unchanged, and so is the edited board where it was opened. A press or a refused
+    // shift that changed no cell leaves no step, yet the board still counts as changed.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // False when there was nothing to undo or redo.
+    bool Undo();
+    bool Redo();
+
 private:
     class Change;
 
     void EndEditing();
+    void UpdateModified();
+    void InsertBoard(Change& change, int index, Board board);
+    Board RemoveBoard(Change& change, int index);
+    void PlaceBoard(Change& change, int from, int to);
+    void TradeBoards(Change& change, int a, int b);
+    std::optional<int> Apply(Change& change, const PackageStep& step, bool forward);
     template <typename Notice> void Tell(Notice notice) const;
 
     Package package_;
@@ -110,5 +142,13 @@ private:
     int editedIndex_ = -1;  // the stored board being edited; -1 for a new one
     bool packageModified_ = false;
     bool boardModified_ = false;
+    // Changes that count without a step: a new board begun for the package (until it is
+    // stored or the package saved), a press or shift that changed no cell.
+    bool newBoardPending_ = false;
+    bool boardTouched_ = false;
+    UndoHistory<PackageStep> packageHistory_{MaxPackageSteps};
+    UndoHistory<EditStep> editHistory_{MaxEditSteps};
+    // The last edit step is a stroke that the next dragged cell continues.
+    bool strokeOpen_ = false;
     std::vector<DocumentListener*> listeners_;
 };
