@@ -29,7 +29,8 @@ struct EditorTest : testing::Test {
             document.PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? view.CurrentColour() : EmptyCell);
         });
         QObject::connect(&view, &BoardEditorView::gridDragged, [this](QPoint cell, Qt::MouseButton button) {
-            document.PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? view.CurrentColour() : EmptyCell);
+            const CellCode code = button == Qt::LeftButton ? view.CurrentColour() : EmptyCell;
+            document.PaintCell(cell.x(), cell.y(), code, PaintStroke::Continue);
         });
         QObject::connect(&view, &BoardEditorView::shiftClicked, [this](ShiftDirection d) { document.ShiftBoard(d); });
         Edit(EmptyBoardCells());

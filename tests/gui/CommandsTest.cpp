@@ -432,6 +432,65 @@ TEST(Commands, DigitKeysAndMinusChooseTheColourInTheEditorOnly)
     EXPECT_EQ(editor.CurrentColour(), 1);
 }
 
+// The keys take back what the view shown changed: a whole stroke in the editor, a deletion and
+// a move in the list; the changed states follow them back to unchanged.
+TEST(Commands, UndoAndRedoTakeBackStrokesInTheEditorAndChangesInTheList)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 3));
+    PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    QWidget* grid = Child(f.Window(), "Imkratka");
+    const auto middle = [](int x, int y) { return QPoint(19 * (x - 1) + 9, 19 * (y - 1) + 9); };
+    QTest::mousePress(grid, Qt::LeftButton, {}, middle(2, 3));
+    QMouseEvent move(QEvent::MouseMove, middle(5, 3), grid->mapToGlobal(middle(5, 3)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &move);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, middle(5, 3));
+    PaintCellAt(f, 8, 8);
+    const auto row3 = [&f] {
+        std::string cells;
+        for (int x = 1; x <= 5; ++x)
+            cells += f.Doc().EditedBoard().Cell(x, 3) == EmptyCell ? '.' : '1';
+        return cells;
+    };
+    ASSERT_EQ(row3(), ".1111");
+
+    PressKey(f.Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Doc().EditedBoard().Cell(8, 8), EmptyCell);
+    EXPECT_EQ(row3(), ".1111");
+    PressKey(f.Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(row3(), ".....") << "the drag is one step with its press";
+    EXPECT_FALSE(f.Doc().IsBoardModified());
+    PressKey(f.Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(row3(), ".1111");
+    PressKey(f.Window(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(f.Doc().EditedBoard().Cell(8, 8), 1);
+    {
+        ModalAnswers answers({No});
+        PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
+    }
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_FALSE(f.Doc().CanUndo()) << "the editor's steps ended with it";
+
+    const std::vector<Board> opened = f.Doc().Contents().boards;
+    f.Window().Commands().SelectBoard(1);
+    {
+        ModalAnswers answers({Yes});
+        PressKey(f.Window(), Qt::Key_U, Qt::AltModifier);
+    }
+    f.Window().Commands().Run(CommandId::MoveBoardLeft);
+    ASSERT_EQ(f.Doc().BoardCount(), 2);
+    PressKey(f.Window(), Qt::Key_Z, Qt::ControlModifier);
+    PressKey(f.Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Doc().Contents().boards, opened);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 1) << "the board brought back is current";
+    EXPECT_FALSE(f.Doc().IsPackageModified());
+    PressKey(f.Window(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(f.Doc().BoardCount(), 2);
+    EXPECT_TRUE(f.Doc().IsPackageModified());
+}
+
 TEST(Commands, ArrowsAndMovesStopAtTheirBounds)
 {
     EditorFixture f;

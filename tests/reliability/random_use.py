@@ -94,7 +94,8 @@ DRAG_STRIPS = {(350, 150): (56, 5, 281, 23)}
 KEYS = (["alt+" + c for c in "enudzhstofpcvwa"] + ["ctrl+s"] * 4 + ["ctrl+c"] * 3 + ["ctrl+v"] * 3
         + ["Up", "Down", "Left", "Right"] * 3 + ["Return", "KP_Enter", "Escape", "Tab"] * 2
         + ["shift+Tab", "Delete", "BackSpace", "F1", "space", "Home", "End", "Prior", "Next",
-           "shift+Left", "shift+Right", "ctrl+a", "ctrl+z", "ctrl+x", "alt+F4", "Menu"])
+           "shift+Left", "shift+Right", "ctrl+a", "ctrl+x", "alt+F4", "Menu"]
+        + ["ctrl+z"] * 3 + ["ctrl+y", "ctrl+shift+z"] * 2)
 # Text for the fields. No '/', '.', '~' or '\\': were a file dialog to take keys meant for
 # a field, it must never be led out of the folder it starts in.
 LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789    -_!?,;:'\"()[]{}<>&%#@*+="

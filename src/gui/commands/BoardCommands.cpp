@@ -73,10 +73,10 @@ void EditorCommands::EndEdit()
         ShowAfterEditor();
 }
 
-void EditorCommands::PaintCell(int x, int y, CellCode code)
+void EditorCommands::PaintCell(int x, int y, CellCode code, PaintStroke stroke)
 {
     if (InEditor())
-        document_.PaintCell(x, y, code);
+        document_.PaintCell(x, y, code, stroke);
 }
 
 void EditorCommands::ShiftBoard(ShiftDirection direction)

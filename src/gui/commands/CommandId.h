@@ -4,6 +4,8 @@
 
 enum class CommandId {
     // The package and the program
+    Undo,
+    Redo,
     NewPackage,
     OpenPackage,
     SavePackage,

@@ -11,7 +11,7 @@
 
 // The modifiers a key must come with: exactly Alt, exactly Ctrl (no Shift, no second modifier,
 // no mouse button held), none at all (a mouse button may be held), or any.
-enum class KeyModifiers { ExactlyAlt, ExactlyCtrl, None, Any };
+enum class KeyModifiers { ExactlyAlt, ExactlyCtrl, ExactlyCtrlShift, None, Any };
 
 struct KeyChord {
     int key = 0;

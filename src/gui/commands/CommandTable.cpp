@@ -16,6 +16,10 @@ KeyChord Ctrl(int key)
 {
     return {key, KeyModifiers::ExactlyCtrl, true};
 }
+KeyChord CtrlShift(int key)
+{
+    return {key, KeyModifiers::ExactlyCtrlShift, true};
+}
 // Keys with any modifiers that go on to the focused control after their command.
 KeyChord Passed(int key)
 {
@@ -70,6 +74,12 @@ void EditorCommands::RegisterCommands()
         {EndEdit, {Alt(Qt::Key_T), Alt(Qt::Key_O)}, inEditor, [this] { this->EndEdit(); }},
         {CopyBoard, {Ctrl(Qt::Key_C)}, boardCurrent, [this] { this->CopyBoard(); }},
         {PasteBoard, {Ctrl(Qt::Key_V)}, inList, [this] { this->PasteBoard(); }},
+        // In the editor they take back the edited board's cells, in the list the package's changes.
+        {Undo, {Ctrl(Qt::Key_Z)}, [this] { return PackageShown() && document_.CanUndo(); }, [this] { document_.Undo(); }},
+        {Redo,
+         {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z)},
+         [this] { return PackageShown() && document_.CanRedo(); },
+         [this] { document_.Redo(); }},
         // The arrows select without scrolling the list; Up and Down move by a row.
         {SelectBoardBelow, {Passed(Qt::Key_Down)}, neighbour(Row), select(Row)},
         {SelectBoardAbove, {Passed(Qt::Key_Up)}, neighbour(-Row), select(-Row)},

@@ -27,8 +27,9 @@ public:
     // A double click on the list: the board under it is selected, then edited.
     void EditBoardAt(int index);
     // A press on the editor's grid: cell (x, y) takes `code`; x or y outside 1 .. 10 for a
-    // press beside the cells, which still counts as a change of the board.
-    void PaintCell(int x, int y, CellCode code);
+    // press beside the cells, which still counts as a change of the board. The cells a drag
+    // crosses continue the press's stroke, which undo takes back as one step.
+    void PaintCell(int x, int y, CellCode code, PaintStroke stroke = PaintStroke::Begin);
 
     // Loads `path` as Open package does after its dialog: the package's list on success,
     // message 4 with the reason and nothing changed on failure. True when it was loaded.

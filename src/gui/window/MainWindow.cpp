@@ -182,11 +182,14 @@ void MainWindow::ConnectViews()
     connect(editorView_, &BoardEditorView::skinPressed, this, hideMenu);
     // The left button paints with the current colour, any other empties the cell; a drag does
     // to each cell it crosses what its press did.
-    const auto paint = [this](QPoint cell, Qt::MouseButton button) {
-        commands_->PaintCell(cell.x(), cell.y(), button == Qt::LeftButton ? editorView_->CurrentColour() : EmptyCell);
+    const auto paint = [this](PaintStroke stroke) {
+        return [this, stroke](QPoint cell, Qt::MouseButton button) {
+            const CellCode code = button == Qt::LeftButton ? editorView_->CurrentColour() : EmptyCell;
+            commands_->PaintCell(cell.x(), cell.y(), code, stroke);
+        };
     };
-    connect(editorView_, &BoardEditorView::gridPressed, this, paint);
-    connect(editorView_, &BoardEditorView::gridDragged, this, paint);
+    connect(editorView_, &BoardEditorView::gridPressed, this, paint(PaintStroke::Begin));
+    connect(editorView_, &BoardEditorView::gridDragged, this, paint(PaintStroke::Continue));
     connect(editorView_, &BoardEditorView::shiftClicked, this, [this](ShiftDirection direction) {
         constexpr CommandId shifts[] = {CommandId::ShiftBoardUp, CommandId::ShiftBoardDown, CommandId::ShiftBoardLeft,
                                         CommandId::ShiftBoardRight};
