@@ -589,6 +589,18 @@ TEST(Commands, HelpAndHomePageGoToTheDesktop)
     PressKey(f.Window(), Qt::Key_F1);
     ASSERT_EQ(f.opened.size(), 4);
     EXPECT_TRUE(f.opened[3].endsWith("Pomoc/index.htm#english")) << f.opened[3].toStdString();
+    f.Window().Commands().Run(CommandId::OpenHomePage);
+
+    // Each place opened is an anchor of the help file.
+    QFile help(BRIKKO_HELP_FILE);
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QByteArray text = help.readAll();
+    for (const QString& opened : f.opened) {
+        const QUrl url(opened);
+        if (url.isLocalFile()) {
+            EXPECT_TRUE(text.contains("id=\"" + url.fragment().toUtf8() + "\"")) << opened.toStdString();
+        }
+    }
 }
 
 }  // namespace
