@@ -12,7 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick jq python3 openbox
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream shared-mime-info libglib2.0-bin
-  dpkg-dev file gzip groff-base
+  dpkg-dev file gzip groff-base lintian qt6-translations-l10n
   g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 

@@ -3,9 +3,109 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "FakeInteraction.h"
 
 namespace {
+
+// Sets an environment variable for the life of the object and puts the earlier value back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name))
+    {
+        old_ = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(CommandLayer, HelpAndHomePageOpenAtThePartOfTheInterfaceLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* help;
+        const char* about;
+    };
+    const Case cases[] = {
+        {"pl", "file:///opt/brikko/Pomoc/index.htm#polski", "file:///opt/brikko/Pomoc/index.htm#o-programie"},
+        {"ang", "file:///opt/brikko/Pomoc/index.htm#english", "file:///opt/brikko/Pomoc/index.htm#about"},
+        // A code the program does not know shows English messages, and so English help.
+        {"de", "file:///opt/brikko/Pomoc/index.htm#english", "file:///opt/brikko/Pomoc/index.htm#about"},
+    };
+    for (const Case& c : cases) {
+        CommandBench bench;
+        bench.state.programFolder = "/opt/brikko/";
+        bench.state.language = LanguageCode{c.language};
+        bench.commands.Run(CommandId::OpenHelp);
+        bench.commands.Run(CommandId::OpenHomePage);
+        ASSERT_EQ(bench.user.opened.size(), 2u) << c.language;
+        EXPECT_EQ(bench.user.opened[0].toString(), c.help) << c.language;
+        EXPECT_EQ(bench.user.opened[1].toString(), c.about) << c.language << ": without an address, the about section";
+    }
+}
+
+TEST(CommandLayer, FirstSaveProposesThePackageNameInTheDocumentsFolder)
+{
+    QTemporaryDir home;
+    const ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    const QString documents = QDir(home.path()).filePath("Documents");
+    const std::string longName(4096, 'n');
+    struct Case {
+        const char* why;
+        std::string name;  // code page 1250
+        bool documentsExist;
+        const char* language;
+        QString proposed;  // under the home folder
+    };
+    const Case cases[] = {
+        {"a plain name", "Moje plansze", true, "pl", "Documents/Moje plansze.dat"},
+        {"no documents folder: the home folder", "Moje plansze", false, "pl", "Moje plansze.dat"},
+        {"Polish letters", "\xA3\xB9ka", true, "pl", QString::fromUtf8("Documents/Łąka.dat")},
+        {"characters no file name holds", "a/b: c?*", true, "pl", "Documents/a_b_ c__.dat"},
+        {"a name with the suffix already", "Levels.DAT", true, "ang", "Documents/Levels.dat"},
+        {"an empty name, Polish", "", true, "pl", "Documents/zestaw.dat"},
+        {"dots only, English", " .. ", true, "ang", "Documents/package.dat"},
+        {"a name of 4096 characters fits a file name", longName, true, "pl", "Documents/" + QString(251, 'n') + ".dat"},
+    };
+    for (const Case& c : cases) {
+        if (c.documentsExist)
+            QDir().mkpath(documents);
+        else
+            QDir(documents).removeRecursively();
+        CommandBench bench;
+        bench.state.language = LanguageCode{c.language};
+        bench.user.infos.push_back(PackageInfo{c.name, "Autor", "Plansza"});
+        bench.commands.Run(CommandId::NewPackage);
+        ASSERT_EQ(bench.state.viewMode, ViewMode::BoardEditor) << c.why;
+        bench.commands.Run(CommandId::SavePackage);
+        EXPECT_EQ(bench.user.proposedSave, QDir(home.path()).filePath(c.proposed)) << c.why;
+    }
+}
+
+TEST(CommandLayer, SaveAsProposesThePackagesOwnFile)
+{
+    CommandBench bench;
+    bench.OpenList(1);
+    bench.document.MarkSaved("/data/packages/levels.dat");
+    bench.commands.Run(CommandId::SavePackageAs);
+    EXPECT_EQ(bench.user.proposedSave, "/data/packages/levels.dat");
+}
 
 TEST(CommandLayer, HelpOrHomePageTheDesktopCannotShowSaysWhereTheyAre)
 {
@@ -17,7 +117,7 @@ TEST(CommandLayer, HelpOrHomePageTheDesktopCannotShowSaysWhereTheyAre)
     EXPECT_EQ(bench.user.lastDetail, "/opt/brikko/Pomoc/index.htm");
     bench.commands.Run(CommandId::OpenHomePage);
     EXPECT_EQ(bench.user.asked.size(), 2u);
-    EXPECT_EQ(bench.user.lastDetail, "/opt/brikko/Pomoc/index.htm") << "the help's about section stands in";
+    EXPECT_EQ(bench.user.lastDetail, "/opt/brikko/Pomoc/index.htm") << "the help's about section stands in, named by its file";
 
     bench.user.desktopShows = true;
     bench.user.asked.clear();

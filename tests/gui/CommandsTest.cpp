@@ -639,9 +639,27 @@ TEST(Commands, HelpAndHomePageGoToTheDesktop)
     QTest::mouseClick(Child(f.Window(), "LHelp"), Qt::LeftButton);
     f.Window().Commands().Run(CommandId::OpenHomePage);
     ASSERT_EQ(f.opened.size(), 3);
-    EXPECT_TRUE(f.opened[0].endsWith("Pomoc/index.htm"));
+    EXPECT_TRUE(f.opened[0].endsWith("Pomoc/index.htm#polski")) << f.opened[0].toStdString();
     EXPECT_EQ(f.opened[1], f.opened[0]);
     EXPECT_TRUE(f.opened[2].startsWith("file:") || f.opened[2].startsWith("http"));
+
+    // After Help › english, the help opens at its English part.
+    f.Window().Commands().Run(CommandId::UseEnglish);
+    PressKey(f.Window(), Qt::Key_F1);
+    ASSERT_EQ(f.opened.size(), 4);
+    EXPECT_TRUE(f.opened[3].endsWith("Pomoc/index.htm#english")) << f.opened[3].toStdString();
+    f.Window().Commands().Run(CommandId::OpenHomePage);
+
+    // Each place opened is an anchor of the help file.
+    QFile help(BRIKKO_HELP_FILE);
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QByteArray text = help.readAll();
+    for (const QString& opened : f.opened) {
+        const QUrl url(opened);
+        if (url.isLocalFile()) {
+            EXPECT_TRUE(text.contains("id=\"" + url.fragment().toUtf8() + "\"")) << opened.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct ScriptedUser : UserInteraction {
     std::vector<Message> asked;  // questions and messages, in order
     QString lastDetail;
     QString proposedName;
+    QString proposedSave;  // what the last save dialog proposed
     std::vector<QUrl> opened;
 
     Answer Ask(Message message, MessageIcon) override
@@ -32,7 +33,11 @@ struct ScriptedUser : UserInteraction {
         lastDetail = detail;
     }
     QString ChooseFileToOpen(const QString&) override { return Take(files, QString()); }
-    QString ChooseFileToSave(const QString&) override { return Take(files, QString()); }
+    QString ChooseFileToSave(const QString& proposed) override
+    {
+        proposedSave = proposed;
+        return Take(files, QString());
+    }
     std::optional<std::string> AskBoardName(const QString& proposed) override
     {
         proposedName = proposed;

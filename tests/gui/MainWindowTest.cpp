@@ -3,6 +3,11 @@
 #include <memory>
 
 #include <QCursor>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -265,6 +270,49 @@ TEST(MainWindow, ApplyingALanguageSetsHintsOverlaysAndDialogTitles)
         EXPECT_EQ(window.OpenDialogSetup().Title(), step.openTitle) << step.language;
         EXPECT_EQ(window.SaveDialogSetup().Title(), step.saveTitle) << step.language;
     }
+}
+
+// Qt's own dialogs speak the interface language, and the save dialog proposes the name it is
+// given: what the user sees of the file dialog, read from the real one.
+TEST(MainWindow, QtsFileDialogSpeaksTheInterfaceLanguageAndProposesTheGivenName)
+{
+    ShownWindow shown;
+    MainWindow& window = *shown.window;
+    QTemporaryDir folder;
+    const QString proposed = QDir(folder.path()).filePath(QString::fromUtf8("Łąka.dat"));
+    struct Expected {
+        const char* language;
+        QString lookIn;
+        QString cancel;
+    };
+    const Expected steps[] = {
+        {"pl", "Szukaj w:", "Anuluj"},
+        {"ang", "Look in:", "Cancel"},
+        {"pl", "Szukaj w:", "Anuluj"},
+    };
+    for (const Expected& step : steps) {
+        window.State().language.value = step.language;
+        window.ApplyLanguage();
+        QString lookIn, cancel, fileName, folderShown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            lookIn = Child<QLabel>(*dialog, "lookInLabel")->text();
+            cancel = Child<QDialogButtonBox>(*dialog, "buttonBox")->button(QDialogButtonBox::Cancel)->text();
+            fileName = Child<QLineEdit>(*dialog, "fileNameEdit")->text();
+            folderShown = dialog->directory().path();
+            dialog->reject();
+        });
+        const QString chosen = SystemDesktopServices().chooseFileToSave({&window, "Zapis", proposed});
+        EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_EQ(lookIn, step.lookIn) << step.language;
+        EXPECT_EQ(cancel.remove(u'&'), step.cancel) << step.language;
+        EXPECT_EQ(fileName, QString::fromUtf8("Łąka.dat")) << step.language;
+        EXPECT_EQ(folderShown, folder.path()) << step.language;
+    }
+    // The translation goes with the window.
+    shown.window.reset();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 TEST(MainWindow, AnUnknownStoredLanguageKeepsTheDesignTimeState)

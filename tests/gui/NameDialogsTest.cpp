@@ -209,6 +209,7 @@ TEST_F(NameDialogs, AboutBoxClosesOnEscapeOrItsSpotAndGivesBackTheHiddenPanel)
             [&](QWidget& shown) {
                 EXPECT_EQ(shown.pos(), QPoint(387, 193));
                 EXPECT_EQ(Child<ImageControl>(shown, "ImAbout")->Picture(), ReadResourceImage(u"aboutang"));
+                EXPECT_TRUE(Child<QLabel>(shown, "LLicencja")->text().startsWith("Free software under the MIT licence."));
                 SendSteps(shown, "Enter T Left");
                 EXPECT_TRUE(shown.isVisible()) << "other keys do nothing";
                 EXPECT_FALSE(panel.isVisible());
@@ -219,8 +220,13 @@ TEST_F(NameDialogs, AboutBoxClosesOnEscapeOrItsSpotAndGivesBackTheHiddenPanel)
         EXPECT_FALSE(stayedOpen) << close;
         EXPECT_TRUE(panel.isVisible()) << close;
     }
-    // With no view shown there is no panel to give back.
-    WhenModalShows([](QWidget& shown) { SendSteps(shown, "Esc"); });
+    // With no view shown there is no panel to give back. The licence follows the language.
+    language.value = "pl";
+    WhenModalShows([](QWidget& shown) {
+        EXPECT_EQ(Child<QLabel>(shown, "LLicencja")->text(),
+                  QString::fromUtf8("Wolne oprogramowanie na licencji MIT.\n© The Brikko editor authors"));
+        SendSteps(shown, "Esc");
+    });
     about.ShowAbout(nullptr);
 }
 

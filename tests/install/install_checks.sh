@@ -31,6 +31,8 @@ installed_files=(
   share/man/man1/brikko-editor.1.gz
   share/man/man1/brikko-pack.1.gz
   share/bash-completion/completions/brikko-pack
+  share/doc/brikko/copyright
+  share/doc/brikko/changelog.gz
 )
 for size in "${icon_sizes[@]}"; do
   installed_files+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -226,7 +228,16 @@ deb)  # ARG: cpack, the build folder
   depends=$(dpkg-deb -f "${debs[0]}" Depends)
   grep -q 'libqt6gui6' <<<"$depends" || fail "the dependencies were not read from the binaries: '$depends'"
   grep -q 'qt6-qpa-plugins' <<<"$depends" || fail "the package does not depend on Qt's display plugins: '$depends'"
-  echo "PASS: $(basename "${debs[0]}") holds every installed file; Depends: $depends"
+  section=$(dpkg-deb -f "${debs[0]}" Section)
+  [[ "$section" == editors ]] || fail "the package is in section '$section', not editors"
+  # Debian's own check of the package: no error may be left; what else it notes is shown.
+  need lintian lintian
+  lintian --fail-on error --display-info "${debs[0]}" >"$work/lintian.log" 2>&1 || {
+    cat "$work/lintian.log" >&2
+    fail "lintian reports errors in $(basename "${debs[0]}")"
+  }
+  grep -v '^running with root privileges' "$work/lintian.log" || true
+  echo "PASS: $(basename "${debs[0]}") holds every installed file and passes lintian; Depends: $depends"
   ;;
 
 *)

@@ -66,14 +66,23 @@ void RequireValid(const char* name, const BoardCells& cells, bool valid)
                                  + " by the colour rules");
 }
 
-// Text of a label with an "&" accelerator, drawn as the program's labels draw it.
+// The font the program's labels use (the narrow face the skin font maps to first).
+QFont LabelFont()
+{
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    font.setPixelSize(11);
+    return font;
+}
+
+// Text of a label with an "&" accelerator, drawn as the program's labels draw it: in their
+// font and within their box, so that a shortcut lies inside the panel as on screen.
 void DrawCaption(QPainter& painter, L::Rect where, const char* caption, const QColor& colour = Qt::black)
 {
     QString text = QString::fromUtf8(caption);
     const int mark = text.indexOf(u'&');
     if (mark >= 0)
         text.remove(mark, 1);
-    DrawText(painter, QRect(where.x, where.y, where.w + 40, where.h), text, Font(11), colour, Qt::AlignLeft | Qt::AlignVCenter,
+    DrawText(painter, QRect(where.x, where.y, where.w, where.h), text, LabelFont(), colour, Qt::AlignLeft | Qt::AlignVCenter,
              mark);
 }
 

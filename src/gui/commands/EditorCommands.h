@@ -50,7 +50,7 @@ private:
     void NewPackage();
     void OpenPackage();
     bool SavePackageTo(const std::filesystem::path& path);
-    QString SaveFolder() const;
+    QString ProposedSavePath() const;
     void EditPackageInfo();
     void QuitProgram();
     void OpenHelp();

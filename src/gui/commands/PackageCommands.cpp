@@ -2,11 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "core/packagefile/PackageFile.h"
 #include "gui/commands/EditorCommands.h"
 #include "gui/commands/FailureReason.h"
+#include "gui/commands/HelpAddress.h"
+#include "gui/commands/SaveFileName.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ QString WithPackageSuffix(const QString& path)
 std::filesystem::path ToPath(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
-}
-
-QUrl HelpFile(const std::string& programFolder)
-{
-    return QUrl::fromLocalFile(QString::fromStdString(programFolder) + "Pomoc/index.htm");
 }
 
 }  // namespace
@@ -94,17 +90,17 @@ bool EditorCommands::SavePackageAs()
 {
     if (!PackageShown())
         return false;
-    const QString path = user_.ChooseFileToSave(SaveFolder());
+    const QString path = user_.ChooseFileToSave(ProposedSavePath());
     return !path.isEmpty() && SavePackageTo(ToPath(WithPackageSuffix(path)));
 }
 
-// Beside the package's file, or in the user's documents for a new package: the program's
-// folder may be read-only once installed.
-QString EditorCommands::SaveFolder() const
+// The package's own file, or for a new package a file named after it in the user's documents
+// (never the program's folder, which may be read-only once installed).
+QString EditorCommands::ProposedSavePath() const
 {
     if (!document_.FilePath().empty())
-        return PathForDisplay(document_.FilePath().parent_path());
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return PathForDisplay(document_.FilePath());
+    return QDir(NewPackageFolder()).filePath(PackageFileName(document_.Contents().name, state_.language));
 }
 
 // A failed save leaves the earlier file as it was and both flags set, so that nothing that
@@ -145,7 +141,7 @@ void EditorCommands::QuitProgram()
 // happening at all.
 void EditorCommands::OpenHelp()
 {
-    const QUrl help = HelpFile(state_.programFolder);
+    const QUrl help = HelpAddress(state_.programFolder, state_.language, HelpSection::Contents);
     if (!user_.OpenUrl(help))
         user_.Tell(Message::HelpCannotBeShown, MessageIcon::Information, QDir::toNativeSeparators(help.toLocalFile()));
 }
@@ -153,10 +149,8 @@ void EditorCommands::OpenHelp()
 void EditorCommands::OpenHomePage()
 {
     QUrl address(QString::fromUtf8(HomePageAddress));
-    if (address.isEmpty()) {
-        address = HelpFile(state_.programFolder);
-        address.setFragment("about");
-    }
+    if (address.isEmpty())
+        address = HelpAddress(state_.programFolder, state_.language, HelpSection::About);
     if (user_.OpenUrl(address))
         return;
     if (address.isLocalFile())

@@ -30,9 +30,10 @@ public:
     // A message with a Close button; `detail`, when given, is a line of its own below it.
     virtual void Tell(Message message, MessageIcon icon, const QString& detail = {}) = 0;
 
-    // The chosen file, or an empty text when the dialog was cancelled.
+    // The chosen file, or an empty text when the dialog was cancelled. The open dialog starts
+    // in `folder`; the save dialog proposes the file `proposed` (its folder and its name).
     virtual QString ChooseFileToOpen(const QString& folder) = 0;
-    virtual QString ChooseFileToSave(const QString& folder) = 0;
+    virtual QString ChooseFileToSave(const QString& proposed) = 0;
 
     // The name entered, starting from `proposed`; nothing when cancelled.
     virtual std::optional<std::string> AskBoardName(const QString& proposed) = 0;

@@ -1,9 +1,15 @@
 #pragma once
-// The about box: one picture in the current language, closed by Escape or its close spot.
+// The about box: one picture in the current language with the licence below its description,
+// closed by Escape or its close spot.
 
 #include "gui/dialogs/SkinnedDialog.h"
 
 #include "core/text/Texts.h"
+
+class QLabel;
+
+// Who holds the copyright of the program, as the licence names them.
+inline constexpr const char* CopyrightHolder = "The Brikko editor authors";
 
 class AboutBox : public SkinnedDialog {
     Q_OBJECT
@@ -20,4 +26,5 @@ protected:
 
 private:
     const LanguageCode& language_;
+    QLabel* licence_ = nullptr;
 };

@@ -12,7 +12,7 @@ class QWidget;
 struct FileDialogRequest {
     QWidget* parent = nullptr;
     QString title;
-    QString folder;  // where the dialog starts
+    QString folder;  // where the dialog starts; for a save, with the proposed file's name
 };
 
 struct DesktopServices {

@@ -246,6 +246,7 @@ void MainWindow::FormShow()
 void MainWindow::ApplyLanguage()
 {
     ::ApplyLanguage(state_.language, CaptionForms{this, dropDownMenu_.get()});
+    qtTranslation_.Use(state_.language);
     editorView_->RefreshCaptions();
     listView_->RefreshCaptions();
 }

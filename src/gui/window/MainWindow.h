@@ -20,6 +20,7 @@
 #include "gui/commands/EditorScreen.h"
 #include "gui/widgets/CursorDrag.h"
 #include "gui/window/DesktopServices.h"
+#include "gui/window/QtTranslation.h"
 
 class AboutBox;
 class BoardEditorView;
@@ -113,6 +114,8 @@ private:
     std::unique_ptr<DocumentSignals> documentSignals_;
     RandomSource random_;
     DesktopServices desktop_ = SystemDesktopServices();
+    // Qt's own dialogs follow the interface language.
+    QtTranslation qtTranslation_;
     bool shownOnce_ = false;
     std::filesystem::path packageToOpenAtStart_;
     bool quitting_ = false;

@@ -52,9 +52,9 @@ QString WindowInteraction::ChooseFileToOpen(const QString& folder)
     return windows_.desktop->chooseFileToOpen({windows_.mainWindow, windows_.openDialog->Title(), folder});
 }
 
-QString WindowInteraction::ChooseFileToSave(const QString& folder)
+QString WindowInteraction::ChooseFileToSave(const QString& proposed)
 {
-    return windows_.desktop->chooseFileToSave({windows_.mainWindow, windows_.saveDialog->Title(), folder});
+    return windows_.desktop->chooseFileToSave({windows_.mainWindow, windows_.saveDialog->Title(), proposed});
 }
 
 std::optional<std::string> WindowInteraction::AskBoardName(const QString& proposed)

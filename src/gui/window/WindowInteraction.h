@@ -29,7 +29,7 @@ public:
     Answer Ask(Message message, MessageIcon icon) override;
     void Tell(Message message, MessageIcon icon, const QString& detail) override;
     QString ChooseFileToOpen(const QString& folder) override;
-    QString ChooseFileToSave(const QString& folder) override;
+    QString ChooseFileToSave(const QString& proposed) override;
     std::optional<std::string> AskBoardName(const QString& proposed) override;
     std::optional<PackageInfo> AskNewPackageInfo() override;
     std::optional<PackageInfo> AskPackageInfo(const PackageInfo& current) override;
