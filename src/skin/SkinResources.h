@@ -24,7 +24,7 @@ private:
 // ImageDecodeError when the stored picture is damaged.
 QImage ReadResourceImage(QStringView name);
 
-// A picture that goes with a window layout: "tlo", "listaplansz", "edycjabrikka", the English
+// A picture that goes with a window layout: "tlo", the start screens "startpol", "startang", "listaplansz", "edycjabrikka", the English
 // overlays "menu", "package", "edycjaplanszy", "klocki", the drop-downs "menuplik", "menupomoc".
 QImage LoadLayoutImage(QStringView name);
 

@@ -31,6 +31,8 @@ constexpr std::array Catalog{
     // dialogs
     SkinResourceEntry{"nowyzestawpol", 385, 250, Picture},
     SkinResourceEntry{"nowyzestawang", 385, 250, Picture},
+    SkinResourceEntry{"infozestawpol", 385, 250, Picture},
+    SkinResourceEntry{"infozestawang", 385, 250, Picture},
     SkinResourceEntry{"nowaplanszapol", 385, 145, Picture},
     SkinResourceEntry{"nowaplanszaang", 385, 145, Picture},
     SkinResourceEntry{"aboutpol", 304, 263, Picture},
@@ -41,6 +43,8 @@ constexpr std::array Catalog{
     SkinResourceEntry{"but12", 144, 12, Picture},
     // main window and its pages
     SkinResourceEntry{"tlo", 850, 600, LayoutPicture},
+    SkinResourceEntry{"startpol", 800, 513, LayoutPicture},
+    SkinResourceEntry{"startang", 800, 513, LayoutPicture},
     SkinResourceEntry{"listaplansz", 800, 513, LayoutPicture},
     SkinResourceEntry{"edycjabrikka", 800, 513, LayoutPicture},
     SkinResourceEntry{"menu", 112, 18, LayoutPicture},

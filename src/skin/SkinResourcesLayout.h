@@ -34,6 +34,10 @@ inline constexpr Rect MenuPomocTitle{103, 34, 49, 16};
 inline constexpr Rect MenuOverlay{48, 31, 112, 18};  // where the English "menu" picture lies
 inline constexpr Rect ViewArea{23, 62, 800, 513};  // where the two pages lie
 
+// ---- start screens "startpol" / "startang" (800 x 513), laid over the view area while no
+// package is open: the buttons that run New package, Open package and Help
+inline constexpr std::array<Rect, 3> StartButtons{{{175, 248, 172, 22}, {175, 292, 172, 22}, {175, 336, 172, 22}}};
+
 // ---- English menu-title overlay "menu" (112 x 18), positions inside it
 inline constexpr Rect MenuFileTitle{5, 2, 45, 16};
 inline constexpr Rect MenuHelpTitle{62, 2, 49, 16};
@@ -94,17 +98,18 @@ inline constexpr Rect BoxNo{156, 116, 88, 26};
 inline constexpr Rect BoxCancel{248, 116, 88, 26};
 inline constexpr Rect BoxClose{190, 116, 88, 26};
 
-// ---- package dialog "nowyzestawpol" / "nowyzestawang" (385 x 250)
+// ---- package dialog "nowyzestawpol" / "nowyzestawang" (385 x 250); for the package info, without
+// the board-name field, "infozestawpol" / "infozestawang"
 inline constexpr Rect PackageNameField{64, 56, 256, 14};
 inline constexpr Rect PackageAuthorField{64, 112, 256, 14};
-inline constexpr Rect PackageBoardField{63, 168, 256, 14};
+inline constexpr Rect PackageBoardField{64, 168, 256, 14};
 inline constexpr Rect PackageOk{247, 212, 89, 17};
-inline constexpr Rect PackageCancel{133, 212, 58, 17};
+inline constexpr Rect PackageCancel{151, 212, 89, 17};
 
 // ---- board-name dialog "nowaplanszapol" / "nowaplanszaang" (385 x 145)
 inline constexpr Rect BoardNameField{63, 58, 256, 14};
 inline constexpr Rect BoardNameOk{247, 106, 89, 17};
-inline constexpr Rect BoardNameCancel{134, 106, 58, 17};
+inline constexpr Rect BoardNameCancel{151, 106, 89, 17};
 
 // ---- about box "aboutpol" / "aboutang" (304 x 263)
 inline constexpr Rect AboutClose{202, 220, 65, 17};

@@ -262,6 +262,36 @@ TEST_F(ListTest, ARenameDrawsTheNewNameInRed)
     EXPECT_EQ(CountPixels(after, NameBand(1), false), 0);
 }
 
+// A name wider than its slot is shortened with an ellipsis: every name's pixels stay inside
+// its own slot, whatever its neighbours' names, and a short name is drawn whole.
+TEST_F(ListTest, LongNamesAreShortenedToTheirSlot)
+{
+    Open(4, 1);
+    const std::string wide(80, 'W');
+    for (int i : {0, 1, 2})
+        document.RenameBoard(i, wide);
+    document.RenameBoard(3, "B");
+    const QImage list = view.RenderedList();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        QRect ink;
+        const QRect band = NameBand(i).adjusted(0, 0, 2 * 140, 0).intersected(list.rect());
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                if (!IsWhite(list.pixel(x, y)) && (x - 2) / 140 == G::Column(i))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        const int slotLeft = G::Column(i) * 140 + 2;
+        EXPECT_GE(ink.left(), slotLeft + 1);
+        EXPECT_LE(ink.right(), slotLeft + 140 - 2);
+    }
+    // Nothing at the borders between the slots of the row of long names.
+    const QRect row0 = NameBand(0).adjusted(0, 0, 3 * 140, 0).intersected(list.rect());
+    for (int border : {142, 282})
+        for (int y = row0.top(); y <= row0.bottom(); ++y)
+            EXPECT_TRUE(IsWhite(list.pixel(border, y)) && IsWhite(list.pixel(border - 1, y))) << border << "," << y;
+}
+
 TEST_F(ListTest, TheWheelScrollsOneRowPerStep)
 {
     Open(30, 0);  // ten rows: positions 0 .. 8

@@ -398,4 +398,26 @@ TEST(MainWindow, SwitchingLanguageRewritesBothCaptionsWithTheSameNames)
     EXPECT_EQ(Child<HotspotLabel>(window, "LEdytujPlansze")->Caption(), QString::fromUtf8("&Edytuj planszę"));
 }
 
+// Long names in both views' captions are shortened to their labels, the author too, and the
+// labels' texts still name the package and the author.
+TEST(MainWindow, LongNamesInTheCaptionsAreShortenedToTheirLabels)
+{
+    ShownWindow shown;
+    MainWindow& window = *shown.window;
+    const std::string wide(200, 'M');
+    const QString path = QDir(shown.config.path()).filePath("long.dat");
+    ASSERT_TRUE(SavePackageFile(path.toStdString(), Package{wide, wide, {Board{wide, CellsOfOneRow()}}}).ok);
+    ASSERT_TRUE(window.Commands().OpenPackageFile(path.toStdString()));
+    window.Commands().Run(CommandId::UseEnglish);
+    window.Commands().Run(CommandId::EditBoard);
+    for (const char* name : {"LNazwaZestawuLista", "LNazwaZestawu", "LNazwaPlanszy"}) {
+        auto* label = Child<HotspotLabel>(window, name);
+        const QString caption = label->Caption();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(caption), label->width()) << name;
+        EXPECT_TRUE(caption.contains(QChar(0x2026))) << name;
+        EXPECT_EQ(caption.startsWith("Package name: M"), std::string(name) != "LNazwaPlanszy") << name;
+        EXPECT_EQ(caption.contains("   Author: M"), std::string(name) != "LNazwaPlanszy") << name;
+    }
+}
+
 }  // namespace

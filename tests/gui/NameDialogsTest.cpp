@@ -115,17 +115,17 @@ TEST_F(NameDialogs, PackageDialogRefusesEmptyFieldsFirstThenUnsupportedCharacter
     EXPECT_EQ(lastAuthor, "\xA3ukasz") << "names are kept in code page 1250";
 }
 
-TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithTheBoardNameGreyed)
+TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithoutABoardNameField)
 {
     language.value = "pl";
     PackageDialogEntry shown{"Pack", "Me", ""};  // a package without boards
     PackageDialog dialog(&mainWindow, language, messageBox);
     WhenModalShows([&](QWidget& shown) {
-        EXPECT_EQ(Child<ImageControl>(shown, "ImNowyZestaw")->Picture(), ReadResourceImage(u"nowyzestawpol"));
+        EXPECT_EQ(Child<ImageControl>(shown, "ImNowyZestaw")->Picture(), ReadResourceImage(u"infozestawpol"));
         auto* name = Child<QLineEdit>(shown, "ENazwaZestawu");
         EXPECT_EQ(name->text(), "Pack");
         EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
-        EXPECT_FALSE(Child(shown, "ENazwaPlanszy")->isEnabled());
+        EXPECT_FALSE(Child(shown, "ENazwaPlanszy")->isVisible()) << "the package info has no board name";
         EXPECT_TRUE(name->hasFocus());
         QTest::keyClick(name, Qt::Key_Tab);
         EXPECT_TRUE(name->hasFocus()) << "Tab does not move between the fields";
@@ -141,12 +141,45 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithTheBoardNameGreyed)
 
     shown.boardName = "First";
     WhenModalShows([&](QWidget& shown) {
-        EXPECT_EQ(Child<QLineEdit>(shown, "ENazwaPlanszy")->text(), "First");
+        EXPECT_FALSE(Child(shown, "ENazwaPlanszy")->isVisible());
         Child<QLineEdit>(shown, "EAutor")->clear();
         EXPECT_EQ(EnterShowsWarning(Child<QLineEdit>(shown, "ENazwaZestawu")), QString::fromUtf8("\nWprowadź konieczne dane."));
         SendSteps(shown, "click:LCancel");
     });
     EXPECT_FALSE(dialog.ShowPackageDialog(PackageDialogMode::EditInfo, shown));
+
+    // A new package asks for its first board again, on the face that has the field.
+    WhenModalShows([&](QWidget& shown) {
+        EXPECT_EQ(Child<ImageControl>(shown, "ImNowyZestaw")->Picture(), ReadResourceImage(u"nowyzestawpol"));
+        EXPECT_TRUE(Child(shown, "ENazwaPlanszy")->isVisible());
+        SendSteps(shown, "Esc");
+    });
+    EXPECT_FALSE(dialog.ShowPackageDialog(PackageDialogMode::NewPackage));
+}
+
+// The fields of a dialog line up in one column of one width, and its OK and Cancel are one
+// pair of buttons: the spots the clicks land on, as the faces draw them.
+TEST_F(NameDialogs, FieldsShareOneColumnAndOkAndCancelOneSize)
+{
+    PackageDialog package(&mainWindow, language, messageBox);
+    BoardNameDialog board(&mainWindow, language, messageBox);
+    const struct {
+        QWidget* dialog;
+        std::vector<const char*> fields;
+    } dialogs[] = {{&package, {"ENazwaZestawu", "EAutor", "ENazwaPlanszy"}}, {&board, {"ENazwaPlanszy"}}};
+    for (const auto& d : dialogs) {
+        const QRect first = Child(*d.dialog, d.fields.front())->geometry();
+        for (const char* name : d.fields) {
+            const QRect field = Child(*d.dialog, name)->geometry();
+            EXPECT_EQ(field.left(), first.left()) << name;
+            EXPECT_EQ(field.width(), first.width()) << name;
+        }
+        const QRect ok = Child(*d.dialog, "LOk")->geometry();
+        const QRect cancel = Child(*d.dialog, "LCancel")->geometry();
+        EXPECT_EQ(ok.size(), cancel.size()) << d.dialog->objectName().toStdString();
+        EXPECT_EQ(ok.top(), cancel.top());
+        EXPECT_LT(cancel.right(), ok.left()) << "Cancel lies left of OK, apart from it";
+    }
 }
 
 TEST_F(NameDialogs, BoardNameDialogShowsTheProposedNameSelectedAndRefusesEmptyOrUnsupportedNames)

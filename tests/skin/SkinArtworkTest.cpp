@@ -116,18 +116,48 @@ TEST(SkinArtwork, ArrowsLieInsideTheirHotspots)
         ExpectInkInside(list, spot);
 }
 
-TEST(SkinArtwork, DialogButtonsLieUnderTheirHotspots)
+TEST(SkinArtwork, DialogButtonsLieUnderTheirHotspotsAndOkAndCancelLookAlike)
 {
+    // The face of a button at its left end, clear of its word.
+    const auto buttonFace = [](const QImage& face, L::Rect button) { return face.pixel(button.x + 5, button.y + button.h / 2); };
     for (const char* language : {"pol", "ang"}) {
         SCOPED_TRACE(language);
-        const QImage package = ReadResourceImage(QStringLiteral("nowyzestaw") + QLatin1StringView(language));
-        ExpectInkInside(package, {"package OK", L::PackageOk}, 200);
-        ExpectInkInside(package, {"package Cancel", L::PackageCancel}, 200);
+        for (const char* name : {"nowyzestaw", "infozestaw"}) {
+            SCOPED_TRACE(name);
+            const QImage package = ReadResourceImage(QLatin1StringView(name) + QLatin1StringView(language));
+            ExpectInkInside(package, {"package OK", L::PackageOk}, 200);
+            ExpectInkInside(package, {"package Cancel", L::PackageCancel}, 200);
+            EXPECT_LE(ColourDistance(buttonFace(package, L::PackageOk), buttonFace(package, L::PackageCancel)), 8);
+        }
         const QImage board = ReadResourceImage(QStringLiteral("nowaplansza") + QLatin1StringView(language));
         ExpectInkInside(board, {"board-name OK", L::BoardNameOk}, 200);
         ExpectInkInside(board, {"board-name Cancel", L::BoardNameCancel}, 200);
+        EXPECT_LE(ColourDistance(buttonFace(board, L::BoardNameOk), buttonFace(board, L::BoardNameCancel)), 8);
         const QImage about = ReadResourceImage(QStringLiteral("about") + QLatin1StringView(language));
         ExpectInkInside(about, {"about close", L::AboutClose}, 200);
+    }
+}
+
+// The package-info face has no board-name field nor its label: that dialog hides the field.
+TEST(SkinArtwork, ThePackageInfoFaceHasNoBoardNameField)
+{
+    for (const char* language : {"pol", "ang"}) {
+        SCOPED_TRACE(language);
+        const QImage full = ReadResourceImage(QStringLiteral("nowyzestaw") + QLatin1StringView(language));
+        const QImage info = ReadResourceImage(QStringLiteral("infozestaw") + QLatin1StringView(language));
+        const QRect board = ToQRect(L::PackageBoardField).adjusted(-4, -24, 4, 4);
+        EXPECT_EQ(FindInk(info, board, 8).count, 0) << "no field nor label where the board name was";
+        EXPECT_GT(FindInk(full, board, 8).count, 100);
+    }
+}
+
+// The start screens draw a button under each hotspot the main window lays over them.
+TEST(SkinArtwork, StartScreenButtonsLieUnderTheirHotspots)
+{
+    for (const auto* name : {u"startpol", u"startang"}) {
+        const QImage start = LoadLayoutImage(name);
+        for (const L::Rect button : L::StartButtons)
+            ExpectInkInside(start, {"start button", button}, 100);
     }
 }
 

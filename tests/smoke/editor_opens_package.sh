@@ -13,24 +13,6 @@ start_display
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
 mkdir -p "$HOME"
 
-# settled_shot FILE: the main window once two screenshots in a row agree and it is not blank.
-settled_shot() {
-  local file=$1 previous="$work/previous.png"
-  shot "$previous"
-  for _ in $(seq 50); do
-    sleep 0.1
-    shot "$file"
-    if [[ $(convert "$file" -format '%k' info:) -gt 4 ]] &&
-       [[ $(compare -metric AE "$file" "$previous" null: 2>&1 || true) == 0 ]]; then
-      return 0
-    fi
-    cp "$file" "$previous"
-  done
-  fail "the window did not settle"
-}
-# The view area (800 x 513 at 23, 62) of a screenshot.
-view_area() { convert "$1" -crop 800x513+23+62 +repage "$2"; }
-
 start_editor
 at "screenshot of the start screen"
 settled_shot "$work/start.png"

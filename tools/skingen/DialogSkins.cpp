@@ -1,5 +1,7 @@
 // The faces of the package dialog, the board-name dialog and the about box, in both languages.
 
+#include <stdexcept>
+
 #include "SkinGroups.h"
 #include "Tiles.h"
 
@@ -27,19 +29,25 @@ void DrawField(QPainter& painter, L::Rect field, const QString& label)
     DrawFieldWell(painter, ToQRect(field));
 }
 
+// OK and Cancel are one pair: the same size and the same look, neither made to stand out.
 void DrawOkCancel(QPainter& painter, L::Rect ok, L::Rect cancel, Lang lang)
 {
-    DrawButton(painter, ToQRect(ok), QStringLiteral("OK"), true, -1, 11);
+    if (ok.w != cancel.w || ok.h != cancel.h || ok.y != cancel.y)
+        throw std::runtime_error("OK and Cancel differ in size or height");
+    DrawButton(painter, ToQRect(ok), QStringLiteral("OK"), false, -1, 11);
     DrawButton(painter, ToQRect(cancel), Word(lang, "Anuluj", "Cancel"), false, -1, 11);
 }
 
-QImage RenderPackageDialog(Lang lang)
+// The new-package face asks for the first board's name too; the package-info face only edits
+// the name and author, so it has no board-name field at all.
+QImage RenderPackageDialog(Lang lang, bool withBoardName)
 {
     QImage face = NewDialog(385, 250, Word(lang, "Dane zestawu", "Package details"));
     QPainter painter(&face);
     DrawField(painter, L::PackageNameField, Word(lang, "Nazwa zestawu", "Package name"));
     DrawField(painter, L::PackageAuthorField, Word(lang, "Autor", "Author"));
-    DrawField(painter, L::PackageBoardField, Word(lang, "Nazwa planszy", "Board name"));
+    if (withBoardName)
+        DrawField(painter, L::PackageBoardField, Word(lang, "Nazwa planszy", "Board name"));
     DrawSeparator(painter, 12, 372, 198);
     DrawOkCancel(painter, L::PackageOk, L::PackageCancel, lang);
     return face;
@@ -83,8 +91,10 @@ QImage RenderAbout(Lang lang)
 
 void WriteDialogPictures(const SkinWriter& out)
 {
-    out.Jpeg(QStringLiteral("skin/nowyzestawpol.jpg"), RenderPackageDialog(Lang::Polish));
-    out.Jpeg(QStringLiteral("skin/nowyzestawang.jpg"), RenderPackageDialog(Lang::English));
+    out.Jpeg(QStringLiteral("skin/nowyzestawpol.jpg"), RenderPackageDialog(Lang::Polish, true));
+    out.Jpeg(QStringLiteral("skin/nowyzestawang.jpg"), RenderPackageDialog(Lang::English, true));
+    out.Jpeg(QStringLiteral("skin/infozestawpol.jpg"), RenderPackageDialog(Lang::Polish, false));
+    out.Jpeg(QStringLiteral("skin/infozestawang.jpg"), RenderPackageDialog(Lang::English, false));
     out.Jpeg(QStringLiteral("skin/nowaplanszapol.jpg"), RenderBoardNameDialog(Lang::Polish));
     out.Jpeg(QStringLiteral("skin/nowaplanszaang.jpg"), RenderBoardNameDialog(Lang::English));
     out.Jpeg(QStringLiteral("skin/aboutpol.jpg"), RenderAbout(Lang::Polish));

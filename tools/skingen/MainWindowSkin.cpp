@@ -1,7 +1,13 @@
-// The main window's background with its chrome and empty state, the English menu-title
-// overlay, the two drop-down backgrounds and the application icon.
+// The main window's background with its chrome, the start screens of both languages, the
+// English menu-title overlay, the two drop-down backgrounds and the application icon.
 
+#include <QFontMetrics>
 #include <QPainterPath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/text/Texts.h"
 
 #include "SkinGroups.h"
 #include "Tiles.h"
@@ -60,52 +66,72 @@ void DrawWelcomeBoard(QPainter& painter, QPoint origin)
         }
 }
 
-void DrawWelcomeLine(QPainter& painter, int left, int top, int right, const QString& keys, const QString& polish,
-                     const QString& english)
+// A menu entry as the drop-down of `lang` shows it, taken from the program's own caption table
+// so that the start screen can never name an entry the menu does not have; the key that the
+// caption lines up after a run of blanks ("Pomoc      F1") is left out.
+QString MenuEntry(Lang lang, std::string_view control)
 {
-    // A key chip ("Plik › Nowy zestaw"), then what it does, in Polish and under it in English.
-    const QFont chipFont = Font(11, true);
-    const int chipWidth = QFontMetrics(chipFont).horizontalAdvance(keys) + 16;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(AccentDark.lighter(120), 1));
-    painter.setBrush(AccentSoft);
-    painter.drawRoundedRect(QRectF(left + 0.5, top + 0.5, chipWidth, 19), 9.5, 9.5);
-    painter.restore();
-    DrawText(painter, QRect(left, top, chipWidth, 20), keys, chipFont, AccentDark.darker(130), Qt::AlignCenter);
-    const int textLeft = left + chipWidth + 12;
-    DrawText(painter, QRect(textLeft, top - 2, right - textLeft, 14), polish, Font(12), Ink);
-    DrawText(painter, QRect(textLeft, top + 12, right - textLeft, 12), english, Font(10), MutedInk);
+    const CaptionColumn column = lang == Lang::Polish ? CaptionColumn::Polish : CaptionColumn::English;
+    for (const CaptionEntry& entry : CaptionTable())
+        if (entry.form == CaptionForm::DropDownMenu && entry.control == control) {
+            const std::u16string_view text = entry.Value(column).text;
+            QString caption = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).remove(u'&');
+            const qsizetype keyGap = caption.indexOf(QLatin1String("  "));
+            return (keyGap < 0 ? caption : caption.left(keyGap)).trimmed();
+        }
+    throw std::runtime_error("the caption table has no menu entry " + std::string(control));
 }
 
-void DrawEmptyState(QPainter& painter)
+// The menu titles as the menu bar of `lang` shows them.
+QString MenuTitle(Lang lang, bool help)
 {
-    const QRect card(L::ViewArea.x + 135, L::ViewArea.y + 78, 530, 330);
+    return help ? Word(lang, "Pomoc", "Help") : Word(lang, "Plik", "File");
+}
+
+// One line of the start screen: a button that runs a command, named as its menu names it, and
+// beside it what the command does. The button is drawn as every other button of the program,
+// and the main window lays a hotspot over it.
+void DrawStartLine(QPainter& painter, L::Rect button, int right, const QString& label, const QString& what)
+{
+    const QFont font = Font(11);
+    if (QFontMetrics(font).horizontalAdvance(label) > button.w - 12)
+        throw std::runtime_error("start-screen button too narrow for \"" + label.toStdString() + "\"");
+    DrawButton(painter, ToQRect(button), label, false, -1, 11);
+    const int textLeft = button.x + button.w + 14;
+    const QRect textBox(textLeft, button.y, right - textLeft, button.h);
+    if (QFontMetrics(Font(12)).horizontalAdvance(what) > textBox.width())
+        throw std::runtime_error("start-screen text too long: \"" + what.toStdString() + "\"");
+    DrawText(painter, textBox, what, Font(12), Ink);
+}
+
+// What the view area shows while no package is open, all in one language. It is a picture of
+// its own, not part of the background, so that it never shows behind a dialog that a command
+// opens over an open package.
+QImage RenderStartScreen(Lang lang)
+{
+    QImage image = NewCanvas(L::ViewArea.w, L::ViewArea.h);
+    QPainter painter(&image);
+    const QRect card(135, 78, 530, 330);
     DrawCard(painter, card, Card, 10);
     painter.fillRect(QRect(card.left() + 1, card.top() + 10, 4, card.height() - 20), Accent);
     DrawWelcomeBoard(painter, QPoint(card.left() + 36, card.top() + 36));
     const int textLeft = card.left() + 160;
-    DrawText(painter, QRect(textLeft, card.top() + 38, 360, 26), QString::fromUtf8("Witaj w edytorze plansz"), Font(20, true),
-             Ink);
-    DrawText(painter, QRect(textLeft, card.top() + 66, 360, 16), QStringLiteral("Welcome to the board package editor"), Font(12),
-             MutedInk);
-    DrawText(painter, QRect(textLeft, card.top() + 92, 350, 36),
-             QString::fromUtf8("Zestaw to lista plansz 10 x 10. Zacznij od menu Plik:"), Font(12), Ink,
-             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-    DrawText(painter, QRect(textLeft, card.top() + 110, 350, 14),
-             QStringLiteral("A package is a list of 10 x 10 boards. Start from the File menu:"), Font(10), MutedInk);
+    const QString arrow = QString::fromUtf8(" \u203a ");
+    DrawText(painter, QRect(textLeft, card.top() + 40, 350, 26),
+             Word(lang, "Witaj w edytorze plansz", "Welcome to the board editor"), Font(20, true), Ink);
+    DrawText(painter, QRect(textLeft, card.top() + 74, 340, 48),
+             Word(lang, "Zestaw to lista plansz 10 x 10. Zacznij nowy zestaw albo otwórz zapisany:",
+                  "A package is a list of 10 x 10 boards. Start a new package or open a saved one:"),
+             Font(12), MutedInk, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     DrawSeparator(painter, card.left() + 36, card.right() - 36, card.top() + 150);
-    const int left = card.left() + 40;
-    const int right = card.right() - 24;
-    DrawWelcomeLine(painter, left, card.top() + 172, right, QString::fromUtf8("Plik \u203a Nowy zestaw"),
-                    QString::fromUtf8("utwórz nowy zestaw i narysuj pierwszą planszę"),
-                    QStringLiteral("File \u203a New package: create a package and draw its first board"));
-    DrawWelcomeLine(painter, left, card.top() + 216, right, QString::fromUtf8("Plik \u203a Otwórz zestaw"),
-                    QString::fromUtf8("otwórz zapisany zestaw (plik *.dat)"),
-                    QStringLiteral("File \u203a Open package: open a saved package (*.dat file)"));
-    DrawWelcomeLine(painter, left, card.top() + 260, right, QStringLiteral("F1"),
-                    QString::fromUtf8("pomoc: polecenia, klawisze i zasady kolorów"),
-                    QStringLiteral("help: commands, keys and the colour rules"));
+    const int right = card.right() - 20;
+    DrawStartLine(painter, L::StartButtons[0], right, MenuTitle(lang, false) + arrow + MenuEntry(lang, "LNowyZestaw"),
+                  Word(lang, "nowy zestaw i jego pierwsza plansza", "a new package and its first board"));
+    DrawStartLine(painter, L::StartButtons[1], right, MenuTitle(lang, false) + arrow + MenuEntry(lang, "LOpenZestaw"),
+                  Word(lang, "zapisany zestaw (plik *.dat)", "a saved package (*.dat file)"));
+    DrawStartLine(painter, L::StartButtons[2], right, MenuTitle(lang, true) + arrow + MenuEntry(lang, "LPomoc"),
+                  Word(lang, "polecenia, klawisze, zasady (F1)", "commands, keys, rules (F1)"));
+    return image;
 }
 
 QImage RenderDropDown(bool help)
@@ -156,7 +182,6 @@ QImage RenderMainBackground(Lang lang)
     QPainter painter(&image);
     DrawChrome(painter);
     DrawMenuBar(painter, lang);
-    DrawEmptyState(painter);
     painter.setPen(CardBorder);
     painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
     return image;
@@ -166,6 +191,8 @@ void WriteMainWindowPictures(const SkinWriter& out)
 {
     out.Jpeg(QStringLiteral("skin/layout/tlo.jpg"), RenderMainBackground(Lang::Polish));
     out.Jpeg(QStringLiteral("skin/layout/menu.jpg"), RenderMainBackground(Lang::English).copy(ToQRect(L::MenuOverlay)), 95);
+    out.Jpeg(QStringLiteral("skin/layout/startpol.jpg"), RenderStartScreen(Lang::Polish));
+    out.Jpeg(QStringLiteral("skin/layout/startang.jpg"), RenderStartScreen(Lang::English));
     out.Jpeg(QStringLiteral("skin/layout/menuplik.jpg"), RenderDropDown(false));
     out.Jpeg(QStringLiteral("skin/layout/menupomoc.jpg"), RenderDropDown(true));
     out.Png(QStringLiteral("skin/icon/brikko.png"), RenderIcon());

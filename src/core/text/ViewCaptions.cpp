@@ -2,13 +2,33 @@
 
 #include "core/encoding/AnsiText.h"
 
+std::vector<CaptionPiece> PackageCaptionPieces(const Package& package, const LanguageCode& language)
+{
+    return {{MessageText(Message::PackageNamePrefix, language), false},
+            {AnsiToUtf16(package.name), true},
+            {MessageText(Message::AuthorPrefix, language), false},
+            {AnsiToUtf16(package.author), true}};
+}
+
+std::vector<CaptionPiece> BoardCaptionPieces(const std::string& boardName, const LanguageCode& language)
+{
+    return {{MessageText(Message::BoardNamePrefix, language), false}, {AnsiToUtf16(boardName), true}};
+}
+
+std::u16string JoinCaption(const std::vector<CaptionPiece>& pieces)
+{
+    std::u16string text;
+    for (const CaptionPiece& piece : pieces)
+        text += piece.text;
+    return text;
+}
+
 std::u16string PackageCaptionText(const Package& package, const LanguageCode& language)
 {
-    return MessageText(Message::PackageNamePrefix, language) + AnsiToUtf16(package.name)
-        + MessageText(Message::AuthorPrefix, language) + AnsiToUtf16(package.author);
+    return JoinCaption(PackageCaptionPieces(package, language));
 }
 
 std::u16string BoardCaptionText(const std::string& boardName, const LanguageCode& language)
 {
-    return MessageText(Message::BoardNamePrefix, language) + AnsiToUtf16(boardName);
+    return JoinCaption(BoardCaptionPieces(boardName, language));
 }

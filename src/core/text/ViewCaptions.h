@@ -3,11 +3,24 @@
 // board in hand, in the interface language.
 
 #include <string>
+#include <vector>
 
 #include "core/model/Package.h"
 #include "core/text/Texts.h"
 
+// A caption line in pieces: the fixed texts of the language and the names between them, so that
+// a view with too little room can shorten the names and keep the rest.
+struct CaptionPiece {
+    std::u16string text;
+    bool isName = false;
+};
+
 // "Package name: " + name + "   Author: " + author (messages 15 and 16).
-std::u16string PackageCaptionText(const Package& package, const LanguageCode& language);
+std::vector<CaptionPiece> PackageCaptionPieces(const Package& package, const LanguageCode& language);
 // "Boards name: " + name (message 6). The name is code page 1250 text.
+std::vector<CaptionPiece> BoardCaptionPieces(const std::string& boardName, const LanguageCode& language);
+
+// The pieces joined, as they read in full.
+std::u16string JoinCaption(const std::vector<CaptionPiece>& pieces);
+std::u16string PackageCaptionText(const Package& package, const LanguageCode& language);
 std::u16string BoardCaptionText(const std::string& boardName, const LanguageCode& language);

@@ -27,10 +27,13 @@ std::optional<PackageDialogEntry> PackageDialog::ShowPackageDialog(PackageDialog
     const bool newPackage = mode == PackageDialogMode::NewPackage;
     packageName_->setText(newPackage ? QString() : AnsiToQString(shown.name));
     author_->setText(newPackage ? QString() : AnsiToQString(shown.author));
+    // The package info is the name and the author; the board name belongs to the new package
+    // alone, so editing the info neither shows nor takes one.
     boardName_->setText(newPackage ? QString() : AnsiToQString(shown.boardName));
-    boardName_->setEnabled(newPackage);
+    boardName_->setVisible(newPackage);
     packageName_->setFocus();
-    ShowAtPlace(UsesPolishTexts(language_) ? u"nowyzestawpol" : u"nowyzestawang");
+    const bool polish = UsesPolishTexts(language_);
+    ShowAtPlace(newPackage ? (polish ? u"nowyzestawpol" : u"nowyzestawang") : (polish ? u"infozestawpol" : u"infozestawang"));
     return entered_;
 }
 

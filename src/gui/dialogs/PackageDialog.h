@@ -10,7 +10,7 @@
 class QLineEdit;
 
 enum class PackageDialogMode {
-    EditInfo = 0,  // name and author of the open package; the board name is shown greyed
+    EditInfo = 0,  // name and author of the open package; the board-name field is hidden
     NewPackage = 1,  // all three fields start empty and are required
 };
 

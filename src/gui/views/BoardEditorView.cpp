@@ -6,6 +6,7 @@
 #include "core/model/CellLine.h"
 #include "core/document/PackageDocument.h"
 #include "core/text/ViewCaptions.h"
+#include "gui/views/FittedCaption.h"
 #include "gui/views/ViewParts.h"
 #include "gui/widgets/CommandLabelGroup.h"
 #include "gui/widgets/HotspotLabel.h"
@@ -196,10 +197,11 @@ void BoardEditorView::UpdateRefusedCells()
 
 void BoardEditorView::RefreshCaptions()
 {
-    const QString package = QString::fromStdU16String(PackageCaptionText(document_.Contents(), language_));
-    const QString board = QString::fromStdU16String(BoardCaptionText(document_.EditedBoard().name, language_));
-    packageCaption_->SetCaption(LiteralCaption(package));
-    boardCaption_->SetCaption(LiteralCaption(board));
+    const auto fitted = [](HotspotLabel* label, const std::vector<CaptionPiece>& pieces) {
+        label->SetCaption(LiteralCaption(FitCaption(pieces, label->fontMetrics(), label->width())));
+    };
+    fitted(packageCaption_, PackageCaptionPieces(document_.Contents(), language_));
+    fitted(boardCaption_, BoardCaptionPieces(document_.EditedBoard().name, language_));
 }
 
 void BoardEditorView::DrawBoard()

@@ -9,6 +9,7 @@
 
 #include "core/encoding/AnsiText.h"
 #include "core/document/PackageDocument.h"
+#include "gui/views/FittedCaption.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
@@ -50,7 +51,7 @@ void BoardListCanvas::UpdateSlot(int index)
 
 void BoardListCanvas::UpdateName(int index)
 {
-    // A long name runs into the neighbouring columns, so the whole width of the row is redrawn.
+    // The whole width of the row: cheap, and it needs no knowledge of where the name lies.
     update(QRect(0, RowTop(G::Row(index)) + G::NameTop, width(), G::NameBandHeight));
 }
 
@@ -70,8 +71,8 @@ void BoardListCanvas::paintEvent(QPaintEvent* event)
 }
 
 // One row as a full redraw leaves it: each board's slot cleared, its tiles and name drawn, the
-// line drawn after the row's first board. A slot cleared after its left neighbour's long name
-// cuts that name at the slot's edge, as drawing the boards in order does.
+// line drawn after the row's first board. A name is shortened to fit its slot, so no name
+// reaches into a neighbour's slot or is left there as a fragment when that slot is redrawn.
 void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, int top, int boards, int current) const
 {
     const QFontMetrics metrics(nameFont_);
@@ -93,7 +94,7 @@ void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, 
                 painter.drawImage(origin + QPoint(G::TileSide * (x - 1), G::TileSide * (y - 1)), tiles12_,
                                   QRect((code - 1) * G::TileSide, 0, G::TileSide, G::TileSide));
             }
-        const QString name = QString::fromStdU16String(AnsiToUtf16(board.name));
+        const QString name = FitName(QString::fromStdU16String(AnsiToUtf16(board.name)), metrics, G::NameWidth);
         const int nameLeft = left + G::NameLeft + (G::ColumnPitch - metrics.horizontalAdvance(name)) / 2;
         painter.setPen(index == current ? CurrentNameColour : NameColour);
         painter.drawText(QPoint(nameLeft, top + G::NameTop + metrics.ascent()), name);

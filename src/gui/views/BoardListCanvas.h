@@ -1,6 +1,7 @@
 #pragma once
 // The drawn list of boards ("ImLista"): three boards to a row, each a 120 x 120 picture of
-// 12-pixel tiles with its name beneath, and a line under every row.
+// 12-pixel tiles with its name beneath (shortened with an ellipsis when it is wider than its
+// slot), and a line under every row.
 //
 // The list is as tall as its rows need, for any number of boards, but it is never drawn whole:
 // the canvas is only as large as the window onto it and paints the rows that fall inside that
@@ -23,8 +24,7 @@ public:
     int ScrollOffset() const { return scrollOffset_; }
     void SetScrollOffset(int pixels);
 
-    // Repaints what a board's slot shows: its picture and its name, also where the name runs
-    // past the slot.
+    // Repaints what a board's slot shows: its picture and its name.
     void UpdateSlot(int index);
     void UpdateName(int index);
 

@@ -5,6 +5,7 @@
 
 #include "core/document/PackageDocument.h"
 #include "core/text/ViewCaptions.h"
+#include "gui/views/FittedCaption.h"
 #include "gui/views/BoardListCanvas.h"
 #include "gui/views/ViewParts.h"
 #include "gui/widgets/ListScrollBar.h"
@@ -208,5 +209,6 @@ QImage BoardListView::RenderedList()
 
 void BoardListView::RefreshCaptions()
 {
-    packageCaption_->SetCaption(LiteralCaption(QString::fromStdU16String(PackageCaptionText(document_.Contents(), language_))));
+    packageCaption_->SetCaption(LiteralCaption(FitCaption(PackageCaptionPieces(document_.Contents(), language_),
+                                                          packageCaption_->fontMetrics(), packageCaption_->width())));
 }

@@ -14,6 +14,9 @@ inline constexpr int SlotHeight = 150;
 inline constexpr int NameTop = 130;  // the name's top within its row
 inline constexpr int NameLeft = 5;  // plus half of what the name leaves of the column pitch
 inline constexpr int NameBandHeight = 18;  // the strip a rename clears
+// The widest name that, centred as names are, stays inside its own slot; wider ones are
+// shortened with an ellipsis.
+inline constexpr int NameWidth = SlotWidth - 2 * (NameLeft - PictureLeft);
 inline constexpr int SeparatorY = 150;  // the line under a row, from x 20 up to 389
 inline constexpr int SeparatorLeft = 20;
 inline constexpr int SeparatorRight = 390;

@@ -19,6 +19,7 @@
 #include "gui/commands/KeyFilter.h"
 #include "gui/views/BoardListView.h"
 #include "gui/views/DocumentSignals.h"
+#include "gui/views/StartScreen.h"
 #include "gui/widgets/CommandLabelGroup.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
@@ -124,6 +125,8 @@ void MainWindow::BuildEnglishMenuTitles()
 
 void MainWindow::BuildViews()
 {
+    startScreen_ = new StartScreen(backgroundPanel_, state_.language);
+    startScreen_->setVisible(state_.viewMode == ViewMode::NoPackage);
     // The editor first, so the list lies above it.
     editorView_ = new BoardEditorView(backgroundPanel_, *documentSignals_, state_.language);
     editorView_->hide();
@@ -176,6 +179,11 @@ void MainWindow::ConnectViews()
 {
     const auto run = [this](CommandId id) { return [this, id] { commands_->Run(id); }; };
     const auto hideMenu = [this] { dropDownMenu_->HideDropDownMenu(); };
+
+    connect(startScreen_, &StartScreen::newPackageClicked, this, run(CommandId::NewPackage));
+    connect(startScreen_, &StartScreen::openPackageClicked, this, run(CommandId::OpenPackage));
+    connect(startScreen_, &StartScreen::helpClicked, this, run(CommandId::OpenHelp));
+    connect(startScreen_, &StartScreen::skinPressed, this, hideMenu);
 
     connect(editorView_, &BoardEditorView::saveBoardClicked, this, run(CommandId::SaveBoard));
     connect(editorView_, &BoardEditorView::endEditClicked, this, run(CommandId::EndEdit));
@@ -234,8 +242,8 @@ void MainWindow::FormShow()
     state_.language = settings.language;
     storedLanguage_ = settings.stored;
     ApplyLanguage();
-    HideViews();
     state_.viewMode = ViewMode::NoPackage;
+    ShowView(state_.viewMode);
     state_.programFolder = ProgramFolderFor(QCoreApplication::applicationDirPath()).toStdString();
     HideSaveIndicators();
     random_.SeedFromClock();
@@ -249,6 +257,7 @@ void MainWindow::ApplyLanguage()
     qtTranslation_.Use(state_.language);
     editorView_->RefreshCaptions();
     listView_->RefreshCaptions();
+    startScreen_->RefreshLanguage();
 }
 
 void MainWindow::ShowSaveIndicator()
@@ -270,16 +279,21 @@ void MainWindow::HideSaveIndicators()
             indicator->hide();
 }
 
+// The views are hidden while a dialog is open over them. What shows through then is the bare
+// background: the start screen only while no package is open, never behind a dialog opened
+// over an open package, as if it had been closed.
 void MainWindow::HideViews()
 {
     editorView_->hide();
     listView_->hide();
+    startScreen_->setVisible(state_.viewMode == ViewMode::NoPackage);
 }
 
 void MainWindow::ShowView(ViewMode mode)
 {
     editorView_->setVisible(mode == ViewMode::BoardEditor);
     listView_->setVisible(mode == ViewMode::BoardList);
+    startScreen_->setVisible(mode == ViewMode::NoPackage);
 }
 
 void MainWindow::ShowRefusedCells()

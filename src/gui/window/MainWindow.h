@@ -33,6 +33,7 @@ class HotspotLabel;
 class ImageControl;
 class MessageBox;
 class PackageDialog;
+class StartScreen;
 class QCoreApplication;
 class QKeyEvent;
 class QTimer;
@@ -124,6 +125,7 @@ private:
     // Children are owned by Qt's parent chain; each widget's objectName is its layout name.
     QWidget* backgroundPanel_ = nullptr;
     ImageControl* backgroundImage_ = nullptr;
+    StartScreen* startScreen_ = nullptr;
     HotspotLabel* titleStrip_ = nullptr;
     HotspotLabel* helpMark_ = nullptr;
     HotspotLabel* minimiseMark_ = nullptr;
