@@ -52,7 +52,7 @@ TEST(StartScreen, ItsButtonsRunNewPackageOpenPackageAndHelp)
     EXPECT_TRUE(f.openAnswers.isEmpty()) << "the open dialog was asked for a file";
     QTest::mouseClick(Child(f.Window(), "LStartPomoc"), Qt::LeftButton);
     ASSERT_EQ(f.opened.size(), 1);
-    EXPECT_TRUE(f.opened[0].endsWith("Pomoc/index.htm"));
+    EXPECT_TRUE(f.opened[0].endsWith("Pomoc/index.htm#polski")) << f.opened[0].toStdString();
     EXPECT_TRUE(StartShows(f.Window())) << "every command was cancelled or left no package";
     for (const char* name : {"LStartNowyZestaw", "LStartOpenZestaw", "LStartPomoc"})
         EXPECT_EQ(Child(f.Window(), name)->cursor().shape(), Qt::PointingHandCursor) << name;
