@@ -71,7 +71,7 @@ QImage MakeGrid()
     painter.fillRect(QRect(1, 1, 190, 190), GridLine);
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
-            DrawTile(painter, style::ToQRect(skin_layout::GridCell(x, y)), EmptyCell);
+            DrawTile(painter, ToQRect(skin_layout::GridCell(x, y)), EmptyCell);
     return grid;
 }
 
