@@ -9,6 +9,7 @@
 
 #include "core/encoding/AnsiText.h"
 #include "core/document/PackageDocument.h"
+#include "skin/PictureScale.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
@@ -91,7 +92,7 @@ void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, 
                 if (code < FirstColour || code > LastColour)
                     continue;  // empty cells are not drawn
                 painter.drawImage(origin + QPoint(G::TileSide * (x - 1), G::TileSide * (y - 1)), tiles12_,
-                                  QRect((code - 1) * G::TileSide, 0, G::TileSide, G::TileSide));
+                                  PicturePixels(tiles12_, QRect((code - 1) * G::TileSide, 0, G::TileSide, G::TileSide)));
             }
         const QString name = QString::fromStdU16String(AnsiToUtf16(board.name));
         const int nameLeft = left + G::NameLeft + (G::ColumnPitch - metrics.horizontalAdvance(name)) / 2;
