@@ -58,6 +58,10 @@ void BoardListCanvas::UpdateName(int index)
 void BoardListCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // Tiles of another scale than the screen's (the twins on a 150 % screen) are resampled
+    // smoothly rather than by dropping pixels.
+    if (tiles12_.devicePixelRatio() != devicePixelRatio())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::white);
     const int boards = document_.BoardCount();
