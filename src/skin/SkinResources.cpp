@@ -68,6 +68,6 @@ QIcon LoadApplicationIcon()
 {
     // A catalogue without the icon gives a window without one, not a crash.
     const SkinResourceEntry* entry = FindSkinResource(u"brikko", SkinResourceKind::ApplicationIcon);
-    // QIcon adds the "@2x" twin beside the file by itself.
+    // On a high-density screen QIcon adds the "@2x" twin beside the file by itself.
     return entry ? QIcon(SkinResourcePath(*entry)) : QIcon();
 }
