@@ -57,9 +57,9 @@ constexpr std::array Catalog{
     SkinResourceEntry{"brikko", 256, 256, ApplicationIcon},
 };
 
-QString FolderAndExtension(SkinResourceKind kind, const char* name)
+QString FolderAndExtension(SkinResourceKind kind, const char* name, int scale)
 {
-    const QString base = QString::fromLatin1(name);
+    const QString base = QString::fromLatin1(name) + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
     switch (kind) {
     case Picture: return QStringLiteral(":/skin/") + base + QStringLiteral(".jpg");
     case LayoutPicture: return QStringLiteral(":/skin/layout/") + base + QStringLiteral(".jpg");
@@ -85,7 +85,7 @@ const SkinResourceEntry* FindSkinResource(QStringView name, SkinResourceKind kin
     return nullptr;
 }
 
-QString SkinResourcePath(const SkinResourceEntry& entry)
+QString SkinResourcePath(const SkinResourceEntry& entry, int scale)
 {
-    return FolderAndExtension(entry.kind, entry.name);
+    return FolderAndExtension(entry.kind, entry.name, scale);
 }

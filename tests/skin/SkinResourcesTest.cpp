@@ -48,7 +48,8 @@ TEST(SkinResources, CompiledInPicturesAndTheListAgree)
 {
     QSet<QString> listed;
     for (const SkinResourceEntry& entry : SkinResourceCatalog())
-        listed.insert(SkinResourcePath(entry));
+        for (int scale : {1, 2})
+            listed.insert(SkinResourcePath(entry, scale));
     QSet<QString> stored;
     for (QDirIterator it(QStringLiteral(":/skin"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         stored.insert(it.next());

@@ -1,6 +1,8 @@
 # Sourced by the scripts that drive the real editor under a display of their own: an Xvfb,
 # the editor started on it, its windows found and clicked with xdotool, screenshots with
-# ImageMagick. The caller sets `editor` (the program) before start_editor.
+# ImageMagick. The caller sets `editor` (the program) before start_editor, and may set
+# `window_scale` (default 1) for an editor started with QT_SCALE_FACTOR: its window is then that
+# many times 850 x 600 on screen, and `click` takes the window's own (unscaled) coordinates.
 #
 # Every failure names the step, prints the editor's output and keeps the work folder (with a
 # screenshot of the whole display) for a look afterwards; on success the folder goes.
@@ -15,6 +17,7 @@ title="Brikko v - Edytor"
 work=$(mktemp -d "${TMPDIR:-/tmp}/brikko-editor-test.XXXXXX")
 xvfb_pid=""
 editor_pid=""
+window_scale=1
 keep_work=0
 step="starting"
 
@@ -70,15 +73,17 @@ wait_until() {
   fail "$what"
 }
 
-# A display of its own: Xvfb picks a free one and writes its number once it accepts
-# connections. No desktop is named, so Qt uses its own dialogs.
+# start_display [WxH]: a display of its own, 1280 x 1024 unless given: Xvfb picks a free one
+# and writes its number once it accepts connections. No desktop is named, so Qt uses its own
+# dialogs.
 start_display() {
   at "start Xvfb"
+  local size=${1:-1280x1024}
   local attempt
   for attempt in 1 2 3; do
     : >"$work/display"
     exec 5>"$work/display"
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     exec 5>&-
     for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
@@ -105,7 +110,8 @@ start_editor() {
   main_window=""
   wait_until 150 "no window titled '$title' appeared" find_main_window
   eval "$(xdotool getwindowgeometry --shell "$main_window")"
-  [[ "$WIDTH" == 850 && "$HEIGHT" == 600 ]] || fail "the window is ${WIDTH}x${HEIGHT}, expected 850x600"
+  local width=$((850 * window_scale)) height=$((600 * window_scale))
+  [[ "$WIDTH" == "$width" && "$HEIGHT" == "$height" ]] || fail "the window is ${WIDTH}x${HEIGHT}, expected ${width}x${height}"
 }
 
 find_main_window() {
@@ -129,7 +135,7 @@ window_sized_gone() { [[ -z "$(visible_windows_sized "$1")" ]]; }
 
 # click X Y: a left click at X, Y of the main window, wherever the window lies.
 click() {
-  xdotool mousemove --sync --window "$main_window" "$1" "$2" click 1
+  xdotool mousemove --sync --window "$main_window" $(($1 * window_scale)) $(($2 * window_scale)) click 1
 }
 
 # type_text TEXT: typed on the keyboard into whatever has the focus. xdotool reads the text

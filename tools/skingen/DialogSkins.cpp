@@ -12,14 +12,13 @@ namespace {
 
 constexpr int StripHeight = 28;
 
-QImage NewDialog(int width, int height, const QString& title)
+QImage NewDialog(int width, int height, const QString& title, int scale)
 {
-    QImage face = NewCanvas(width, height, Card);
+    QImage face = NewCanvas(width, height, scale, Card);
     QPainter painter(&face);
-    FillVertical(painter, face.rect(), QColor(0xfc, 0xfd, 0xfe), QColor(0xee, 0xf1, 0xf5));
+    FillVertical(painter, Bounds(face), QColor(0xfc, 0xfd, 0xfe), QColor(0xee, 0xf1, 0xf5));
     DrawTitleStrip(painter, QRect(0, 0, width, StripHeight), title, 12);
-    painter.setPen(ChromeBottom);
-    painter.drawRect(face.rect().adjusted(0, 0, -1, -1));
+    DrawOutline(painter, Bounds(face), ChromeBottom);
     return face;
 }
 
@@ -40,9 +39,9 @@ void DrawOkCancel(QPainter& painter, L::Rect ok, L::Rect cancel, Lang lang)
 
 // The new-package face asks for the first board's name too; the package-info face only edits
 // the name and author, so it has no board-name field at all.
-QImage RenderPackageDialog(Lang lang, bool withBoardName)
+QImage RenderPackageDialog(Lang lang, bool withBoardName, int scale)
 {
-    QImage face = NewDialog(385, 250, Word(lang, "Dane zestawu", "Package details"));
+    QImage face = NewDialog(385, 250, Word(lang, "Dane zestawu", "Package details"), scale);
     QPainter painter(&face);
     DrawField(painter, L::PackageNameField, Word(lang, "Nazwa zestawu", "Package name"));
     DrawField(painter, L::PackageAuthorField, Word(lang, "Autor", "Author"));
@@ -53,9 +52,9 @@ QImage RenderPackageDialog(Lang lang, bool withBoardName)
     return face;
 }
 
-QImage RenderBoardNameDialog(Lang lang)
+QImage RenderBoardNameDialog(Lang lang, int scale)
 {
-    QImage face = NewDialog(385, 145, Word(lang, "Nazwa planszy", "Board name"));
+    QImage face = NewDialog(385, 145, Word(lang, "Nazwa planszy", "Board name"), scale);
     QPainter painter(&face);
     DrawField(painter, L::BoardNameField, Word(lang, "Wpisz nazwę planszy", "Type the name of the board"));
     DrawSeparator(painter, 12, 372, 92);
@@ -63,9 +62,9 @@ QImage RenderBoardNameDialog(Lang lang)
     return face;
 }
 
-QImage RenderAbout(Lang lang)
+QImage RenderAbout(Lang lang, int scale)
 {
-    QImage face = NewDialog(304, 263, Word(lang, "O programie", "About"));
+    QImage face = NewDialog(304, 263, Word(lang, "O programie", "About"), scale);
     QPainter painter(&face);
     const int codes[9] = {1, 1, 7, 3, 12, 7, 3, 5, 5};
     for (int i = 0; i < 9; ++i)
@@ -91,12 +90,13 @@ QImage RenderAbout(Lang lang)
 
 void WriteDialogPictures(const SkinWriter& out)
 {
-    out.Jpeg(QStringLiteral("skin/nowyzestawpol.jpg"), RenderPackageDialog(Lang::Polish, true));
-    out.Jpeg(QStringLiteral("skin/nowyzestawang.jpg"), RenderPackageDialog(Lang::English, true));
-    out.Jpeg(QStringLiteral("skin/infozestawpol.jpg"), RenderPackageDialog(Lang::Polish, false));
-    out.Jpeg(QStringLiteral("skin/infozestawang.jpg"), RenderPackageDialog(Lang::English, false));
-    out.Jpeg(QStringLiteral("skin/nowaplanszapol.jpg"), RenderBoardNameDialog(Lang::Polish));
-    out.Jpeg(QStringLiteral("skin/nowaplanszaang.jpg"), RenderBoardNameDialog(Lang::English));
-    out.Jpeg(QStringLiteral("skin/aboutpol.jpg"), RenderAbout(Lang::Polish));
-    out.Jpeg(QStringLiteral("skin/aboutang.jpg"), RenderAbout(Lang::English));
+    const int scale = out.Scale();
+    out.Jpeg(QStringLiteral("skin/nowyzestawpol.jpg"), RenderPackageDialog(Lang::Polish, true, scale));
+    out.Jpeg(QStringLiteral("skin/nowyzestawang.jpg"), RenderPackageDialog(Lang::English, true, scale));
+    out.Jpeg(QStringLiteral("skin/infozestawpol.jpg"), RenderPackageDialog(Lang::Polish, false, scale));
+    out.Jpeg(QStringLiteral("skin/infozestawang.jpg"), RenderPackageDialog(Lang::English, false, scale));
+    out.Jpeg(QStringLiteral("skin/nowaplanszapol.jpg"), RenderBoardNameDialog(Lang::Polish, scale));
+    out.Jpeg(QStringLiteral("skin/nowaplanszaang.jpg"), RenderBoardNameDialog(Lang::English, scale));
+    out.Jpeg(QStringLiteral("skin/aboutpol.jpg"), RenderAbout(Lang::Polish, scale));
+    out.Jpeg(QStringLiteral("skin/aboutang.jpg"), RenderAbout(Lang::English, scale));
 }

@@ -86,9 +86,9 @@ void DrawCaption(QPainter& painter, L::Rect where, const char* caption, const QC
              mark);
 }
 
-QImage Screen(const QImage& page)
+QImage Screen(const QImage& page, int scale)
 {
-    QImage screen = RenderMainBackground(Lang::Polish);
+    QImage screen = RenderMainBackground(Lang::Polish, scale);
     QPainter(&screen).drawImage(L::ViewArea.x, L::ViewArea.y, page);
     return screen;
 }
@@ -98,9 +98,9 @@ QString PackageCaption()
     return QString::fromUtf8("Nazwa zestawu: Pierwsze plansze   Autor: Ania");
 }
 
-QImage ListScreen()
+QImage ListScreen(int scale)
 {
-    QImage page = RenderListPage(Lang::Polish);
+    QImage page = RenderListPage(Lang::Polish, scale);
     QPainter painter(&page);
     const char* captions[6] = {"&Edytuj planszę",           "&Nowa plansza", "&Usuń planszę", "&Zmień nazwę",
                                "Zapisz zestaw      Ctrl+S", "Edytuj info"};
@@ -110,7 +110,7 @@ QImage ListScreen()
     DrawCaption(painter, L::PasteLabel, "Wklej planszę      Ctrl+V");
     DrawText(painter, ToQRect(L::ListPackageCaption), PackageCaption(), Font(11), Qt::black);
     // The list as the list view draws it: 120 x 120 thumbnails, three to a row, names below.
-    const QImage tiles = MakeTileStrip(12);
+    const QImage tiles = MakeTileStrip(12, scale);
     const QPoint origin(L::ListViewport.x + 11, L::ListViewport.y);
     painter.setClipRect(ToQRect(L::ListViewport));
     const auto& boards = SamplePackage();
@@ -123,7 +123,7 @@ QImage ListScreen()
             for (int y = 1; y <= 10; ++y) {
                 const int code = cells[static_cast<size_t>(CellIndex(x, y))];
                 if (code != EmptyCell)
-                    painter.drawImage(slot + QPoint(12 * (x - 1), 12 * (y - 1)), tiles, QRect((code - 1) * 12, 0, 12, 12));
+                    DrawPart(painter, slot + QPoint(12 * (x - 1), 12 * (y - 1)), tiles, QRect((code - 1) * 12, 0, 12, 12));
             }
         const QString name = QString::fromUtf8(boards[i].name);
         const QFont font = Font(11);
@@ -133,12 +133,12 @@ QImage ListScreen()
         if (column == 0)
             painter.fillRect(QRect(origin.x() + 20, slot.y() + 150, 371, 1), Qt::black);
     }
-    return Screen(page);
+    return Screen(page, scale);
 }
 
-QImage EditorScreen()
+QImage EditorScreen(int scale)
 {
-    QImage page = RenderEditorPage(Lang::Polish);
+    QImage page = RenderEditorPage(Lang::Polish, scale);
     QPainter painter(&page);
     DrawCaption(painter, L::SaveBoardLabel, "Zapi&sz planszę");
     DrawCaption(painter, L::EndEditLabel, "Zak&ończ edycję");
@@ -151,7 +151,7 @@ QImage EditorScreen()
             DrawTile(painter, QRect(L::Grid.x + cell.x, L::Grid.y + cell.y, 18, 18), cells[static_cast<size_t>(CellIndex(x, y))]);
         }
     DrawTile(painter, ToQRect(L::CurrentColour), 6);
-    return Screen(page);
+    return Screen(page, scale);
 }
 
 // ---- rule examples: a corner of the board, a badge, the cells that break the rule ringed
@@ -162,14 +162,15 @@ struct RuleExample {
     bool valid;
 };
 
-QImage RenderExample(const RuleExample& example)
+QImage RenderExample(const RuleExample& example, int scale)
 {
     const BoardCells cells = ParseBoard(example.rows);
     RequireValid(example.file, cells, example.valid);
     const int columns = static_cast<int>(std::string(example.rows.front()).size());
     const int rows = static_cast<int>(example.rows.size());
-    const QImage board = MakeBoardPicture(cells, columns, rows, 18);
-    QImage picture = NewCanvas(board.width() + 36, board.height() + 8, Qt::white);
+    const QImage board = MakeBoardPicture(cells, columns, rows, 18, scale);
+    const QSize boardSize = Bounds(board).size();
+    QImage picture = NewCanvas(boardSize.width() + 36, boardSize.height() + 8, scale, Qt::white);
     QPainter painter(&picture);
     painter.drawImage(4, 4, board);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -179,7 +180,7 @@ QImage RenderExample(const RuleExample& example)
         for (const CellPos& cell : diagnosis->cells)
             painter.drawEllipse(QRectF(4 + 1 + (cell.x - 1) * 19 - 2, 4 + 1 + (cell.y - 1) * 19 - 2, 22, 22));
     }
-    const QPointF badge(board.width() + 20, 16);
+    const QPointF badge(boardSize.width() + 20, 16);
     painter.setPen(Qt::NoPen);
     painter.setBrush(example.valid ? QColor(0x2e, 0x9d, 0x5b) : QColor(0xd6, 0x2f, 0x2f));
     painter.drawEllipse(badge, 11, 11);
@@ -210,15 +211,15 @@ const std::vector<RuleExample>& RuleExamples()
     return examples;
 }
 
-QImage ColourTable()
+QImage ColourTable(int scale)
 {
-    const QImage tiles = MakeTileStrip(18);
-    QImage table = NewCanvas(11 * 34 + 8, 56, Qt::white);
+    const QImage tiles = MakeTileStrip(18, scale);
+    QImage table = NewCanvas(11 * 34 + 8, 56, scale, Qt::white);
     QPainter painter(&table);
     const char* marks[11] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", ""};
     for (int code = 1; code <= 11; ++code) {
         const int left = 4 + (code - 1) * 34;
-        painter.drawImage(QRect(left + 4, 4, 26, 26), tiles, QRect((code - 1) * 18, 0, 18, 18));
+        DrawPart(painter, QRectF(left + 4, 4, 26, 26), tiles, QRect((code - 1) * 18, 0, 18, 18));
         DrawText(painter, QRect(left, 32, 34, 18),
                  code == EmptyCell ? QString::fromUtf8("puste") : QString::fromLatin1(marks[code - 1]),
                  Font(11, code != EmptyCell), Ink, Qt::AlignCenter);
@@ -232,9 +233,10 @@ void WriteHelpPictures(const SkinWriter& out)
 {
     for (const SampleBoard& board : SamplePackage())
         RequireValid(board.name, ParseBoard(board.rows), true);
-    out.Png(Folder + QStringLiteral("widok-listy.png"), ListScreen());
-    out.Png(Folder + QStringLiteral("edytor.png"), EditorScreen());
-    out.Png(Folder + QStringLiteral("kolory.png"), ColourTable());
+    const int scale = out.Scale();
+    out.Png(Folder + QStringLiteral("widok-listy.png"), ListScreen(scale));
+    out.Png(Folder + QStringLiteral("edytor.png"), EditorScreen(scale));
+    out.Png(Folder + QStringLiteral("kolory.png"), ColourTable(scale));
     for (const RuleExample& example : RuleExamples())
-        out.Png(Folder + QString::fromLatin1(example.file), RenderExample(example));
+        out.Png(Folder + QString::fromLatin1(example.file), RenderExample(example, scale));
 }

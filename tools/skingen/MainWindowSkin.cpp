@@ -107,9 +107,9 @@ void DrawStartLine(QPainter& painter, L::Rect button, int right, const QString& 
 // What the view area shows while no package is open, all in one language. It is a picture of
 // its own, not part of the background, so that it never shows behind a dialog that a command
 // opens over an open package.
-QImage RenderStartScreen(Lang lang)
+QImage RenderStartScreen(Lang lang, int scale)
 {
-    QImage image = NewCanvas(L::ViewArea.w, L::ViewArea.h);
+    QImage image = NewCanvas(L::ViewArea.w, L::ViewArea.h, scale);
     QPainter painter(&image);
     const QRect card(135, 78, 530, 330);
     DrawCard(painter, card, Card, 10);
@@ -134,14 +134,13 @@ QImage RenderStartScreen(Lang lang)
     return image;
 }
 
-QImage RenderDropDown(bool help)
+QImage RenderDropDown(bool help, int scale)
 {
-    QImage image = NewCanvas(152, 121, Card);
+    QImage image = NewCanvas(152, 121, scale, Card);
     QPainter painter(&image);
-    FillVertical(painter, image.rect(), QColor(0xff, 0xff, 0xff), QColor(0xf1, 0xf4, 0xf7));
+    FillVertical(painter, Bounds(image), QColor(0xff, 0xff, 0xff), QColor(0xf1, 0xf4, 0xf7));
     painter.fillRect(QRect(0, 0, 152, 3), Accent);
-    painter.setPen(CardBorder.darker(112));
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    DrawOutline(painter, Bounds(image), CardBorder.darker(112));
     if (help) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
@@ -153,10 +152,9 @@ QImage RenderDropDown(bool help)
     return image;
 }
 
-QImage RenderIcon()
+QImage RenderIcon(int scale)
 {
-    QImage icon(256, 256, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
+    QImage icon = NewTransparentCanvas(256, 256, scale);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath back;
@@ -176,24 +174,25 @@ QImage RenderIcon()
 
 }  // namespace
 
-QImage RenderMainBackground(Lang lang)
+QImage RenderMainBackground(Lang lang, int scale)
 {
-    QImage image = NewCanvas(850, 600);
+    QImage image = NewCanvas(850, 600, scale);
     QPainter painter(&image);
     DrawChrome(painter);
     DrawMenuBar(painter, lang);
-    painter.setPen(CardBorder);
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    DrawOutline(painter, Bounds(image), CardBorder);
     return image;
 }
 
 void WriteMainWindowPictures(const SkinWriter& out)
 {
-    out.Jpeg(QStringLiteral("skin/layout/tlo.jpg"), RenderMainBackground(Lang::Polish));
-    out.Jpeg(QStringLiteral("skin/layout/menu.jpg"), RenderMainBackground(Lang::English).copy(ToQRect(L::MenuOverlay)), 95);
-    out.Jpeg(QStringLiteral("skin/layout/startpol.jpg"), RenderStartScreen(Lang::Polish));
-    out.Jpeg(QStringLiteral("skin/layout/startang.jpg"), RenderStartScreen(Lang::English));
-    out.Jpeg(QStringLiteral("skin/layout/menuplik.jpg"), RenderDropDown(false));
-    out.Jpeg(QStringLiteral("skin/layout/menupomoc.jpg"), RenderDropDown(true));
-    out.Png(QStringLiteral("skin/icon/brikko.png"), RenderIcon());
+    const int scale = out.Scale();
+    out.Jpeg(QStringLiteral("skin/layout/tlo.jpg"), RenderMainBackground(Lang::Polish, scale));
+    out.Jpeg(QStringLiteral("skin/layout/menu.jpg"), Cut(RenderMainBackground(Lang::English, scale), ToQRect(L::MenuOverlay)),
+             95);
+    out.Jpeg(QStringLiteral("skin/layout/startpol.jpg"), RenderStartScreen(Lang::Polish, scale));
+    out.Jpeg(QStringLiteral("skin/layout/startang.jpg"), RenderStartScreen(Lang::English, scale));
+    out.Jpeg(QStringLiteral("skin/layout/menuplik.jpg"), RenderDropDown(false, scale));
+    out.Jpeg(QStringLiteral("skin/layout/menupomoc.jpg"), RenderDropDown(true, scale));
+    out.Png(QStringLiteral("skin/icon/brikko.png"), RenderIcon(scale));
 }

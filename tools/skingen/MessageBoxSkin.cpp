@@ -13,18 +13,17 @@ namespace {
 constexpr int StripHeight = 32;
 constexpr int ButtonBandTop = 107;
 
-QImage RenderBox()
+QImage RenderBox(int scale)
 {
-    QImage box = NewCanvas(350, 150, Card);
+    QImage box = NewCanvas(350, 150, scale, Card);
     QPainter painter(&box);
-    FillVertical(painter, box.rect(), QColor(0xfc, 0xfd, 0xfe), QColor(0xf3, 0xf5, 0xf8));
+    FillVertical(painter, Bounds(box), QColor(0xfc, 0xfd, 0xfe), QColor(0xf3, 0xf5, 0xf8));
     painter.fillRect(QRect(0, ButtonBandTop, 350, 150 - ButtonBandTop), QColor(0xec, 0xf0, 0xf4));
     painter.fillRect(QRect(0, ButtonBandTop, 350, 1), Line);
     DrawTitleStrip(painter, QRect(0, 0, 350, StripHeight));
     DrawText(painter, QRect(64, 0, 200, StripHeight), QStringLiteral("Brikko"), Font(12, true), ChromeInk);
     DrawMark(painter, ToQRect(L::BoxCloseMark), Mark::Close);
-    painter.setPen(ChromeBottom);
-    painter.drawRect(box.rect().adjusted(0, 0, -1, -1));
+    DrawOutline(painter, Bounds(box), ChromeBottom);
     return box;
 }
 
@@ -70,7 +69,7 @@ QImage CutIcon(const QImage& box, Icon icon)
     QImage withBadge = box;
     QPainter painter(&withBadge);
     DrawBadge(painter, icon);
-    return withBadge.copy(ToQRect(L::BoxIcon));
+    return Cut(withBadge, ToQRect(L::BoxIcon));
 }
 
 QImage CutButton(const QImage& box, const QString& label, bool highlighted)
@@ -79,7 +78,7 @@ QImage CutButton(const QImage& box, const QString& label, bool highlighted)
     QPainter painter(&withButton);
     const QRect place = ToQRect(L::BoxYes);  // every button lies on the same band
     DrawButton(painter, place.adjusted(1, 1, -1, -2), label, highlighted, 0, 12);
-    return withButton.copy(place);
+    return Cut(withButton, place);
 }
 
 struct ButtonName {
@@ -91,7 +90,7 @@ struct ButtonName {
 
 void WriteMessageBoxPictures(const SkinWriter& out)
 {
-    const QImage box = RenderBox();
+    const QImage box = RenderBox(out.Scale());
     out.Jpeg(QStringLiteral("skin/oknowarning.jpg"), box);
     out.Jpeg(QStringLiteral("skin/ikoinfo.jpg"), CutIcon(box, Icon::Info), 95);
     out.Jpeg(QStringLiteral("skin/ikopytanie.jpg"), CutIcon(box, Icon::Question), 95);

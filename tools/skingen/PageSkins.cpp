@@ -14,9 +14,9 @@ namespace {
 constexpr int PageWidth = 800;
 constexpr int PageHeight = 513;
 
-QImage NewPage()
+QImage NewPage(int scale)
 {
-    return NewCanvas(PageWidth, PageHeight, Body);
+    return NewCanvas(PageWidth, PageHeight, scale, Body);
 }
 
 void DrawHeading(QPainter& painter, L::Rect where, const QString& text)
@@ -140,7 +140,7 @@ void DrawColourPanel(QPainter& painter, Lang lang)
     DrawMouseHint(painter, QPointF(52.5, 405.5));
 }
 
-void DrawBoardArea(QPainter& painter)
+void DrawBoardArea(QPainter& painter, int scale)
 {
     DrawCard(painter, QRect(222, 74, 518, 306));
     DrawSeparator(painter, 232, 730, 128);
@@ -152,7 +152,7 @@ void DrawBoardArea(QPainter& painter)
     painter.setBrush(Tray);
     painter.drawRoundedRect(QRectF(board.adjusted(-8, -8, 8, 8)).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     painter.restore();
-    painter.drawImage(board.topLeft(), MakeGrid(), QRect(0, 0, 192, 192));
+    DrawPart(painter, board.topLeft(), MakeGrid(scale), QRect(0, 0, 192, 192));
     // Column and row numbers, as the help and the clipboard text count them.
     for (int i = 1; i <= 10; ++i) {
         const L::Rect cell = L::GridCell(i, i);
@@ -165,9 +165,9 @@ void DrawBoardArea(QPainter& painter)
 
 }  // namespace
 
-QImage RenderListPage(Lang lang)
+QImage RenderListPage(Lang lang, int scale)
 {
-    QImage page = NewPage();
+    QImage page = NewPage(scale);
     QPainter painter(&page);
     DrawHeading(painter, L::ListTitle, Word(lang, "Zestaw", "Package"));
     DrawListCommands(painter);
@@ -175,26 +175,27 @@ QImage RenderListPage(Lang lang)
     return page;
 }
 
-QImage RenderEditorPage(Lang lang)
+QImage RenderEditorPage(Lang lang, int scale)
 {
-    QImage page = NewPage();
+    QImage page = NewPage(scale);
     QPainter painter(&page);
     DrawHeading(painter, L::EditorTitle, Word(lang, "Edycja planszy", "Board editing"));
     DrawEditorCommands(painter);
     DrawColourPanel(painter, lang);
-    DrawBoardArea(painter);
+    DrawBoardArea(painter, scale);
     return page;
 }
 
 void WritePagePictures(const SkinWriter& out)
 {
-    const QImage list = RenderListPage(Lang::Polish);
-    const QImage editor = RenderEditorPage(Lang::Polish);
+    const int scale = out.Scale();
+    const QImage list = RenderListPage(Lang::Polish, scale);
+    const QImage editor = RenderEditorPage(Lang::Polish, scale);
     out.Jpeg(QStringLiteral("skin/layout/listaplansz.jpg"), list);
     out.Jpeg(QStringLiteral("skin/layout/edycjabrikka.jpg"), editor);
-    out.Jpeg(QStringLiteral("skin/layout/package.jpg"), RenderListPage(Lang::English).copy(ToQRect(L::ListTitle)), 95);
-    const QImage englishEditor = RenderEditorPage(Lang::English);
-    out.Jpeg(QStringLiteral("skin/layout/edycjaplanszy.jpg"), englishEditor.copy(ToQRect(L::EditorTitle)), 95);
-    out.Jpeg(QStringLiteral("skin/layout/klocki.jpg"), englishEditor.copy(ToQRect(L::ColourCaption)), 95);
-    out.Jpeg(QStringLiteral("skin/kratka.jpg"), editor.copy(ToQRect(L::Grid)), 97);
+    out.Jpeg(QStringLiteral("skin/layout/package.jpg"), Cut(RenderListPage(Lang::English, scale), ToQRect(L::ListTitle)), 95);
+    const QImage englishEditor = RenderEditorPage(Lang::English, scale);
+    out.Jpeg(QStringLiteral("skin/layout/edycjaplanszy.jpg"), Cut(englishEditor, ToQRect(L::EditorTitle)), 95);
+    out.Jpeg(QStringLiteral("skin/layout/klocki.jpg"), Cut(englishEditor, ToQRect(L::ColourCaption)), 95);
+    out.Jpeg(QStringLiteral("skin/kratka.jpg"), Cut(editor, ToQRect(L::Grid)), 97);
 }

@@ -37,12 +37,11 @@ void DrawFrame(QPainter& painter, int frame)
     painter.drawPolyline(QPolygonF({centre + QPointF(-4, 0.5), centre + QPointF(-1.2, 3.3), centre + QPointF(4.2, -2.8)}));
 }
 
-QImage RenderFrame(int frame)
+QImage RenderFrame(int frame, int scale)
 {
     // Coverage from a transparent drawing, colours from the same drawing on the card.
-    QImage coverage(Width, Height, QImage::Format_ARGB32);
-    coverage.fill(Qt::transparent);
-    QImage onCard(Width, Height, QImage::Format_ARGB32);
+    QImage coverage = NewTransparentCanvas(Width, Height, scale);
+    QImage onCard = NewTransparentCanvas(Width, Height, scale);
     onCard.fill(Card);
     {
         QPainter painter(&coverage);
@@ -52,8 +51,8 @@ QImage RenderFrame(int frame)
         QPainter painter(&onCard);
         DrawFrame(painter, frame);
     }
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
+    for (int y = 0; y < onCard.height(); ++y)
+        for (int x = 0; x < onCard.width(); ++x)
             if (qAlpha(coverage.pixel(x, y)) < 24)
                 onCard.setPixel(x, y, qRgba(0, 0, 0, 0));
     return onCard;
@@ -65,6 +64,6 @@ void WriteSaveIndicator(const SkinWriter& out)
 {
     QList<QImage> frames;
     for (int frame = 0; frame < L::SaveIndicatorFrames; ++frame)
-        frames.append(RenderFrame(frame));
+        frames.append(RenderFrame(frame, out.Scale()));
     out.AnimatedGif(QStringLiteral("skin/layout/zapis.gif"), frames, L::SaveIndicatorFrameMs);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The picture groups the generator writes, one file each.
+// The picture groups the generator writes, one file each. Each writes its pictures at the
+// writer's scale; the generator runs them once per scale.
 
 #include <QImage>
 
@@ -14,7 +15,8 @@ void WriteDialogPictures(const SkinWriter& out);  // package, board-name and abo
 void WriteSaveIndicator(const SkinWriter& out);  // the animated GIF
 void WriteHelpFile(const SkinWriter& out);  // Pomoc/index.htm and its pictures
 
-// Whole pictures that other groups reuse (the help file shows them).
-QImage RenderMainBackground(Lang lang);
-QImage RenderListPage(Lang lang);
-QImage RenderEditorPage(Lang lang);
+// Whole pictures that other groups reuse (the help file shows them), at `scale` device pixels
+// per pixel.
+QImage RenderMainBackground(Lang lang, int scale);
+QImage RenderListPage(Lang lang, int scale);
+QImage RenderEditorPage(Lang lang, int scale);

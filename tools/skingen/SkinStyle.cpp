@@ -188,11 +188,58 @@ void DrawSeparator(QPainter& painter, int left, int right, int y)
     painter.fillRect(QRect(left, y + 1, right - left + 1, 1), QColor(Qt::white));
 }
 
-QImage NewCanvas(int width, int height, const QColor& fill)
+QImage NewCanvas(int width, int height, int scale, const QColor& fill)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
+}
+
+QImage NewTransparentCanvas(int width, int height, int scale)
+{
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QRect Bounds(const QImage& canvas)
+{
+    return {QPoint(0, 0), canvas.deviceIndependentSize().toSize()};
+}
+
+namespace {
+
+QRect InDevicePixels(const QImage& canvas, const QRect& part)
+{
+    const int scale = qRound(canvas.devicePixelRatio());
+    return {part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale};
+}
+
+}  // namespace
+
+QImage Cut(const QImage& canvas, const QRect& part)
+{
+    return canvas.copy(InDevicePixels(canvas, part));  // the copy keeps the scale
+}
+
+void DrawPart(QPainter& painter, const QPointF& at, const QImage& source, const QRect& part)
+{
+    painter.drawImage(at, source, InDevicePixels(source, part));
+}
+
+void DrawPart(QPainter& painter, const QRectF& target, const QImage& source, const QRect& part)
+{
+    painter.drawImage(target, source, InDevicePixels(source, part));
+}
+
+void DrawOutline(QPainter& painter, const QRect& box, const QColor& colour)
+{
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
 }
 
 }  // namespace style

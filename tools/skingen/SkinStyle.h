@@ -80,6 +80,25 @@ void DrawFieldWell(QPainter& painter, const QRect& field);
 // A horizontal separator line inside a card.
 void DrawSeparator(QPainter& painter, int left, int right, int y);
 
-QImage NewCanvas(int width, int height, const QColor& fill = Body);
+// Canvases. Every picture is drawn in the program's own pixels, the ones its layout counts, on a
+// canvas of `scale` device pixels to each of them: 1 for ordinary screens, 2 for the twins that
+// high-density screens show. A QPainter on such a canvas scales the drawing itself, so drawing
+// code never sees the scale; only what works on the canvas's pixels (cutting, copying parts,
+// outlines one device pixel thin) has to go through the helpers below.
+QImage NewCanvas(int width, int height, int scale, const QColor& fill = Body);
+QImage NewTransparentCanvas(int width, int height, int scale);
+
+// The canvas's rectangle in the program's pixels.
+QRect Bounds(const QImage& canvas);
+
+// A part of a canvas, given in the program's pixels, as a canvas of the same scale.
+QImage Cut(const QImage& canvas, const QRect& part);
+
+// Draws `part` of `source` (in the program's pixels) with its top-left at `at`.
+void DrawPart(QPainter& painter, const QPointF& at, const QImage& source, const QRect& part);
+void DrawPart(QPainter& painter, const QRectF& target, const QImage& source, const QRect& part);
+
+// A frame one pixel wide along the inside of `box`, as thick as a pixel at any scale.
+void DrawOutline(QPainter& painter, const QRect& box, const QColor& colour);
 
 }  // namespace style

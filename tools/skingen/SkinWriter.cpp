@@ -110,8 +110,19 @@ void Check(int status, GifFileType* gif, const char* step)
 
 }  // namespace
 
-SkinWriter::SkinWriter(const QString& resourcesFolder) : root_(resourcesFolder)
+SkinWriter::SkinWriter(const QString& resourcesFolder, int scale) : root_(resourcesFolder), scale_(scale)
 { }
+
+QString SkinWriter::Prepare(const QString& path, const QImage& image) const
+{
+    if (qRound(image.devicePixelRatio()) != scale_)
+        Fail(QStringLiteral("%1 is drawn at scale %2, the writer's is %3").arg(path).arg(image.devicePixelRatio()).arg(scale_));
+    if (scale_ == 1)
+        return Prepare(path);
+    const QFileInfo info(path);
+    const QString folder = info.path() == QStringLiteral(".") ? QString() : info.path() + u'/';
+    return Prepare(folder + info.completeBaseName() + QStringLiteral("@%1x.").arg(scale_) + info.suffix());
+}
 
 QString SkinWriter::Prepare(const QString& path) const
 {
@@ -124,12 +135,12 @@ QString SkinWriter::Prepare(const QString& path) const
 
 void SkinWriter::Jpeg(const QString& path, const QImage& image, int quality) const
 {
-    WriteFile(Prepare(path), EncodeJpeg(image, quality));
+    WriteFile(Prepare(path, image), EncodeJpeg(image, quality));
 }
 
 void SkinWriter::Png(const QString& path, const QImage& image) const
 {
-    const QString full = Prepare(path);
+    const QString full = Prepare(path, image);
     if (!image.save(full, "PNG"))
         Fail(QStringLiteral("cannot write %1").arg(full));
 }
@@ -141,7 +152,7 @@ void SkinWriter::Text(const QString& path, const QByteArray& text) const
 
 void SkinWriter::AnimatedGif(const QString& path, const QList<QImage>& frames, int delayMs) const
 {
-    const QString full = Prepare(path);
+    const QString full = Prepare(path, frames.front());
     const int width = frames.front().width();
     const int height = frames.front().height();
     QuantisedFrames quantised = Quantise(frames);

@@ -15,8 +15,9 @@ void DrawTile(QPainter& painter, const QRect& box, int code);
 // The same look with rounded corners and no frame, for decoration (logo, icon, animation).
 void DrawRoundTile(QPainter& painter, const QRectF& box, int code);
 
-QImage MakeTileStrip(int tileSide);  // 12 tiles side by side
-QImage MakeGrid();  // "kratka", 200 x 200
+// Canvases at `scale` device pixels per pixel (see style::NewCanvas).
+QImage MakeTileStrip(int tileSide, int scale);  // 12 tiles side by side
+QImage MakeGrid(int scale);  // "kratka", 200 x 200
 
 // A board drawn as the editor shows it: `side` pixels per cell, one pixel of grid line.
-QImage MakeBoardPicture(const BoardCells& cells, int columns, int rows, int side);
+QImage MakeBoardPicture(const BoardCells& cells, int columns, int rows, int side, int scale);

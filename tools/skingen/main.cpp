@@ -19,14 +19,17 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     try {
-        const SkinWriter out(QString::fromLocal8Bit(argv[1]));
-        WriteTilePictures(out);
-        WriteMainWindowPictures(out);
-        WritePagePictures(out);
-        WriteMessageBoxPictures(out);
-        WriteDialogPictures(out);
-        WriteSaveIndicator(out);
-        WriteHelpFile(out);
+        // Every picture twice: for ordinary screens, and its "@2x" twin for high-density ones.
+        for (const int scale : {1, 2}) {
+            const SkinWriter out(QString::fromLocal8Bit(argv[1]), scale);
+            WriteTilePictures(out);
+            WriteMainWindowPictures(out);
+            WritePagePictures(out);
+            WriteMessageBoxPictures(out);
+            WriteDialogPictures(out);
+            WriteSaveIndicator(out);
+            WriteHelpFile(out);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "skingen: %s\n", error.what());
         return 1;

@@ -14,6 +14,7 @@
 #include "gui/widgets/SaveIndicator.h"
 #include "gui/views/DocumentSignals.h"
 #include "skin/LayoutRect.h"
+#include "skin/PictureScale.h"
 #include "skin/SkinResources.h"
 
 namespace L = skin_layout;
@@ -24,6 +25,11 @@ constexpr int TileSide = 18;
 // Presses count strictly inside the grid's outer frame: 0 < X < 190, and the same for Y.
 constexpr int GridPressLimit = 190;
 constexpr int CellPitch = 19;
+
+QRect TileInStrip(CellCode code)
+{
+    return {(code - 1) * TileSide, 0, TileSide, TileSide};
+}
 
 }  // namespace
 
@@ -53,12 +59,14 @@ void BoardEditorView::BuildChildren()
     });
 
     gridImage_ = AddPanelImage(this, "PKratka", "Imkratka", ToQRect(L::Grid));
-    gridImage_->SetPicture(QImage(L::Grid.w, L::Grid.h, QImage::Format_RGB32));
+    // The canvases have the scale of the tiles drawn on them.
+    const int scale = qRound(tiles18_.devicePixelRatio());
+    gridImage_->SetPicture(NewPictureCanvas(QSize(L::Grid.w, L::Grid.h), scale));
     connect(gridImage_, &ImageControl::pressed, this, &BoardEditorView::GridPressed);
     connect(gridImage_, &ImageControl::moved, this, &BoardEditorView::GridMoved);
 
     currentColourImage_ = AddPanelImage(this, "PAktKolor", "ImAktKolor", ToQRect(L::CurrentColour));
-    currentColourImage_->SetPicture(QImage(L::CurrentColour.w, L::CurrentColour.h, QImage::Format_RGB32));
+    currentColourImage_->SetPicture(NewPictureCanvas(QSize(L::CurrentColour.w, L::CurrentColour.h), scale));
 
     AddPanelImage(this, "PKlocki", "ImKlocki", ToQRect(L::ColourCaption))->SetPicture(LoadLayoutImage(u"klocki"));
     ImageControl* title = AddPanelImage(this, "PEdycjaPlanszy", "ImEdycjaPlanszy", ToQRect(L::EditorTitle));
@@ -230,7 +238,7 @@ void BoardEditorView::DrawCell(int x, int y, CellCode code)
 {
     const L::Rect cell = L::GridCell(x, y);
     QPainter painter(&gridImage_->Canvas());
-    painter.drawImage(QPoint(cell.x, cell.y), tiles18_, QRect((code - 1) * TileSide, 0, TileSide, TileSide));
+    painter.drawImage(QPoint(cell.x, cell.y), tiles18_, PicturePixels(tiles18_, TileInStrip(code)));
     painter.end();
     gridImage_->update(ToQRect(cell));
 }
@@ -238,7 +246,7 @@ void BoardEditorView::DrawCell(int x, int y, CellCode code)
 void BoardEditorView::ShowCurrentColour()
 {
     QPainter painter(&currentColourImage_->Canvas());
-    painter.drawImage(QPoint(0, 0), tiles18_, QRect((currentColour_ - 1) * TileSide, 0, TileSide, TileSide));
+    painter.drawImage(QPoint(0, 0), tiles18_, PicturePixels(tiles18_, TileInStrip(currentColour_)));
     painter.end();
     currentColourImage_->update();
 }

@@ -10,6 +10,7 @@
 #include "core/encoding/AnsiText.h"
 #include "core/document/PackageDocument.h"
 #include "gui/views/FittedCaption.h"
+#include "skin/PictureScale.h"
 #include "skin/SkinFont.h"
 #include "skin/SkinResources.h"
 
@@ -58,6 +59,10 @@ void BoardListCanvas::UpdateName(int index)
 void BoardListCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // Tiles of another scale than the screen's (the twins on a 150 % screen) are resampled
+    // smoothly rather than by dropping pixels.
+    if (tiles12_.devicePixelRatio() != devicePixelRatio())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::white);
     const int boards = document_.BoardCount();
@@ -92,7 +97,7 @@ void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, 
                 if (code < FirstColour || code > LastColour)
                     continue;  // empty cells are not drawn
                 painter.drawImage(origin + QPoint(G::TileSide * (x - 1), G::TileSide * (y - 1)), tiles12_,
-                                  QRect((code - 1) * G::TileSide, 0, G::TileSide, G::TileSide));
+                                  PicturePixels(tiles12_, QRect((code - 1) * G::TileSide, 0, G::TileSide, G::TileSide)));
             }
         const QString name = FitName(QString::fromStdU16String(AnsiToUtf16(board.name)), metrics, G::NameWidth);
         const int nameLeft = left + G::NameLeft + (G::ColumnPitch - metrics.horizontalAdvance(name)) / 2;

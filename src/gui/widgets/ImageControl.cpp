@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "skin/PictureScale.h"
+
 ImageControl::ImageControl(QWidget* parent, const QString& objectName, QRect geometry) : QWidget(parent)
 {
     setObjectName(objectName);
@@ -21,7 +23,12 @@ void ImageControl::paintEvent(QPaintEvent* event)
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    // A picture of another scale than the screen's (a twin on an ordinary screen beside a
+    // high-density one, or on a 150 % screen) is resampled smoothly rather than by dropping pixels.
+    if (picture_.devicePixelRatio() != devicePixelRatio())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect area = event->rect();
+    painter.drawImage(area, picture_, PicturePixels(picture_, area));
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)

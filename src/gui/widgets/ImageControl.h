@@ -1,6 +1,8 @@
 #pragma once
 // An image control: a widget that owns an off-screen picture and paints it at its top-left.
-// Views draw on the picture and call update().
+// Views draw on the picture and call update(). The picture may be of any scale (device pixel
+// ratio): it covers its size in the layout's pixels, and what views draw on it goes through
+// a QPainter, which knows the scale.
 
 #include <QImage>
 #include <QPoint>
