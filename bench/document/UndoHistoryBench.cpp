@@ -34,6 +34,16 @@ void DoRound(PackageDocument& document, int r)
     document.RenameBoard((r * 15485863) % (count - 1), "Zmieniona " + std::to_string(r));
 }
 
+// The package after all the rounds, every step of them ready to be undone.
+PackageDocument ChangedDocument()
+{
+    PackageDocument document;
+    document.Open(GeneratedPackage(Boards), "bench.dat");
+    for (int r = 0; r < Rounds; ++r)
+        DoRound(document, r);
+    return document;
+}
+
 void PerStep(benchmark::State& state)
 {
     state.counters["time_per_step"] =
@@ -65,10 +75,7 @@ void BM_UndoSteps(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        PackageDocument document;
-        document.Open(GeneratedPackage(Boards), "bench.dat");
-        for (int r = 0; r < Rounds; ++r)
-            DoRound(document, r);
+        PackageDocument document = ChangedDocument();
         state.ResumeTiming();
         while (document.Undo()) { }
     }
@@ -80,10 +87,7 @@ void BM_RedoSteps(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        PackageDocument document;
-        document.Open(GeneratedPackage(Boards), "bench.dat");
-        for (int r = 0; r < Rounds; ++r)
-            DoRound(document, r);
+        PackageDocument document = ChangedDocument();
         while (document.Undo()) { }
         state.ResumeTiming();
         while (document.Redo()) { }

@@ -15,19 +15,6 @@ start_display
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
 mkdir -p "$HOME"
 
-# settled_shot FILE: the main window once two screenshots in a row agree.
-settled_shot() {
-  local file=$1 previous="$work/previous.png"
-  shot "$previous"
-  for _ in $(seq 50); do
-    sleep 0.2
-    shot "$file"
-    [[ $(compare -metric AE "$file" "$previous" null: 2>&1 || true) == 0 ]] && return 0
-    cp "$file" "$previous"
-  done
-  fail "the window did not settle"
-}
-
 start_editor "$package"
 at "switch to English: Help (49 x 16 at 103, 34), then its entry 'english'"
 click 127 42

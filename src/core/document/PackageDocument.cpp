@@ -480,41 +480,30 @@ bool PackageDocument::CanRedo() const
 
 bool PackageDocument::Undo()
 {
-    Change change(*this);
-    strokeOpen_ = false;
-    if (editing_) {
-        const EditStep* step = editHistory_.Undo();
-        if (!step)
-            return false;
-        edited_.cells = step->before;
-        change.EditedBoard();
-    } else {
-        const PackageStep* step = packageHistory_.Undo();
-        if (!step)
-            return false;
-        if (const std::optional<int> shown = Apply(change, *step, false); shown && IsValidIndex(*shown))
-            currentIndex_ = *shown;
-    }
-    UpdateModified();
-    change.Tell();
-    return true;
+    return StepThroughHistory(false);
 }
 
 bool PackageDocument::Redo()
 {
+    return StepThroughHistory(true);
+}
+
+// Takes back the last step done (forward false) or does again the next step undone.
+bool PackageDocument::StepThroughHistory(bool forward)
+{
     Change change(*this);
     strokeOpen_ = false;
     if (editing_) {
-        const EditStep* step = editHistory_.Redo();
+        const EditStep* step = forward ? editHistory_.Redo() : editHistory_.Undo();
         if (!step)
             return false;
-        edited_.cells = step->after;
+        edited_.cells = forward ? step->after : step->before;
         change.EditedBoard();
     } else {
-        const PackageStep* step = packageHistory_.Redo();
+        const PackageStep* step = forward ? packageHistory_.Redo() : packageHistory_.Undo();
         if (!step)
             return false;
-        if (const std::optional<int> shown = Apply(change, *step, true); shown && IsValidIndex(*shown))
+        if (const std::optional<int> shown = Apply(change, *step, forward); shown && IsValidIndex(*shown))
             currentIndex_ = *shown;
     }
     UpdateModified();

@@ -132,6 +132,7 @@ private:
     void PlaceBoard(Change& change, int from, int to);
     void TradeBoards(Change& change, int a, int b);
     std::optional<int> Apply(Change& change, const PackageStep& step, bool forward);
+    bool StepThroughHistory(bool forward);
     template <typename Notice> void Tell(Notice notice) const;
 
     Package package_;
