@@ -1,6 +1,8 @@
 #include "gui/views/BoardEditorView.h"
 
+#include <QLineF>
 #include <QPainter>
+#include <QtMath>
 #include <optional>
 
 #include "core/model/CellLine.h"
@@ -114,6 +116,7 @@ void BoardEditorView::GridPressed(QPoint at, Qt::MouseButton button)
     strokeCell_.reset();
     if (cell.x() != 0)
         strokeCell_ = CellPos{cell.x(), cell.y()};
+    strokePoint_ = at;
     emit gridPressed(cell, button);
 }
 
@@ -126,16 +129,23 @@ void BoardEditorView::GridMoved(QPoint at, Qt::MouseButtons buttons)
         return;
     }
     const QPoint point = CellAt(at.x(), at.y());
-    if (point.x() == 0) {
-        strokeCell_.reset();
+    const bool onGrid = point.x() != 0;
+    if (!onGrid && !strokeCell_)
+        return;
+    // Leaving the grid in one jump still paints the cells on the way to its edge.
+    const CellPos cell = onGrid ? CellPos{point.x(), point.y()} : LastCellTowards(strokePoint_, at);
+    if (onGrid)
+        strokePoint_ = at;
+    if (strokeCell_ == cell) {
+        if (!onGrid)
+            strokeCell_.reset();
         return;
     }
-    const CellPos cell{point.x(), point.y()};
-    if (strokeCell_ == cell)
-        return;
     // Coming back onto the grid starts a new line where the pointer came in.
     const std::vector<CellPos> crossed = strokeCell_ ? CellLine(*strokeCell_, cell) : std::vector<CellPos>{cell};
-    strokeCell_ = cell;
+    strokeCell_.reset();
+    if (onGrid)
+        strokeCell_ = cell;
     const Qt::MouseButton button = strokeButton_;
     for (std::size_t i = crossed.size() > 1 ? 1 : 0; i < crossed.size(); ++i)
         emit gridDragged(QPoint(crossed[i].x, crossed[i].y), button);
@@ -176,6 +186,20 @@ void BoardEditorView::ChooseColour(CellCode code)
         return;
     currentColour_ = code;
     ShowCurrentColour();
+}
+
+CellPos BoardEditorView::LastCellTowards(QPoint inside, QPoint outside)
+{
+    // Halving the way keeps the point on the grid at one end and off it at the other; a few
+    // steps bring the two within a pixel of the edge.
+    QPointF on = inside;
+    QPointF off = outside;
+    while (QLineF(on, off).length() > 0.5) {
+        const QPointF middle = (on + off) / 2;
+        (CellAt(qFloor(middle.x()), qFloor(middle.y())).x() != 0 ? on : off) = middle;
+    }
+    const QPoint cell = CellAt(qFloor(on.x()), qFloor(on.y()));
+    return {cell.x(), cell.y()};
 }
 
 QPoint BoardEditorView::CellAt(int x, int y)

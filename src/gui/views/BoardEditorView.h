@@ -40,6 +40,9 @@ public:
     // The board cell under (X, Y) of the grid picture: x and y 1 .. 10, or 0 and 0 for the
     // outer frame and beyond.
     static QPoint CellAt(int x, int y);
+    // The last cell of the grid on the straight way from `inside` (on the grid) to `outside`
+    // (off it): where a fast drag left the grid.
+    static CellPos LastCellTowards(QPoint inside, QPoint outside);
 
     // Frames every cell that breaks a colour rule on the working board, and from then on
     // frames them anew at each change of the board, until it passes or its editing ends;
@@ -95,10 +98,11 @@ private:
     bool followsRules_ = false;
     std::vector<CellPos> refusedCells_;
 
-    // The drag in progress: the button of its press (NoButton when none) and the last cell it
-    // reached on the grid (none while the pointer is off the grid).
+    // The drag in progress: the button of its press (NoButton when none), the last cell it
+    // reached on the grid and where the pointer was then (none while the pointer is off the grid).
     Qt::MouseButton strokeButton_ = Qt::NoButton;
     std::optional<CellPos> strokeCell_;
+    QPoint strokePoint_;
 
     // The empty grid and the 18-pixel tiles, read once.
     QImage gridBackground_;
