@@ -161,9 +161,7 @@ void PackageDocument::SetPackageInfo(std::string name, std::string author)
     PackageInfoStep step{package_.name, package_.author, std::move(name), std::move(author)};
     Change change(*this);
     Apply(change, step, true);
-    packageHistory_.Record(std::move(step));
-    UpdateModified();
-    change.Tell();
+    RecordAndTell(change, std::move(step));
 }
 
 void PackageDocument::MarkSaved(std::filesystem::path path)
@@ -172,6 +170,15 @@ void PackageDocument::MarkSaved(std::filesystem::path path)
     filePath_ = std::move(path);
     newBoardPending_ = false;
     packageHistory_.MarkClean();
+    UpdateModified();
+    change.Tell();
+}
+
+// A change of the package is complete: its step goes into the history, which decides the
+// changed state, and the listeners are told.
+void PackageDocument::RecordAndTell(Change& change, PackageStep step)
+{
+    packageHistory_.Record(std::move(step));
     UpdateModified();
     change.Tell();
 }
@@ -298,9 +305,7 @@ void PackageDocument::SwapBoards(int a, int b)
         return;
     Change change(*this);
     TradeBoards(change, a, b);
-    packageHistory_.Record(SwapStep{a, b});
-    UpdateModified();
-    change.Tell();
+    RecordAndTell(change, SwapStep{a, b});
 }
 
 void PackageDocument::MoveBoard(int from, int to)
@@ -309,9 +314,7 @@ void PackageDocument::MoveBoard(int from, int to)
         return;
     Change change(*this);
     PlaceBoard(change, from, to);
-    packageHistory_.Record(MoveStep{from, to});
-    UpdateModified();
-    change.Tell();
+    RecordAndTell(change, MoveStep{from, to});
 }
 
 void PackageDocument::RenameBoard(int index, std::string name)
@@ -321,9 +324,7 @@ void PackageDocument::RenameBoard(int index, std::string name)
     RenameStep step{index, BoardAt(index).name, std::move(name)};
     Change change(*this);
     Apply(change, step, true);
-    packageHistory_.Record(std::move(step));
-    UpdateModified();
-    change.Tell();
+    RecordAndTell(change, std::move(step));
 }
 
 void PackageDocument::DeleteBoard(int index)
@@ -332,9 +333,7 @@ void PackageDocument::DeleteBoard(int index)
         return;
     Change change(*this);
     Board removed = RemoveBoard(change, index);
-    packageHistory_.Record(DeleteStep{index, std::move(removed)});
-    UpdateModified();
-    change.Tell();
+    RecordAndTell(change, DeleteStep{index, std::move(removed)});
 }
 
 BoardVerdict PackageDocument::AcceptPastedBoard(const Board& board)
@@ -345,9 +344,7 @@ BoardVerdict PackageDocument::AcceptPastedBoard(const Board& board)
     Change change(*this);
     InsertStep step{BoardCount(), board, currentIndex_};
     InsertBoard(change, step.index, board);
-    packageHistory_.Record(std::move(step));
-    UpdateModified();
-    change.Tell();
+    RecordAndTell(change, std::move(step));
     return verdict;
 }
 

@@ -133,6 +133,7 @@ private:
     void TradeBoards(Change& change, int a, int b);
     std::optional<int> Apply(Change& change, const PackageStep& step, bool forward);
     bool StepThroughHistory(bool forward);
+    void RecordAndTell(Change& change, PackageStep step);
     template <typename Notice> void Tell(Notice notice) const;
 
     Package package_;
