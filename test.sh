@@ -2,7 +2,10 @@
 # Builds everything and runs every test: the normal build (core, GUI under Qt's offscreen
 # platform, the real editor under Xvfb), then the core again under ASan and UBSan, then the
 # editor under ASan and UBSan for three minutes of random use, then the fuzz targets for a
-# short run each, then the core and brikko-pack.exe cross-built for Windows and run under Wine.
+# short run each, then the core and brikko-pack.exe cross-built for Windows and run under Wine,
+# then the editor for Windows (with Qt built for Windows by tools/windows-deps.sh, once per
+# machine: about half an hour the first time) under Wine: its tests, a real window beside the
+# Linux editor's, and its installer.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -39,5 +42,14 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake 
   -DBRIKKO_CORE_ONLY=ON -DBRIKKO_PACK_WITHOUT_QT=ON -DBRIKKO_BENCH=OFF
 cmake --build build-windows -j"$jobs"
 ctest --test-dir build-windows --output-on-failure -j"$jobs"
+
+deps=$(tools/windows-deps.sh)
+eval "$deps"
+cmake -S . -B build-windows-qt -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+  -DBRIKKO_BENCH=OFF -DBRIKKO_WINDOWS_QT="$BRIKKO_WINDOWS_QT" -DBRIKKO_WINDOWS_JPEG="$BRIKKO_WINDOWS_JPEG" \
+  -DBRIKKO_WINDOWS_GIF="$BRIKKO_WINDOWS_GIF" -DBRIKKO_LINUX_BUILD="$PWD/build"
+cmake --build build-windows-qt -j"$jobs"
+cmake --build build-windows-qt --target windows_installer
+ctest --test-dir build-windows-qt --output-on-failure -j"$jobs"
 
 echo "All tests passed."

@@ -11,21 +11,29 @@ function(brikko_core_sources)
   endforeach()
 endfunction()
 
+# brikko_register_gtest(target label [VAR=value ...]): the tests of a GoogleTest executable,
+# with a label and an environment. Natively each test is listed on its own; a cross build
+# cannot run the target's executable at build time to list them, so the executable is one
+# test (which also keeps the emulator's start-ups few), run under Wine for Windows.
+function(brikko_register_gtest target label)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS ${label})
+    if(COMMAND brikko_run_under_wine)
+      brikko_run_under_wine(${target})
+    endif()
+  elseif(ARGN)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} ENVIRONMENT "${ARGN}")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
+  endif()
+endfunction()
+
 # brikko_core_test(name source ...): a GoogleTest executable over brikko_core,
 # built in every configuration (also with the sanitizers and for Windows).
 function(brikko_core_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE brikko_core GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  if(CMAKE_CROSSCOMPILING)
-    # Listing the tests would mean running the target's executable at build time; one
-    # CTest test per executable also keeps the emulator's start-ups few.
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS core)
-    if(COMMAND brikko_run_under_wine)
-      brikko_run_under_wine(${name})
-    endif()
-  else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
-  endif()
+  brikko_register_gtest(${name} core)
 endfunction()

@@ -4,6 +4,5 @@ function(brikko_qt_test name library)
   add_executable(${name} ${ARGN} ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp)
   target_link_libraries(${name} PRIVATE ${library} Qt6::Widgets GTest::gtest Qt6::Test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  brikko_register_gtest(${name} gui QT_QPA_PLATFORM=offscreen)
 endfunction()

@@ -1,6 +1,15 @@
 # The cross build for Windows: test libraries built from source for the target, and the
 # tests run through Wine, in a Wine prefix of the build's own.
 
+if(BRIKKO_CORE_ONLY)
+  # The C++ runtime, libgcc and winpthread linked in, so that an .exe runs on its own (and
+  # under Wine) without DLLs beside it. With Qt, whose DLLs bring the shared runtime, a second
+  # runtime in the same process would split the C++ world in two.
+  add_link_options(-static)
+else()
+  include(${CMAKE_CURRENT_LIST_DIR}/BrikkoWindowsQt.cmake)
+endif()
+
 # GoogleTest from the sources Debian ships; the packaged library is built for Linux.
 set(BRIKKO_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources, built for the target")
 if(NOT EXISTS ${BRIKKO_GTEST_SOURCE_DIR}/CMakeLists.txt)
@@ -29,24 +38,20 @@ if(NOT BRIKKO_WINE)
   message(FATAL_ERROR "Wine was not found; the Windows tests run under it. "
                       "Install it (Debian: apt-get install wine wine64, or run tools/install-deps.sh).")
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR ${BRIKKO_WINE})
 set(BRIKKO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-# The prefix in the build tree, no debugging chatter, no offer to install Mono or Gecko,
-# and a UTF-8 locale, in which Wine passes non-ASCII arguments and file names through.
-set(BRIKKO_WINE_ENVIRONMENT
-  "WINEPREFIX=${BRIKKO_WINE_PREFIX}"
-  "WINEDEBUG=-all"
-  "WINEDLLOVERRIDES=mscoree,mshtml="
-  "LC_ALL=C.UTF-8")
+# Every program of the build runs through this script: the build's Wine prefix and what the
+# programs need to start (see cmake/wine-run.sh.in).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(BRIKKO_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BRIKKO_WINE_RUN})
 
-# brikko_run_under_wine(test ...): the tests run in the build's Wine prefix, once it is made.
+# brikko_run_under_wine(test ...): the tests run once the build's Wine prefix is made.
 function(brikko_run_under_wine)
-  set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "${BRIKKO_WINE_ENVIRONMENT}")
   set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
 endfunction()
 
 # Every test needs the prefix; making it takes a while the first time, so it is made once,
 # before them.
-add_test(NAME wine_prefix COMMAND ${BRIKKO_WINE} wineboot --init)
-set_tests_properties(wine_prefix PROPERTIES ENVIRONMENT "${BRIKKO_WINE_ENVIRONMENT}" FIXTURES_SETUP wine_prefix
-                                            LABELS windows TIMEOUT 300)
+add_test(NAME wine_prefix COMMAND ${BRIKKO_WINE_RUN} wineboot --init)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS windows TIMEOUT 300)

@@ -1,6 +1,7 @@
 # Cross-building for 64-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-x86-64-posix, the
 # variant with C++ threads). Use: cmake -S . -B build-windows
 #   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DBRIKKO_CORE_ONLY=ON -DBRIKKO_PACK_WITHOUT_QT=ON
+# or, for the editor, tools/build-windows.sh.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -24,7 +25,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The C++ runtime, libgcc and winpthread linked in, so that an .exe runs on its own (and
-# under Wine) without DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info libglib2.0-bin
   dpkg-dev file gzip groff-base lintian qt6-translations-l10n
   g++-mingw-w64-x86-64-posix googletest wine wine64
+  ninja-build nsis fonts-wine perl xz-utils zip unzip
 )
 
 if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then

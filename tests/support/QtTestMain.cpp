@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    // Where the settings live on Windows.
+    qputenv("APPDATA", configHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     MapSkinFont();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]: the Windows editor
+# in a real window under Wine, on an Xvfb of its own, beside the Linux build of the same sources:
+# - both start with the same package named on the command line (its file name has Polish
+#   letters) and the same settings; the Windows window must be nearly the Linux one, pixel for
+#   pixel (the pictures are the same; only the drawing of text differs, see `alike`);
+# - under Wine: the File menu opens, a row is painted by a drag and the board stored (Alt+E,
+#   Alt+S), the package saved with Ctrl+S, the language switched, and the editor closed;
+# - the Linux brikko-pack then reads the saved file and finds the painted row.
+# Prints both start-to-window times. With SHOTS, the Windows window in both languages is kept
+# there (windows-pl.png, windows-en.png).
+set -euo pipefail
+wine_run=${1:?usage: editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]}
+editor_exe=${2:?usage: editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]}
+linux_editor=${3:?usage: editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]}
+pack=${4:?usage: editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]}
+shots=${5:-}
+source "$(dirname "$0")/../smoke/editor_session.sh"
+command -v jq >/dev/null || fail "jq is not installed (run tools/install-deps.sh)"
+
+empty_row=kkkkkkkkkk
+at "make the package"
+jq -n --arg e $empty_row '{name: "Próba pod Wine", author: "Test",
+  boards: [{name: "Żółta", rows: (["aaaaaaaaaa"] + [range(9) | $e])}]}' >"$work/wine.json"
+"$pack" import "$work/wine.json" -o "$work/linux.dat" 2>/dev/null || fail "could not make the package"
+package="$work/Zażółć gęślą.dat"
+cp "$work/linux.dat" "$package"
+
+start_display
+export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
+mkdir -p "$HOME"
+
+# The program folder of the build holds the help, Qt's Polish texts and the samples beside the
+# editor; run from there, as from an unpacked zip.
+windows_editor="$work/windows-editor"
+cat >"$windows_editor" <<SCRIPT
+#!/bin/sh
+exec "$wine_run" "$editor_exe" "\$@"
+SCRIPT
+chmod +x "$windows_editor"
+
+# alike A B: A and B are the same picture but for the drawing of text. The skin's pictures are
+# decoded by the same libjpeg-turbo code and drawn 1:1 on both, so they agree to a few levels
+# of grey (fuzz 3 %); the captions are drawn by FreeType through fontconfig on Linux and by
+# Wine's GDI on Windows, whose anti-aliasing and hinting differ, so the pixels of text may
+# differ: at most 2 % of the window (about 10,000 pixels; all the text of a screen covers some
+# 15,000, and a wrong picture, language or layout changes far more).
+alike() {
+  local count
+  count=$(compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 || true)
+  [[ "$count" =~ ^[0-9]+$ ]] || fail "could not compare $1 and $2: $count"
+  echo "$(basename "$1") against $(basename "$2"): $count of 510000 pixels differ"
+  [[ "$count" -le 10200 ]]
+}
+
+# started MS: how long the last start_editor took to show the window.
+timed_start() {
+  local began
+  began=$(date +%s%N)
+  start_editor "$@"
+  started_ms=$((($(date +%s%N) - began) / 1000000))
+}
+
+at "the Linux editor with the package"
+editor=$linux_editor
+timed_start "$package"
+linux_ms=$started_ms
+xdotool mousemove --sync --window "$main_window" 840 590
+settled_shot "$work/linux-pl.png"
+close_editor
+
+at "the Wine prefix, without settings of an earlier run"
+"$wine_run" wineboot --init >/dev/null 2>&1 || fail "wineboot failed"
+app_data=$("$wine_run" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+app_data=$("$wine_run" winepath -u "$app_data" 2>/dev/null)
+[[ -d "$app_data" ]] || fail "no application-data folder in the Wine prefix ('$app_data')"
+rm -rf "$app_data/Korvel/BrikkoEd"
+windows_package=$("$wine_run" winepath -w "$package" 2>/dev/null | tr -d '\r')
+[[ "$windows_package" == *"Zażółć gęślą.dat" ]] || fail "winepath gave '$windows_package'"
+
+at "the Windows editor with the package"
+editor=$windows_editor
+timed_start "$windows_package"
+windows_ms=$started_ms
+xdotool mousemove --sync --window "$main_window" 840 590
+settled_shot "$work/windows-pl.png"
+alike "$work/windows-pl.png" "$work/linux-pl.png" || fail "the Windows window differs from the Linux one"
+echo "start to visible window: Linux $linux_ms ms, Windows under Wine $windows_ms ms"
+
+drop_down=152x121
+message_box=350x150
+at "open the File menu and close it again"
+click 65 40  # the title "Plik" (49 x 16 at 41, 32)
+wait_until 50 "the File drop-down did not open" window_sized_shown $drop_down
+xdotool key Escape
+click 65 40
+wait_until 50 "the File drop-down did not close" window_sized_gone $drop_down
+
+# Cell (x, y) of the grid: 18 x 18 at 19 (x - 1), 19 (y - 1) of the grid, at 385, 155 of the
+# editor page, itself at 23, 62 of the window.
+cell_x() { echo $((23 + 385 + 19 * ($1 - 1) + 9)); }
+cell_y() { echo $((62 + 155 + 19 * ($1 - 1) + 9)); }
+at "edit the board (Alt+E) and paint row 2 by a drag"
+xdotool key --window "$main_window" alt+e
+sleep 0.5
+xdotool mousemove --sync --window "$main_window" "$(cell_x 1)" "$(cell_y 2)" mousedown 1
+for x in 4 7 10; do xdotool mousemove --sync --window "$main_window" "$(cell_x $x)" "$(cell_y 2)"; done
+xdotool mouseup 1
+at "store the board (Alt+S) and save (Ctrl+S)"
+xdotool key --window "$main_window" alt+s
+sleep 0.5
+window_sized_gone $message_box || fail "the board was refused"
+before=$(stat -c %Y.%s "$package"; cksum <"$package")
+xdotool key --window "$main_window" ctrl+s
+saved() { [[ "$(stat -c %Y.%s "$package"; cksum <"$package")" != "$before" ]]; }
+wait_until 100 "the package was not saved" saved
+window_sized_gone $message_box || fail "a message box opened on save"
+
+at "switch to English: Help (49 x 16 at 103, 34), then 'english'"
+click 127 42
+wait_until 50 "the Help drop-down did not open" window_sized_shown $drop_down
+click $((106 + 32 + 10)) $((54 + 99 + 6))
+wait_until 50 "the Help drop-down did not close" window_sized_gone $drop_down
+xdotool mousemove --sync --window "$main_window" 840 590
+settled_shot "$work/windows-en.png"
+if [[ -n "$shots" ]]; then
+  mkdir -p "$shots"
+  cp "$work/windows-pl.png" "$work/windows-en.png" "$shots/"
+fi
+close_editor
+
+at "read the saved package with the Linux brikko-pack"
+"$pack" export "$package" >"$work/exported.json" 2>"$work/pack.log" || { cat "$work/pack.log" >&2; fail "export failed"; }
+rows=$(jq -c '.boards[0].rows' "$work/exported.json")
+expected=$(jq -nc --arg e $empty_row '["aaaaaaaaaa", "aaaaaaaaaa"] + [range(8) | $e]')
+[[ "$rows" == "$expected" ]] || fail "the saved board is $rows, expected $expected"
+echo "PASS: the Windows editor under Wine looks like the Linux one, opened, painted, stored, saved and closed"
