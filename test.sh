@@ -45,7 +45,7 @@ ctest --test-dir build-windows --output-on-failure -j"$jobs"
 
 deps=$(tools/windows-deps.sh)
 eval "$deps"
-cmake -S . -B build-windows-qt -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build-windows-qt -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRIKKO_BENCH=OFF -DBRIKKO_WINDOWS_QT="$BRIKKO_WINDOWS_QT" -DBRIKKO_WINDOWS_JPEG="$BRIKKO_WINDOWS_JPEG" \
   -DBRIKKO_WINDOWS_GIF="$BRIKKO_WINDOWS_GIF" -DBRIKKO_LINUX_BUILD="$PWD/build"
 cmake --build build-windows-qt -j"$jobs"

@@ -26,6 +26,13 @@ if(NOT QT_HOST_PATH_CMAKE_DIR)
   set(QT_HOST_PATH_CMAKE_DIR ${host_qt_cmake_dir} CACHE PATH "The host Qt's CMake folder")
 endif()
 
+# Qt's own texts (its file dialogs' buttons, ...) in Polish: the same file on every platform,
+# taken from the build machine's Qt. The editor looks for it in translations/ beside itself.
+set(BRIKKO_QT_POLISH_TRANSLATION /usr/share/qt6/translations/qtbase_pl.qm)
+if(NOT EXISTS ${BRIKKO_QT_POLISH_TRANSLATION})
+  message(FATAL_ERROR "${BRIKKO_QT_POLISH_TRANSLATION} is missing (Debian: apt-get install qt6-translations-l10n, or run tools/install-deps.sh).")
+endif()
+
 # The runtime of the compiler Qt was built with: Qt's DLLs use it, so every program does too
 # (one C++ runtime per process), and it goes beside them.
 set(BRIKKO_WINDOWS_RUNTIME_DLLS)

@@ -13,7 +13,7 @@ tools/install-deps.sh
 deps=$(tools/windows-deps.sh)
 eval "$deps"
 
-cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRIKKO_BENCH=OFF -DBRIKKO_WINDOWS_QT="$BRIKKO_WINDOWS_QT" \
   -DBRIKKO_WINDOWS_JPEG="$BRIKKO_WINDOWS_JPEG" -DBRIKKO_WINDOWS_GIF="$BRIKKO_WINDOWS_GIF" >&2
 cmake --build "$build_dir" -j"$(nproc)" --target brikko-editor brikko-pack brikko_samples brikko_program_files >&2

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include "FakeInteraction.h"
@@ -62,6 +63,8 @@ TEST(CommandLayer, HelpAndHomePageOpenAtThePartOfTheInterfaceLanguage)
 
 TEST(CommandLayer, FirstSaveProposesThePackageNameInTheDocumentsFolder)
 {
+    if (QSysInfo::productType() == QLatin1String("windows"))
+        GTEST_SKIP() << "Windows names the documents folder itself, whatever HOME says";
     QTemporaryDir home;
     const ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
     const QString documents = QDir(home.path()).filePath("Documents");
@@ -114,10 +117,11 @@ TEST(CommandLayer, HelpOrHomePageTheDesktopCannotShowSaysWhereTheyAre)
     bench.user.desktopShows = false;
     bench.commands.Run(CommandId::OpenHelp);
     ASSERT_EQ(bench.user.asked, std::vector<Message>{Message::HelpCannotBeShown});
-    EXPECT_EQ(bench.user.lastDetail, "/opt/brikko/Pomoc/index.htm");
+    const QString helpFile = QDir::toNativeSeparators("/opt/brikko/Pomoc/index.htm");
+    EXPECT_EQ(bench.user.lastDetail, helpFile);
     bench.commands.Run(CommandId::OpenHomePage);
     EXPECT_EQ(bench.user.asked.size(), 2u);
-    EXPECT_EQ(bench.user.lastDetail, "/opt/brikko/Pomoc/index.htm") << "the help's about section stands in, named by its file";
+    EXPECT_EQ(bench.user.lastDetail, helpFile) << "the help's about section stands in, named by its file";
 
     bench.user.desktopShows = true;
     bench.user.asked.clear();

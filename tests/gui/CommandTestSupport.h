@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,12 @@
 
 // Calls `hidden` when the watched window hides: the message box is one window shown again and
 // again, and each showing is a question of its own.
+// A file name as the editor turns it into a path: from its UTF-16 text, on every system.
+inline std::filesystem::path PathOf(const QString& fileName)
+{
+    return std::filesystem::path(fileName.toStdU16String());
+}
+
 class HideWatcher : public QObject {
 public:
     explicit HideWatcher(std::function<void()> hidden) : hidden_(std::move(hidden)) { }

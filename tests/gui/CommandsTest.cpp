@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -58,7 +56,7 @@ TEST(Commands, OpeningAPackageShowsItsListWithTheFirstBoardCurrent)
     EXPECT_EQ(f.Doc().CurrentIndex(), 0);
     EXPECT_EQ(f.CurrentName(), "B0");
     EXPECT_EQ(f.Doc().Contents().name, "Second");
-    EXPECT_EQ(f.Doc().FilePath().native(), f.folder.filePath("b.dat").toStdString());
+    EXPECT_EQ(f.Doc().FilePath(), PathOf(f.folder.filePath("b.dat")));
 }
 
 TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
@@ -82,7 +80,7 @@ TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
         << "says where";
     EXPECT_EQ(f.Doc().Contents(), before);
     EXPECT_EQ(f.Doc().CurrentIndex(), 2);
-    EXPECT_EQ(f.Doc().FilePath().native(), good.toStdString());
+    EXPECT_EQ(f.Doc().FilePath(), PathOf(good));
     EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
     EXPECT_TRUE(f.Window().ListView().isVisible()) << "the open package's view comes back";
 }
@@ -102,7 +100,8 @@ TEST(Commands, AFailedOpenSaysWhichFileAndWhy)
     other.write("<?xml version=\"1.0\"?><Inny/>");
     other.close();
     const QString locked = f.WritePackage("locked.dat", 1);
-    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    // Windows has no unreadable file: there the case is left out below.
+    QFile::setPermissions(locked, {});
     const QString noSuchFile = QString::fromStdString(platform::ErrorText(ENOENT));
 
     const struct {
@@ -120,8 +119,8 @@ TEST(Commands, AFailedOpenSaysWhichFileAndWhy)
          QString::fromUtf8("locked.dat: nie można odczytać pliku: ") + QString::fromStdString(platform::ErrorText(EACCES))},
     };
     for (const auto& c : cases) {
-        if (c.path == locked && ::geteuid() == 0)
-            continue;  // root reads any file
+        if (c.path == locked && QFile(locked).open(QIODevice::ReadOnly))
+            continue;  // root reads any file, and on Windows the permissions only make a file read-only
         f.State().language = LanguageCode{c.language};
         ModalAnswers answers({"Enter"});
         f.Open(c.path);
@@ -311,14 +310,14 @@ TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndT
                 && why.contains(QString::fromStdString(platform::ErrorText(ENOENT))))
         << "names the folder and the reason: " << why.toStdString();
     EXPECT_TRUE(f.Doc().IsPackageModified());
-    EXPECT_EQ(f.Doc().FilePath().native(), path.toStdString());
+    EXPECT_EQ(f.Doc().FilePath(), PathOf(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), earlier);
 
     // A name without a suffix gets ".dat" and becomes the package's file.
     f.saveAnswers << f.folder.filePath("renamed");
     EXPECT_TRUE(f.Window().Commands().SavePackageAs());
-    EXPECT_EQ(f.Doc().FilePath().native(), f.folder.filePath("renamed.dat").toStdString());
+    EXPECT_EQ(f.Doc().FilePath(), PathOf(f.folder.filePath("renamed.dat")));
     EXPECT_TRUE(QFile::exists(f.folder.filePath("renamed.dat")));
 }
 

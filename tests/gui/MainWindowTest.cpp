@@ -61,7 +61,7 @@ TEST(MainWindow, StartsWithNoViewAndNothingModified)
     EXPECT_TRUE(d.Contents().name.empty() && d.Contents().author.empty());
     EXPECT_TRUE(d.FilePath().empty());
     EXPECT_FALSE(s.programFolder.empty());
-    EXPECT_EQ(s.programFolder.back(), '/');
+    EXPECT_EQ(s.programFolder.back(), QDir::separator().toLatin1());
     EXPECT_FALSE(Child(window, "PEdycjaBrikka")->isVisible());
     EXPECT_FALSE(Child(window, "PWyborBrikka")->isVisible());
     EXPECT_EQ(d.CurrentIndex(), -1);

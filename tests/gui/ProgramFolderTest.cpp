@@ -34,7 +34,7 @@ TEST(ProgramFolder, FindsTheHelpBesideTheExecutableOrInTheInstalledPrefix)
         for (const char* folder : c.helpFolders)
             ASSERT_TRUE(dir.mkpath(folder));
         dir.mkpath(c.executableDir);
-        EXPECT_EQ(ProgramFolderFor(dir.filePath(c.executableDir)), dir.filePath(c.expected)) << c.what;
+        EXPECT_EQ(ProgramFolderFor(dir.filePath(c.executableDir)), QDir::toNativeSeparators(dir.filePath(c.expected))) << c.what;
     }
 }
 
@@ -47,7 +47,7 @@ TEST(ProgramFolder, AFileNamedLikeTheHelpFolderDoesNotCount)
     QFile stray(dir.filePath("p/bin/Pomoc"));
     ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     stray.close();
-    EXPECT_EQ(ProgramFolderFor(dir.filePath("p/bin")), dir.filePath("p/share/brikko/"));
+    EXPECT_EQ(ProgramFolderFor(dir.filePath("p/bin")), QDir::toNativeSeparators(dir.filePath("p/share/brikko/")));
 }
 
 }  // namespace

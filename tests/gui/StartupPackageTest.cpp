@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 
 #include "CommandTestSupport.h"
 #include "core/text/Texts.h"
@@ -24,15 +25,18 @@ TEST(CommandLine, TheFirstNonOptionArgumentIsThePackageAsAnAbsolutePath)
         {{}, ""},
         {{"a.dat"}, here / "a.dat"},
         {{"sub/../b.dat"}, here / "b.dat"},
-        {{"/tmp/x y.dat", "second.dat"}, "/tmp/x y.dat"},
+        {{"/tmp/x y.dat", "second.dat"}, std::filesystem::absolute("/tmp/x y.dat")},
         {{"--verbose", "-x", "", "c.dat"}, here / "c.dat"},
         {{"--", "-dash.dat"}, here / "-dash.dat"},
         {{"--only-options"}, ""},
-        // Not UTF-8: the bytes name the file as they are.
-        {{"zestaw-\xff\xe9.dat"}, here / "zestaw-\xff\xe9.dat"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PackageFileArgument(c.arguments).native(), c.expected.native()) << c.expected.native();
+        EXPECT_EQ(PackageFileArgument(c.arguments), c.expected) << c.expected;
+    // Not UTF-8: the bytes name the file as they are. (Windows hands the arguments over as
+    // UTF-16, so they are always valid there.)
+    if (QSysInfo::productType() != QLatin1String("windows")) {
+        EXPECT_EQ(PackageFileArgument({"zestaw-\xff\xe9.dat"}).native(), (here / "zestaw-\xff\xe9.dat").native());
+    }
 }
 
 // A window made as main() makes it: the package is handed over before the window is shown.
@@ -80,7 +84,7 @@ TEST(StartupPackage, OpensAfterStartUpWithTheListAndTheFirstBoardCurrent)
     EXPECT_EQ(s.window->Document().CurrentIndex(), 0);
     EXPECT_EQ(s.window->Document().BoardAt(0).name, "Pierwsza");
     EXPECT_EQ(s.window->Document().Contents().name, "Z wiersza");
-    EXPECT_EQ(s.window->Document().FilePath().native(), path.toStdString());
+    EXPECT_EQ(s.window->Document().FilePath(), PathOf(path));
     EXPECT_FALSE(s.window->Document().IsPackageModified() || s.window->Document().IsBoardModified());
 }
 
@@ -121,7 +125,7 @@ TEST(StartupPackage, AFileNameThatIsNotUtf8OpensAndSavesToTheSameFile)
     QTRY_COMPARE(s.window->State().viewMode, ViewMode::BoardList);
     EXPECT_EQ(s.window->Document().Contents(), package);
     ASSERT_TRUE(s.window->Commands().SavePackage());
-    EXPECT_EQ(s.window->Document().FilePath().native(), path.native());
+    EXPECT_EQ(s.window->Document().FilePath(), path);
     EXPECT_EQ(LoadPackageFile(path).package, package);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 2)
         << "the package and the settings folder, no second package file";
