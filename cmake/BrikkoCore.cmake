@@ -18,7 +18,9 @@ endfunction()
 function(brikko_register_gtest target label)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES LABELS ${label})
+    # A whole executable's tests take seconds; a window that waits for an answer forever
+    # must not hold up the run.
+    set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 300)
     if(COMMAND brikko_run_under_wine)
       brikko_run_under_wine(${target})
     endif()
