@@ -21,6 +21,7 @@ foreach(dll IN LISTS BRIKKO_WINDOWS_RUNTIME_DLLS)
 endforeach()
 list(REMOVE_DUPLICATES dll_dirs)
 install(CODE "
+  cmake_policy(VERSION ${CMAKE_VERSION})
   include(\"${CMAKE_SOURCE_DIR}/cmake/WindowsRuntimeDlls.cmake\")
   set(strip)
   if(CMAKE_INSTALL_DO_STRIP)

@@ -2,7 +2,8 @@
 # installs every DLL the binaries load, directly or through another DLL, that lies in one of
 # the search folders (Qt's and the compiler runtime's). DLLs found nowhere there are the
 # system's own and stay out. Run at install time (install(CODE)); names compare without case,
-# as Windows compares them.
+# as Windows compares them. The install script must set the policies of this CMake
+# (cmake_policy(VERSION ...)) before including this file: it uses if(IN_LIST).
 function(brikko_install_windows_dlls)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "DESTINATION;OBJDUMP;STRIP" "SEARCH;BINARIES")
   set(available)

@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QIODevice>
+#include <QSysInfo>
 
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -28,12 +30,16 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
         qt_message_output(type, context, message);
 }
 
-// Captions need fonts, and fonts need a QGuiApplication; the offscreen platform gives one
-// without a display. A caller that already runs one (a test, say) keeps its own.
+// Captions need fonts, and fonts need a QGuiApplication. On Linux the offscreen platform gives
+// one without a display; Windows' own platform needs none and has the system's fonts (the
+// program folder holds no other platform). A caller that already runs one (a test, say) keeps
+// its own.
 class GuiForRendering {
 public:
     GuiForRendering() : previousHandler_(qInstallMessageHandler(QuietQtMessages))
     {
+        if (QSysInfo::productType() == QLatin1String("windows"))
+            std::strcpy(platform_, "windows");
         if (!QCoreApplication::instance())
             app_ = std::make_unique<QGuiApplication>(argc_, argv_);
     }

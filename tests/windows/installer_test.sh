@@ -70,9 +70,21 @@ EOF
 fi
 [[ -f $setup ]] || die "no installer at $setup"
 
+# wait_gone PATTERN: waits up to 60 s for the prefix's processes whose command line matches
+# PATTERN to end. (Not `wineserver -w`: on a display Wine's desktop process stays for good.)
+wait_gone() {
+  for _ in $(seq 600); do
+    pgrep -f "$1" >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "still running after a minute: $(pgrep -af "$1")"
+}
+# Whatever the test leaves running in its prefix ends with it.
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   wine wineboot --init >/dev/null 2>&1 || die "wineboot could not make the prefix $WINEPREFIX"
-  wineserver -w
+  wait_gone 'wineboot\.exe'
 fi
 
 # A copy under a plain path: cmd is needed to hand /D= over unquoted (wine quotes arguments
@@ -137,15 +149,15 @@ install() {
   local what=$1 rc=0
   shift
   LC_ALL=$language wine cmd /c "$installer_win /S $*" >"$work/install.log" 2>&1 || rc=$?
-  wineserver -w
+  wait_gone 'brikko-installer\.exe'
   ((rc == 0)) || { cat "$work/install.log"; fail "$what: the installer exited with $rc"; }
 }
-# uninstall WHAT FOLDER_WIN: the folder's uninstaller, silent. It copies itself to %TEMP% and
-# returns at once; the copy does the work, so the wait is for the prefix to be idle.
+# uninstall WHAT FOLDER_WIN: the folder's uninstaller, silent. It copies itself to a folder
+# ~nsu*.tmp in %TEMP% and returns at once; the copy does the work, so the wait is for it.
 uninstall() {
   local rc=0
   wine "$2\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || rc=$?
-  wineserver -w
+  wait_gone 'Uninstall\.exe|~nsu|Au_\.exe|Un_.\.exe'
   ((rc == 0)) || { cat "$work/uninstall.log"; fail "$1: the uninstaller exited with $rc"; }
 }
 
@@ -162,7 +174,7 @@ started_editor() {
 }
 stop_editor() {
   wine taskkill /F /IM brikko-editor.exe >/dev/null 2>&1 || true
-  wineserver -w
+  wait_gone 'brikko-editor\.exe'
 }
 
 # check_installed WHAT ROOT FOLDER_WIN SHORTCUT DESCRIPTION MODE

@@ -192,6 +192,17 @@ function(case_render_unavailable)
   endif()
 endfunction()
 
+# With Qt, render draws the contact sheet as a PNG picture, with Windows' own platform, which
+# needs no display.
+function(case_render)
+  file(REMOVE ${WORK}/sheet.png)
+  expect_run(0 ARGS render Samples.dat -o sheet.png)
+  file(READ ${WORK}/sheet.png signature LIMIT 8 HEX)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "render did not write a PNG picture (it begins ${signature})")
+  endif()
+endfunction()
+
 if(NOT COMMAND case_${CASE})
   message(FATAL_ERROR "no such case: ${CASE}")
 endif()
