@@ -38,6 +38,10 @@ if(NOT BRIKKO_WINE)
   message(FATAL_ERROR "Wine was not found; the Windows tests run under it. "
                       "Install it (Debian: apt-get install wine wine64, or run tools/install-deps.sh).")
 endif()
+find_program(BRIKKO_WINESERVER NAMES wineserver wineserver64 PATHS /usr/lib/wine)
+if(NOT BRIKKO_WINESERVER)
+  message(FATAL_ERROR "wineserver was not found beside Wine (Debian: apt-get install wine wine64).")
+endif()
 set(BRIKKO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 # Every program of the build runs through this script: the build's Wine prefix and what the
 # programs need to start (see cmake/wine-run.sh.in).

@@ -65,6 +65,8 @@ wait_until() {
   for _ in $(seq "$tenths"); do
     "$@" && return 0
     if [[ -n "$editor_pid" ]] && ! kill -0 "$editor_pid" 2>/dev/null; then
+      # It may have ended between the two looks, and the condition may be its ending.
+      "$@" && return 0
       editor_pid=""
       fail "the editor ended while waiting: $what"
     fi

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]: the Windows editor
-# in a real window under Wine, on an Xvfb of its own, beside the Linux build of the same sources:
+# editor_under_wine.sh WINE-RUN EDITOR LINUX-EDITOR LINUX-PACK [SHOTS]: the Windows editor
+# in a real window under Wine, on an Xvfb of its own, beside the Linux build of the same sources.
+# WINE-RUN runs a program in the build's Wine prefix; EDITOR starts the Windows editor there.
 # - both start with the same package named on the command line (its file name has Polish
 #   letters) and the same settings; the Windows window must be nearly the Linux one, pixel for
-#   pixel (the pictures are the same; only the drawing of text differs, see `alike`);
+#   pixel (the pictures are the same; only the drawing of text differs, see `matches`);
 # - both are compared in Polish and, after Help > english, in English;
 # - under Wine: the File menu opens, a row is painted by a drag and the board stored (Alt+E,
 #   Alt+S), the package saved with Ctrl+S, and the editor closed;
@@ -11,10 +12,10 @@
 # Prints both start-to-window times. With SHOTS, the four screenshots are kept there
 # ({linux,windows}-{pl,en}.png).
 set -euo pipefail
-wine_run=${1:?usage: editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]}
-editor_exe=${2:?usage: editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]}
-linux_editor=${3:?usage: editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]}
-pack=${4:?usage: editor_under_wine.sh WINE-RUN EDITOR-EXE LINUX-EDITOR LINUX-PACK [SHOTS]}
+wine_run=${1:?usage: editor_under_wine.sh WINE-RUN EDITOR LINUX-EDITOR LINUX-PACK [SHOTS]}
+windows_editor=${2:?usage: editor_under_wine.sh WINE-RUN EDITOR LINUX-EDITOR LINUX-PACK [SHOTS]}
+linux_editor=${3:?usage: editor_under_wine.sh WINE-RUN EDITOR LINUX-EDITOR LINUX-PACK [SHOTS]}
+pack=${4:?usage: editor_under_wine.sh WINE-RUN EDITOR LINUX-EDITOR LINUX-PACK [SHOTS]}
 shots=${5:-}
 source "$(dirname "$0")/../smoke/editor_session.sh"
 command -v jq >/dev/null || fail "jq is not installed (run tools/install-deps.sh)"
@@ -30,15 +31,6 @@ cp "$work/linux.dat" "$package"
 start_display
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
 mkdir -p "$HOME"
-
-# The program folder of the build holds the help, Qt's Polish texts and the samples beside the
-# editor; run from there, as from an unpacked zip.
-windows_editor="$work/windows-editor"
-cat >"$windows_editor" <<SCRIPT
-#!/bin/sh
-exec "$wine_run" "$editor_exe" "\$@"
-SCRIPT
-chmod +x "$windows_editor"
 
 # differing A B [BLUR]: how many pixels of A and B differ by more than a few levels of grey
 # (fuzz 3 %); with BLUR, of the two pictures blurred by that radius, by more than a fifth.
@@ -115,6 +107,8 @@ app_data=$("$wine_run" winepath -u "$app_data" 2>/dev/null)
 rm -rf "$app_data/Korvel/BrikkoEd"
 windows_package=$("$wine_run" winepath -w "$package" 2>/dev/null | tr -d '\r')
 [[ "$windows_package" == *"Zażółć gęślą.dat" ]] || fail "winepath gave '$windows_package'"
+# The editor waits for the prefix to be idle before it starts; that wait is not its start.
+"$wine_run" --wait-idle
 
 at "the Windows editor with the package"
 editor=$windows_editor
