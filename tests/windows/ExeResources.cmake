@@ -1,0 +1,17 @@
+# The editor's resources as Explorer reads them: its icon (in several sizes) and its version.
+#   cmake -DWINDRES=<x86_64-w64-mingw32-windres> -DEXE=<brikko-editor.exe> -DVERSION=<x.y.z> -P ExeResources.cmake
+execute_process(COMMAND ${WINDRES} -i ${EXE} -O rc OUTPUT_VARIABLE rc RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${WINDRES} could not read the resources of ${EXE}")
+endif()
+string(REGEX MATCHALL "/\\* RT_ICON \\*/" icons "${rc}")
+list(LENGTH icons icon_count)
+if(icon_count LESS 5 OR NOT rc MATCHES "RT_GROUP_ICON")
+  message(FATAL_ERROR "${EXE} holds ${icon_count} icon pictures and no icon group; expected the program icon in 16 to 256 pixels")
+endif()
+foreach(value IN ITEMS "\"FileVersion\", \"${VERSION}\"" "\"ProductVersion\", \"${VERSION}\"" "\"FileDescription\", \"Brikko Editor\"")
+  string(FIND "${rc}" "VALUE ${value}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${EXE}'s version resource lacks ${value}")
+  endif()
+endforeach()
