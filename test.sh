@@ -49,7 +49,7 @@ cmake -S . -B build-windows-qt -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cma
   -DBRIKKO_BENCH=OFF -DBRIKKO_WINDOWS_QT="$BRIKKO_WINDOWS_QT" -DBRIKKO_WINDOWS_JPEG="$BRIKKO_WINDOWS_JPEG" \
   -DBRIKKO_WINDOWS_GIF="$BRIKKO_WINDOWS_GIF" -DBRIKKO_LINUX_BUILD="$PWD/build"
 cmake --build build-windows-qt -j"$jobs"
-cmake --build build-windows-qt --target windows_installer
+cmake --build build-windows-qt --target windows_zip windows_installer
 ctest --test-dir build-windows-qt --output-on-failure -j"$jobs"
 
 echo "All tests passed."

@@ -1,8 +1,9 @@
 # The Windows program folder and its two packages. `cmake --install` lays out a folder that runs
 # from wherever it is: the programs, the Qt and compiler-runtime DLLs they load and nothing
 # more, the display plugin, Qt's Polish texts, the help, the samples and the licence.
-# `cpack` packs it as brikko-<version>-windows-x64.zip; the target windows_installer makes
-# brikko-<version>-windows-x64-setup.exe from it with NSIS (tools/build-windows.sh does both).
+# The target windows_zip packs it with CPack as brikko-<version>-windows-x64.zip; the target
+# windows_installer makes brikko-<version>-windows-x64-setup.exe from it with NSIS
+# (tools/build-windows.sh builds both).
 
 set(BRIKKO_WINDOWS_PACKAGE_NAME brikko-${PROJECT_VERSION}-windows-x64)
 
@@ -42,6 +43,13 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 include(CPack)
+set(BRIKKO_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/packages/${BRIKKO_WINDOWS_PACKAGE_NAME}.zip)
+add_custom_target(windows_zip
+  COMMAND ${CMAKE_CPACK_COMMAND} -G ZIP --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DEPENDS brikko-editor brikko-pack brikko_samples brikko_program_files
+  COMMENT "The Windows zip ${BRIKKO_WINDOWS_ZIP}"
+  VERBATIM)
 
 # The installer, from a program folder installed for it. CPack's NSIS generator installs for
 # all users only and cannot leave `.dat` to another program that owns it, so the script is

@@ -17,8 +17,7 @@ cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -
   -DBRIKKO_BENCH=OFF -DBRIKKO_WINDOWS_QT="$BRIKKO_WINDOWS_QT" \
   -DBRIKKO_WINDOWS_JPEG="$BRIKKO_WINDOWS_JPEG" -DBRIKKO_WINDOWS_GIF="$BRIKKO_WINDOWS_GIF" >&2
 cmake --build "$build_dir" -j"$(nproc)" --target brikko-editor brikko-pack brikko_samples brikko_program_files >&2
-(cd "$build_dir" && cpack -G ZIP >&2)
-cmake --build "$build_dir" --target windows_installer >&2
+cmake --build "$build_dir" --target windows_zip windows_installer >&2
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build_dir/CPackConfig.cmake")
 zip="$build_dir/packages/brikko-$version-windows-x64.zip"

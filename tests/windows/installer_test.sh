@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 #
 # installer_test.sh SETUP_EXE WINE_PREFIX_DIR: the Windows installer, run under Wine, installs,
-# associates .dat and uninstalls cleanly, per user and for all users.
+# associates .dat and uninstalls cleanly, per user and for all users; the installed editor starts
+# from its Start menu entry and opens a package through the association, and its window shows
+# (on the display the caller gives, e.g. under xvfb-run).
 #
 # The prefix should be the test's own: the test rewrites its .dat association and waits for
 # every process in it to end. It is made when missing.
@@ -246,12 +248,26 @@ wine start /unix "$common_menu" >"$work/start.log" 2>&1 || fail "all users: the 
 stop_editor
 mkdir -p "$work/packages ż"
 package="$work/packages ż/Zestaw ą.dat"
-echo '<?xml version="1.0"?><Zestaw/>' >"$package"
+if [[ $stub == 1 ]]; then
+  echo '<?xml version="1.0"?><Zestaw/>' >"$package"
+else
+  cp "$(unix "$folder")/Samples.dat" "$package"
+fi
 package_win=$(winepath -w "$package")
 wine start /unix "$package" >"$work/start.log" 2>&1 || fail "all users: start could not open $package_win: $(cat "$work/start.log")"
 started=$(started_editor "$package_win")
 [[ -n $started ]] || fail "all users: opening $package_win started no brikko-editor.exe with it"
-if [[ $stub == 1 ]]; then
+if [[ $stub != 1 ]]; then
+  # The installed folder holds all the editor needs: its window shows.
+  command -v xdotool >/dev/null || die "xdotool is not installed (run tools/install-deps.sh)"
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Brikko v - Edytor$' 2>/dev/null | head -n1 || true)
+    [[ -n $window ]] && break
+    sleep 0.2
+  done
+  [[ -n $window ]] || fail "all users: the editor opened by the association shows no window"
+else
   args="$(unix "$folder")/brikko-editor-args.txt"
   expected="\"$folder\\brikko-editor.exe\" \"$package_win\""
   [[ -f $args && $(cat "$args") == "$expected" ]] ||
