@@ -12,6 +12,7 @@
 #include "ViewTestSupport.h"
 #include "core/platform/Platform.h"
 #include "core/text/Texts.h"
+#include "gui/dialogs/DropDownMenu.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/views/BoardEditorView.h"
 #include "gui/views/BoardListView.h"
@@ -371,6 +372,126 @@ TEST(Commands, CloseWithUnsavedWorkAsksAndCancelKeepsEverything)
     f.Window().close();
     EXPECT_TRUE(f.Doc().IsPackageModified());
     EXPECT_TRUE(f.Window().isVisible());
+}
+
+// Ctrl+Q, Ctrl+N and Ctrl+O ask about unsaved work as the close mark does, and Escape answers
+// those questions with Cancel, never No: nothing is lost and nothing is left.
+TEST(Commands, QuitNewAndOpenKeysAskAboutUnsavedWorkAndEscapeKeepsIt)
+{
+    const struct {
+        const char* how;
+        Qt::Key key;  // with Ctrl; none for the close mark
+    } ways[] = {{"close mark", Qt::Key_unknown}, {"Ctrl+Q", Qt::Key_Q}, {"Ctrl+N", Qt::Key_N}, {"Ctrl+O", Qt::Key_O}};
+    const auto leave = [](EditorFixture& f, Qt::Key key) {
+        if (key == Qt::Key_unknown)
+            QTest::mouseClick(Child(f.Window(), "LClose"), Qt::LeftButton);
+        else
+            PressKey(f.Window(), key, Qt::ControlModifier);
+    };
+    for (const auto& way : ways) {
+        EditorFixture f;
+        f.Open(f.WritePackage("a.dat", 2));
+        f.Window().Commands().Run(CommandId::MoveBoardRight);
+        const Package before = f.Doc().Contents();
+        {
+            ModalAnswers answers({"Esc"});
+            leave(f, way.key);
+            EXPECT_EQ(answers.seen, QStringList{Box(f, 2)}) << way.how;
+        }
+        EXPECT_EQ(f.Doc().Contents(), before) << way.how;
+        EXPECT_TRUE(f.Doc().IsPackageModified()) << way.how;
+        EXPECT_EQ(f.State().viewMode, ViewMode::BoardList) << way.how;
+
+        // A new board counts as changed: the board is asked about first.
+        {
+            ModalAnswers answers({"Enter"});  // the proposed name
+            PressKey(f.Window(), Qt::Key_N, Qt::AltModifier);
+        }
+        {
+            ModalAnswers answers({"Esc"});
+            leave(f, way.key);
+            EXPECT_EQ(answers.seen, QStringList{Box(f, 1)}) << way.how;
+        }
+        EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor) << way.how;
+        EXPECT_TRUE(f.Window().isVisible()) << way.how;
+    }
+}
+
+TEST(Commands, CtrlShiftSSavesThePackageAsTheChosenFile)
+{
+    EditorFixture f;
+    // No package: nothing to save, and no dialog (the fixture fails on one it did not expect).
+    PressKey(f.Window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    f.Open(f.WritePackage("a.dat", 2));
+    f.Window().Commands().Run(CommandId::MoveBoardRight);
+    const QString copy = f.folder.filePath("copy.dat");
+    f.saveAnswers << copy;
+    PressKey(f.Window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(f.saveAnswers.isEmpty()) << "the save dialog was asked";
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_FALSE(f.Doc().IsPackageModified());
+}
+
+TEST(Commands, EnterDeleteAndF2ActOnTheCurrentBoardOfTheListOnly)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 3));
+    PressKey(f.Window(), Qt::Key_Right);
+    {
+        // Escape answers the delete question with Cancel; Enter answers the highlighted Yes.
+        ModalAnswers answers({"Esc", "Enter"});
+        PressKey(f.Window(), Qt::Key_Delete);
+        EXPECT_EQ(f.Doc().BoardCount(), 3);
+        PressKey(f.Window(), Qt::Key_Delete);
+        EXPECT_EQ(answers.seen, (QStringList{Box(f, 3), Box(f, 3)}));
+    }
+    ASSERT_EQ(f.Doc().BoardCount(), 2);
+    EXPECT_EQ(f.Doc().BoardAt(0).name, "B0");
+    EXPECT_EQ(f.Doc().BoardAt(1).name, "B2");
+    const int current = f.Doc().CurrentIndex();
+    {
+        ModalAnswers answers({"type:Renamed Enter"});
+        PressKey(f.Window(), Qt::Key_F2);
+        EXPECT_EQ(answers.seen.size(), 1);
+    }
+    EXPECT_EQ(f.CurrentName(), "Renamed");
+    PressKey(f.Window(), Qt::Key_Return);
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(f.Doc().EditedBoard().name, "Renamed");
+    {
+        // In the editor none of the three opens a window or changes the package.
+        ModalAnswers none({});
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Delete, Qt::Key_F2})
+            PressKey(f.Window(), key);
+    }
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(f.Doc().BoardCount(), 2);
+    EXPECT_EQ(f.Doc().CurrentIndex(), current);
+}
+
+// The main window keeps the keyboard while a drop-down is open; the drop-down's keys go to it
+// and not to the list behind it.
+TEST(Commands, AnOpenDropDownTakesTheArrowsEnterAndEscapeBeforeTheList)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 6));
+    DropDownMenu& menu = f.Window().DropDownMenuWindow();
+    menu.ShowDropDownMenu(DropDownMenu::FileMenu);
+    PressKey(f.Window(), Qt::Key_Down);
+    PressKey(f.Window(), Qt::Key_Down);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 0) << "the arrows moved the highlight, not the selection";
+    f.openAnswers << "";
+    PressKey(f.Window(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(f.openAnswers.isEmpty()) << "Enter ran Open package, the highlighted entry";
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList) << "and did not edit the board";
+
+    menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
+    PressKey(f.Window(), Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    PressKey(f.Window(), Qt::Key_Down);
+    EXPECT_EQ(f.Doc().CurrentIndex(), 3) << "with the drop-down closed the arrows select again";
 }
 
 TEST(Commands, AltF4AndKeysOfTheOtherViewDoNothing)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QStringList>
+#include <algorithm>
+#include <string>
 
 #include "gui/DialogTestSupport.h"
 #include "gui/dialogs/DropDownMenu.h"
@@ -66,7 +69,24 @@ protected:
     }
 
     HotspotLabel* Entry(const char* name) { return Child<HotspotLabel>(menu, name); }
-    QColor ColourOf(const char* name) { return Entry(name)->TextColour(); }
+    // How an entry is drawn: "rest", "dimmed", "highlighted" (its own colour on the band).
+    std::string LookOf(const char* name)
+    {
+        const HotspotLabel* entry = Entry(name);
+        const bool band = entry->BandColour().isValid();
+        if (entry->TextColour() == HotspotLabel::CommandTextColour())
+            return !band ? "rest" : entry->BandColour() == DropDownMenu::HighlightBandColour() ? "highlighted" : "other band";
+        return entry->TextColour() == DropDownMenu::MenuDimmedColour() && !band ? "dimmed" : "other colour";
+    }
+    // The entries of the shown panel drawn highlighted, by name.
+    QStringList Highlighted()
+    {
+        QStringList names;
+        for (const HotspotLabel* entry : menu.findChildren<const HotspotLabel*>())
+            if (entry->isVisible() && LookOf(entry->objectName().toLatin1().constData()) == "highlighted")
+                names << entry->objectName();
+        return names;
+    }
     // Sent to the entry itself: the test platform hands a cursor move to the first window
     // under it, which is the main window beneath the drop-down.
     void Hover(const char* name)
@@ -84,9 +104,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    const QColor black = HotspotLabel::CommandTextColour();
-    const QColor grey = HotspotLabel::CommandHoverColour();
-    const QColor dimmed = DropDownMenu::MenuDimmedColour();
+    const std::string rest = "rest";
+    const std::string highlighted = "highlighted";
+    const std::string dimmed = "dimmed";
 
     QWidget mainWindow;
     AppState state;
@@ -136,14 +156,14 @@ TEST_F(DropDown, HoldsATextLabelForEveryCaptionOfItsForm)
 TEST_F(DropDown, SaveEntriesAreDimmedInertAndIgnoreClicksWhileNoPackageIsShown)
 {
     menu.ShowDropDownMenu(DropDownMenu::FileMenu);
-    EXPECT_EQ(ColourOf("LZapiszZestaw"), dimmed);
-    EXPECT_EQ(ColourOf("LZapiszJako"), dimmed);
-    EXPECT_EQ(ColourOf("LOpenZestaw"), black);
+    EXPECT_EQ(LookOf("LZapiszZestaw"), dimmed);
+    EXPECT_EQ(LookOf("LZapiszJako"), dimmed);
+    EXPECT_EQ(LookOf("LOpenZestaw"), rest);
     Hover("LNowyZestaw");
-    EXPECT_EQ(ColourOf("LNowyZestaw"), grey);
+    EXPECT_EQ(LookOf("LNowyZestaw"), highlighted);
     Hover("LZapiszZestaw");
-    EXPECT_EQ(ColourOf("LZapiszZestaw"), dimmed);
-    EXPECT_EQ(ColourOf("LNowyZestaw"), black) << "the hover moved away";
+    EXPECT_EQ(LookOf("LZapiszZestaw"), dimmed);
+    EXPECT_EQ(LookOf("LNowyZestaw"), rest) << "the hover moved away";
     Click("LZapiszZestaw");
     Click("LZapiszJako");
     EXPECT_TRUE(menu.isVisible());
@@ -151,13 +171,13 @@ TEST_F(DropDown, SaveEntriesAreDimmedInertAndIgnoreClicksWhileNoPackageIsShown)
 
     // With a package shown they behave like every other entry, from the next opening.
     state.viewMode = ViewMode::BoardList;
-    EXPECT_EQ(ColourOf("LZapiszJako"), dimmed);
+    EXPECT_EQ(LookOf("LZapiszJako"), dimmed);
     menu.ShowDropDownMenu(DropDownMenu::FileMenu);
-    EXPECT_EQ(ColourOf("LZapiszJako"), black);
+    EXPECT_EQ(LookOf("LZapiszJako"), rest);
     Hover("LZapiszJako");
-    EXPECT_EQ(ColourOf("LZapiszJako"), grey);
+    EXPECT_EQ(LookOf("LZapiszJako"), highlighted);
     Hover("ImmenuPlik");
-    EXPECT_EQ(ColourOf("LZapiszJako"), black);
+    EXPECT_EQ(LookOf("LZapiszJako"), rest);
     Click("LZapiszJako");
     EXPECT_EQ(commands.calls, QStringList{"SavePackageAs"});
 }
@@ -165,11 +185,11 @@ TEST_F(DropDown, SaveEntriesAreDimmedInertAndIgnoreClicksWhileNoPackageIsShown)
 TEST_F(DropDown, TheLanguageInUseIsDimmedAndTheEntriesSwapRolesAfterSwitching)
 {
     menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
-    EXPECT_EQ(ColourOf("LPolski"), dimmed);
+    EXPECT_EQ(LookOf("LPolski"), dimmed);
     Hover("LPolski");
-    EXPECT_EQ(ColourOf("LPolski"), dimmed);
+    EXPECT_EQ(LookOf("LPolski"), dimmed);
     Hover("Langielski");
-    EXPECT_EQ(ColourOf("Langielski"), grey);
+    EXPECT_EQ(LookOf("Langielski"), highlighted);
     Click("Langielski");
     EXPECT_EQ(commands.calls, QStringList{"SwitchLanguage ang"});
     EXPECT_EQ(Entry("LAbout")->Caption(), "About");
@@ -178,12 +198,12 @@ TEST_F(DropDown, TheLanguageInUseIsDimmedAndTheEntriesSwapRolesAfterSwitching)
     EXPECT_EQ(Entry("Langielski")->Caption(), "english");
 
     menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
-    EXPECT_EQ(ColourOf("Langielski"), dimmed);
-    EXPECT_EQ(ColourOf("LPolski"), black);
+    EXPECT_EQ(LookOf("Langielski"), dimmed);
+    EXPECT_EQ(LookOf("LPolski"), rest);
     Hover("Langielski");
-    EXPECT_EQ(ColourOf("Langielski"), dimmed);
+    EXPECT_EQ(LookOf("Langielski"), dimmed);
     Hover("LPolski");
-    EXPECT_EQ(ColourOf("LPolski"), grey);
+    EXPECT_EQ(LookOf("LPolski"), highlighted);
     // The dimmed entry still applies its language again when clicked.
     Click("Langielski");
     menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
@@ -229,6 +249,100 @@ TEST_F(DropDown, AClickRunsExactlyOneCommandAfterTheDropDownHasClosed)
     Click("LLangNapis");
     EXPECT_TRUE(menu.isVisible());
     EXPECT_TRUE(commands.calls.isEmpty());
+}
+
+// The main window hands the drop-down its keys; "hover:NAME" moves the mouse onto an entry.
+TEST_F(DropDown, KeysMoveTheHighlightOverAvailableEntriesRunTheHighlightedOneAndClose)
+{
+    using enum ViewMode;
+    const struct {
+        int menu;
+        ViewMode mode;
+        const char* steps;
+        const char* highlighted;  // after the steps; "" for none
+        const char* command;  // the command run; none: nothing ran
+        bool open;
+    } cases[] = {
+        {DropDownMenu::FileMenu, NoPackage, "", "", nullptr, true},
+        {DropDownMenu::FileMenu, NoPackage, "Down", "LNowyZestaw", nullptr, true},
+        {DropDownMenu::FileMenu, NoPackage, "Up", "LZamknij", nullptr, true},
+        // The save entries are dimmed without a package: the highlight passes over them.
+        {DropDownMenu::FileMenu, NoPackage, "Down Down Down", "LZamknij", nullptr, true},
+        {DropDownMenu::FileMenu, NoPackage, "Down Down Down Down", "LNowyZestaw", nullptr, true},
+        {DropDownMenu::FileMenu, NoPackage, "Down Up", "LZamknij", nullptr, true},
+        {DropDownMenu::FileMenu, BoardList, "Down Down Down", "LZapiszZestaw", nullptr, true},
+        {DropDownMenu::FileMenu, BoardList, "hover:LOpenZestaw Down", "LZapiszZestaw", nullptr, true},
+        {DropDownMenu::FileMenu, BoardList, "Up Up Enter", "", "SavePackageAs", false},
+        {DropDownMenu::FileMenu, NoPackage, "Down Down Enter", "", "OpenPackage", false},
+        {DropDownMenu::FileMenu, NoPackage, "hover:LNowyZestaw Enter", "", "NewPackage", false},
+        {DropDownMenu::FileMenu, NoPackage, "Enter", "", nullptr, true},
+        {DropDownMenu::FileMenu, NoPackage, "Down Esc", "", nullptr, false},
+        // Polish is in use and dimmed.
+        {DropDownMenu::HelpMenu, NoPackage, "Up", "Langielski", nullptr, true},
+        {DropDownMenu::HelpMenu, NoPackage, "Up Up", "LAbout", nullptr, true},
+        {DropDownMenu::HelpMenu, NoPackage, "Down Down Enter", "", "OpenHomePage", false},
+        {DropDownMenu::HelpMenu, NoPackage, "Up Enter", "", "SwitchLanguage ang", false},
+    };
+    for (const auto& c : cases) {
+        state.viewMode = c.mode;
+        state.language = LanguageCode{"pl"};
+        commands.calls.clear();
+        menu.ShowDropDownMenu(c.menu);
+        for (const QString& step : QString(c.steps).split(' ', Qt::SkipEmptyParts)) {
+            if (step.startsWith("hover:"))
+                Hover(step.mid(6).toLatin1().constData());
+            else
+                EXPECT_TRUE(menu.HandleKey(step == "Up"          ? Qt::Key_Up
+                                               : step == "Down"  ? Qt::Key_Down
+                                               : step == "Enter" ? Qt::Key_Return
+                                                                 : Qt::Key_Escape,
+                                           Qt::NoModifier))
+                    << c.steps;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(menu.isVisible(), c.open) << c.steps;
+        if (c.open) {
+            EXPECT_EQ(Highlighted(), QString(c.highlighted).split(' ', Qt::SkipEmptyParts)) << c.steps;
+        }
+        EXPECT_EQ(commands.calls, c.command ? QStringList{c.command} : QStringList{}) << c.steps;
+        menu.HideDropDownMenu();
+    }
+}
+
+TEST_F(DropDown, KeysWithModifiersAndKeysWhileClosedAreLeftToTheMainWindow)
+{
+    EXPECT_FALSE(menu.HandleKey(Qt::Key_Escape, Qt::NoModifier)) << "closed";
+    EXPECT_FALSE(menu.HandleKey(Qt::Key_Down, Qt::NoModifier)) << "closed";
+    menu.ShowDropDownMenu(DropDownMenu::FileMenu);
+    EXPECT_FALSE(menu.HandleKey(Qt::Key_Down, Qt::ControlModifier));
+    EXPECT_FALSE(menu.HandleKey(Qt::Key_Return, Qt::ShiftModifier));
+    EXPECT_FALSE(menu.HandleKey(Qt::Key_S, Qt::ControlModifier));
+    EXPECT_FALSE(menu.HandleKey(Qt::Key_Left, Qt::NoModifier));
+    EXPECT_TRUE(Highlighted().isEmpty());
+    EXPECT_TRUE(menu.HandleKey(Qt::Key_Enter, Qt::KeypadModifier)) << "Enter on the keypad";
+    EXPECT_TRUE(menu.isVisible());
+}
+
+// The picture, not only the colours chosen: the highlighted entry is dark text on the band,
+// the dimmed one light text on the menu's own picture.
+TEST_F(DropDown, AHighlightedEntryLooksNothingLikeADimmedOne)
+{
+    menu.ShowDropDownMenu(DropDownMenu::FileMenu);
+    EXPECT_TRUE(menu.HandleKey(Qt::Key_Down, Qt::NoModifier));
+    const auto darkest = [](const QImage& image) {
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        return darkest;
+    };
+    const QImage shown = menu.grab().toImage();
+    const QImage highlightedEntry = shown.copy(Entry("LNowyZestaw")->geometry());
+    const QImage dimmedEntry = shown.copy(Entry("LZapiszZestaw")->geometry());
+    EXPECT_EQ(highlightedEntry.pixelColor(1, 1), DropDownMenu::HighlightBandColour());
+    EXPECT_LT(darkest(highlightedEntry), 80) << "the caption keeps its dark colour";
+    EXPECT_NE(dimmedEntry.pixelColor(1, 1), DropDownMenu::HighlightBandColour());
+    EXPECT_GT(darkest(dimmedEntry), 180) << "a dimmed caption is light";
 }
 
 TEST_F(DropDown, ClosesWhenTheMainWindowMovesIsMinimisedOrLosesTheFocus)

@@ -70,8 +70,10 @@ TEST(MessageBox, KeysAndClicksAnswerByLanguageAndKind)
         {"ang", Kind::YesNoCancel, "Tab Enter", Answer::No},
         {"pl", Kind::YesNoCancel, "Tab Tab Enter", Answer::Cancel},
         {"pl", Kind::YesNoCancel, "shift+Tab Tab Tab Enter", Answer::Yes},
-        {"pl", Kind::YesNoCancel, "Esc", open},
-        {"ang", Kind::YesNoCancel, "Esc Enter", Answer::Yes},
+        // Escape is Cancel wherever the highlight is, never the highlighted answer.
+        {"pl", Kind::YesNoCancel, "Esc", Answer::Cancel},
+        {"ang", Kind::YesNoCancel, "Right Esc", Answer::Cancel},
+        {"pl", Kind::YesNoCancel, "Tab Tab Tab shift+Esc", Answer::Cancel},
         {"pl", Kind::YesNoCancel, "click:LClose", Answer::Cancel},
         {"ang", Kind::YesNoCancel, "Right click:LClose", Answer::Cancel},
         {"pl", Kind::YesNoCancel, "click:ImButTak", Answer::Yes},
@@ -229,7 +231,7 @@ TEST(MessageBox, IsABorderlessBoxCentredOnTheScreenWithPicturesOfItsLanguage)
         EXPECT_TRUE(Shows(shown, "ImButTak", u"buttak"));
         EXPECT_TRUE(Shows(shown, "ImButNie", u"butnieakt"));
         EXPECT_TRUE(Shows(shown, "ImButAnuluj", u"butanuluj"));
-        SendSteps(shown, "Esc Enter");
+        SendSteps(shown, "Enter");
     });
     EXPECT_EQ(box.ShowMessageBox(Kind::YesNoCancel, MessageBoxIcon::Question, "Text"), Answer::No);
 

@@ -65,11 +65,13 @@ void EditorCommands::RegisterCommands()
     const Command table[] = {
         {OpenHelp, {Passed(Qt::Key_F1)}, always, [this] { this->OpenHelp(); }},
         {SavePackage, {Ctrl(Qt::Key_S)}, packageShown, [this] { this->SavePackage(); }},
-        {EditBoard, {Alt(Qt::Key_E)}, boardCurrent, [this] { this->EditBoard(); }},
+        // Beside the accelerators, the keys every list of files has: Enter opens, Delete
+        // deletes (asking first), F2 renames. Enter on the keypad is a key of its own.
+        {EditBoard, {Alt(Qt::Key_E), Plain(Qt::Key_Return), Plain(Qt::Key_Enter)}, boardCurrent, [this] { this->EditBoard(); }},
         {NewBoard, {Alt(Qt::Key_N)}, inList, [this] { this->NewBoard(); }},
         // The accelerator letters of both languages act whichever language is shown.
-        {DeleteBoard, {Alt(Qt::Key_U), Alt(Qt::Key_D)}, boardCurrent, [this] { this->DeleteBoard(); }},
-        {RenameBoard, {Alt(Qt::Key_Z), Alt(Qt::Key_H)}, boardCurrent, [this] { this->RenameBoard(); }},
+        {DeleteBoard, {Alt(Qt::Key_U), Alt(Qt::Key_D), Plain(Qt::Key_Delete)}, boardCurrent, [this] { this->DeleteBoard(); }},
+        {RenameBoard, {Alt(Qt::Key_Z), Alt(Qt::Key_H), Plain(Qt::Key_F2)}, boardCurrent, [this] { this->RenameBoard(); }},
         {SaveBoard, {Alt(Qt::Key_S)}, inEditor, [this] { this->SaveBoard(); }},
         {EndEdit, {Alt(Qt::Key_T), Alt(Qt::Key_O)}, inEditor, [this] { this->EndEdit(); }},
         {CopyBoard, {Ctrl(Qt::Key_C)}, boardCurrent, [this] { this->CopyBoard(); }},
@@ -103,11 +105,12 @@ void EditorCommands::RegisterCommands()
         {ScrollListWindowUp, {Passed(Qt::Key_PageUp)}, inList, scroll(ListScroll::WindowUp)},
         {ScrollListWindowDown, {Passed(Qt::Key_PageDown)}, inList, scroll(ListScroll::WindowDown)},
 
-        {NewPackage, {}, always, [this] { this->NewPackage(); }},
-        {OpenPackage, {}, always, [this] { this->OpenPackage(); }},
-        {SavePackageAs, {}, packageShown, [this] { this->SavePackageAs(); }},
+        {NewPackage, {Ctrl(Qt::Key_N)}, always, [this] { this->NewPackage(); }},
+        {OpenPackage, {Ctrl(Qt::Key_O)}, always, [this] { this->OpenPackage(); }},
+        {SavePackageAs, {CtrlShift(Qt::Key_S)}, packageShown, [this] { this->SavePackageAs(); }},
         {EditPackageInfo, {}, inList, [this] { this->EditPackageInfo(); }},
-        {QuitProgram, {}, always, [this] { this->QuitProgram(); }},
+        // As the close mark: it asks about unsaved work first.
+        {QuitProgram, {Ctrl(Qt::Key_Q)}, always, [this] { this->QuitProgram(); }},
         {OpenHomePage, {}, always, [this] { this->OpenHomePage(); }},
         {ShowAbout, {}, always, [this] { this->ShowAbout(); }},
         // The language in use may be chosen again: it applies its captions once more.

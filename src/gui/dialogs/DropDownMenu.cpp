@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <cstddef>
 #include <utility>
 
 #include "gui/widgets/HotspotLabel.h"
@@ -57,22 +58,13 @@ void DropDownMenu::BuildFilePanel()
     const auto always = [] { return true; };
     const auto whilePackageShown = [this] { return commands_.IsAvailable(CommandId::SavePackage); };
     const auto& tops = L::MenuPlikEntryTops;
-    auto* newPackage = AddEntry(file_, "LNowyZestaw", EntryPlace(tops[0]), always);
-    auto* openPackage = AddEntry(file_, "LOpenZestaw", EntryPlace(tops[1]), always);
-    auto* savePackage = AddEntry(file_, "LZapiszZestaw", EntryPlace(tops[2]), whilePackageShown);
-    auto* saveAs = AddEntry(file_, "LZapiszJako", EntryPlace(tops[3]), whilePackageShown);
-    auto* quit = AddEntry(file_, "LZamknij", EntryPlace(tops[4]), always);
+    AddEntry(file_, "LNowyZestaw", EntryPlace(tops[0]), CommandId::NewPackage, always);
+    AddEntry(file_, "LOpenZestaw", EntryPlace(tops[1]), CommandId::OpenPackage, always);
+    // Without a package there is nothing to save: a click is ignored and the drop-down stays.
+    AddEntry(file_, "LZapiszZestaw", EntryPlace(tops[2]), CommandId::SavePackage, whilePackageShown);
+    AddEntry(file_, "LZapiszJako", EntryPlace(tops[3]), CommandId::SavePackageAs, whilePackageShown);
+    AddEntry(file_, "LZamknij", EntryPlace(tops[4]), CommandId::QuitProgram, always);
     AddSeparator(file_, "LKreska", L::MenuPlikSeparatorTop);
-
-    connect(newPackage, &HotspotLabel::clicked, this, [this] { Run(CommandId::NewPackage); });
-    connect(openPackage, &HotspotLabel::clicked, this, [this] { Run(CommandId::OpenPackage); });
-    // Without a package there is nothing to save: the click is ignored and the drop-down stays.
-    for (auto [entry, command] : {std::pair{savePackage, CommandId::SavePackage}, std::pair{saveAs, CommandId::SavePackageAs}})
-        connect(entry, &HotspotLabel::clicked, this, [this, command] {
-            if (commands_.IsAvailable(command))
-                Run(command);
-        });
-    connect(quit, &HotspotLabel::clicked, this, [this] { Run(CommandId::QuitProgram); });
 }
 
 void DropDownMenu::BuildHelpPanel()
@@ -80,26 +72,21 @@ void DropDownMenu::BuildHelpPanel()
     help_ = MakePanel("PMenuPomoc", "ImMenuPomoc", u"menupomoc");
     const auto always = [] { return true; };
     const auto& tops = L::MenuPomocEntryTops;
-    auto* openHelp = AddEntry(help_, "LPomoc", EntryPlace(tops[0]), always);
+    AddEntry(help_, "LPomoc", EntryPlace(tops[0]), CommandId::OpenHelp, always);
     AddSeparator(help_, "Label2", L::MenuPomocSeparatorTops[0]);
-    auto* homePage = AddEntry(help_, "LStrona", EntryPlace(tops[1]), always);
-    auto* about = AddEntry(help_, "LAbout", EntryPlace(tops[2]), always);
+    AddEntry(help_, "LStrona", EntryPlace(tops[1]), CommandId::OpenHomePage, always);
+    AddEntry(help_, "LAbout", EntryPlace(tops[2]), CommandId::ShowAbout, always);
     AddSeparator(help_, "Label1", L::MenuPomocSeparatorTops[1]);
     // A heading: no hover, no click, and no hand cursor.
     new HotspotLabel(help_.widget, "LLangNapis", EntryPlace(L::MenuPomocHeadingTop), false);
     // The language in use is shown dimmed, but clicking it still applies it again.
-    auto* polish = AddEntry(help_, "LPolski", LanguagePlace(L::MenuLanguageTops[0]), [this] { return !PolishActive(); });
-    auto* english = AddEntry(help_, "Langielski", LanguagePlace(L::MenuLanguageTops[1]), [this] { return PolishActive(); });
+    auto* polish = AddEntry(help_, "LPolski", LanguagePlace(L::MenuLanguageTops[0]), CommandId::UsePolish,
+                            [this] { return !PolishActive(); });
+    auto* english = AddEntry(help_, "Langielski", LanguagePlace(L::MenuLanguageTops[1]), CommandId::UseEnglish,
+                             [this] { return PolishActive(); });
     // These two read the same in both languages; the caption table leaves them alone.
     polish->SetCaption("polski");
     english->SetCaption("english");
-
-    const std::pair<HotspotLabel*, CommandId> entries[] = {
-        {openHelp, CommandId::OpenHelp}, {homePage, CommandId::OpenHomePage}, {about, CommandId::ShowAbout},
-        {polish, CommandId::UsePolish},  {english, CommandId::UseEnglish},
-    };
-    for (auto [entry, command] : entries)
-        connect(entry, &HotspotLabel::clicked, this, [this, command = command] { Run(command); });
 }
 
 DropDownMenu::Panel DropDownMenu::MakePanel(const char* name, const char* pictureName, const char16_t* picture)
@@ -111,18 +98,22 @@ DropDownMenu::Panel DropDownMenu::MakePanel(const char* name, const char* pictur
     panel.picture = new ImageControl(panel.widget, pictureName, ToQRect(L::MenuPanel));
     panel.picture->SetPicture(LoadLayoutImage(picture));
     // Over the picture every entry rests; a click there only closes the drop-down.
-    connect(panel.picture, &ImageControl::moved, this,
-            [this, widget = panel.widget] { ColourEntries(widget == file_.widget ? file_ : help_, nullptr); });
+    connect(panel.picture, &ImageControl::moved, this, [this] { Highlight(-1); });
     connect(panel.picture, &ImageControl::clicked, this, &DropDownMenu::HideDropDownMenu);
     return panel;
 }
 
-HotspotLabel* DropDownMenu::AddEntry(Panel& panel, const char* name, QRect place, std::function<bool()> available)
+HotspotLabel* DropDownMenu::AddEntry(Panel& panel, const char* name, QRect place, CommandId command,
+                                     std::function<bool()> available)
 {
     auto* label = new HotspotLabel(panel.widget, name, place);
-    panel.entries.push_back({label, std::move(available)});
+    const int index = static_cast<int>(panel.entries.size());
+    panel.entries.push_back({label, command, std::move(available)});
+    // Only the panel shown can be under the mouse, so the index is one of its entries.
+    connect(label, &HotspotLabel::moved, this, [this, index] { Highlight(index); });
     const bool isFile = &panel == &file_;
-    connect(label, &HotspotLabel::moved, this, [this, label, isFile] { ColourEntries(isFile ? file_ : help_, label); });
+    connect(label, &HotspotLabel::clicked, this,
+            [this, index, isFile] { Choose((isFile ? file_ : help_).entries[static_cast<std::size_t>(index)]); });
     return label;
 }
 
@@ -135,14 +126,34 @@ HotspotLabel* DropDownMenu::AddSeparator(Panel& panel, const char* name, int top
     return separator;
 }
 
-void DropDownMenu::ColourEntries(Panel& panel, const HotspotLabel* hovered)
+void DropDownMenu::Highlight(int index)
 {
-    for (const Entry& entry : panel.entries) {
+    const bool valid = index >= 0 && index < static_cast<int>(shown_->entries.size());
+    highlighted_ = valid && shown_->entries[static_cast<std::size_t>(index)].available() ? index : -1;
+    ColourEntries();
+}
+
+int DropDownMenu::NextAvailable(int step) const
+{
+    const int count = static_cast<int>(shown_->entries.size());
+    // From no highlight, Down starts at the first entry and Up at the last.
+    int index = highlighted_ >= 0 ? highlighted_ : (step > 0 ? count - 1 : 0);
+    for (int tried = 0; tried < count; ++tried) {
+        index = (index + step + count) % count;
+        if (shown_->entries[static_cast<std::size_t>(index)].available())
+            return index;
+    }
+    return -1;
+}
+
+void DropDownMenu::ColourEntries()
+{
+    for (std::size_t i = 0; i < shown_->entries.size(); ++i) {
+        const Entry& entry = shown_->entries[i];
         const bool available = entry.available();
-        const QColor colour = !available ? MenuDimmedColour()
-            : entry.label == hovered     ? HotspotLabel::CommandHoverColour()
-                                         : HotspotLabel::CommandTextColour();
-        entry.label->SetTextColour(colour);
+        const bool highlighted = available && static_cast<int>(i) == highlighted_;
+        entry.label->SetTextColour(available ? HotspotLabel::CommandTextColour() : MenuDimmedColour());
+        entry.label->SetBandColour(highlighted ? HighlightBandColour() : QColor());
     }
 }
 
@@ -164,8 +175,34 @@ void DropDownMenu::ShowPanel(Panel& shown, Panel& hidden)
     shown.widget->move(0, 0);
     hidden.widget->hide();
     shown.widget->show();
-    ColourEntries(shown, nullptr);
+    shown_ = &shown;
+    Highlight(-1);
     show();
+}
+
+bool DropDownMenu::HandleKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    // The keypad flag only says where the key lies.
+    const Qt::KeyboardModifiers held = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!isVisible() || modifiers.testAnyFlags(held))
+        return false;
+    switch (key) {
+    case Qt::Key_Escape: HideDropDownMenu(); return true;
+    case Qt::Key_Down: Highlight(NextAvailable(1)); return true;
+    case Qt::Key_Up: Highlight(NextAvailable(-1)); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (highlighted_ >= 0)
+            Choose(shown_->entries[static_cast<std::size_t>(highlighted_)]);
+        return true;
+    default: return false;
+    }
+}
+
+void DropDownMenu::Choose(const Entry& entry)
+{
+    if (commands_.IsAvailable(entry.command))
+        Run(entry.command);
 }
 
 void DropDownMenu::HideDropDownMenu()

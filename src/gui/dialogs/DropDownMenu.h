@@ -4,9 +4,10 @@
 // the main window, and it closes whenever the main window moves, is minimised or loses the
 // focus, so it is never left floating away from the title it belongs to.
 //
-// Entries grey under the mouse; an entry that is unavailable is drawn light grey and does not
-// react to the mouse. The entries' captions are set by ApplyLanguage through their object names,
-// the design-time ones included, once the drop-down is made.
+// The entry under the mouse, or the one Up and Down have moved to, lies on a light band in its
+// usual colour, so it never looks like an unavailable entry, which is drawn light grey and does
+// not react to the mouse or the keys. The entries' captions are set by ApplyLanguage through
+// their object names, the design-time ones included, once the drop-down is made.
 
 #include <QColor>
 #include <QWidget>
@@ -25,6 +26,7 @@ public:
     static constexpr int FileMenu = 1;
     static constexpr int HelpMenu = 2;
     static QColor MenuDimmedColour() { return QColor(210, 210, 210); }
+    static QColor HighlightBandColour() { return QColor(255, 224, 178); }
 
     // `mainWindow` places the drop-down and closes it when it moves; `commands` tells which
     // entries are available and runs them; `language` dims the language in use. The drop-down
@@ -37,6 +39,12 @@ public:
     void ShowDropDownMenu(int kind);
     void HideDropDownMenu();
 
+    // A key pressed in the main window, which keeps the keyboard while the drop-down is open:
+    // Escape closes it, Up and Down move the highlight over the available entries, round at
+    // the ends, and Enter runs the highlighted entry. True when the key was the drop-down's;
+    // every key is left to the main window while it is closed.
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -44,6 +52,8 @@ protected:
 private:
     struct Entry {
         HotspotLabel* label;
+        CommandId command;
+        // Whether the entry is drawn as one that may be chosen.
         std::function<bool()> available;
     };
     struct Panel {
@@ -55,12 +65,19 @@ private:
     void BuildFilePanel();
     void BuildHelpPanel();
     Panel MakePanel(const char* name, const char* pictureName, const char16_t* picture);
-    HotspotLabel* AddEntry(Panel& panel, const char* name, QRect place, std::function<bool()> available);
+    HotspotLabel* AddEntry(Panel& panel, const char* name, QRect place, CommandId command, std::function<bool()> available);
     HotspotLabel* AddSeparator(Panel& panel, const char* name, int top);
 
-    // Every entry of the panel at rest, except `hovered`, which greys if it is available.
-    void ColourEntries(Panel& panel, const HotspotLabel* hovered);
+    // The entry at `index` of the shown panel highlighted if it is available, or none (-1).
+    void Highlight(int index);
+    // The next available entry of the shown panel from the highlight in `step`'s direction.
+    int NextAvailable(int step) const;
+    // Every entry of the shown panel at rest, dimmed or highlighted.
+    void ColourEntries();
     void ShowPanel(Panel& shown, Panel& hidden);
+    // A click on an entry, or Enter on the highlighted one: its command runs when it is
+    // available; otherwise the drop-down stays open.
+    void Choose(const Entry& entry);
     // Closes the drop-down and runs the command once the main window has repainted.
     void Run(CommandId command);
 
@@ -71,4 +88,6 @@ private:
     CommandRunner& commands_;
     Panel file_;
     Panel help_;
+    Panel* shown_ = &file_;
+    int highlighted_ = -1;
 };

@@ -105,7 +105,7 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
         connect(buttonImages_[i], &ImageControl::clicked, this, [this, answer = d.answer] { Answer(answer); });
     }
 
-    connect(closeMark, &HotspotLabel::clicked, this, &MessageBox::CloseMarkClicked);
+    connect(closeMark, &HotspotLabel::clicked, this, &MessageBox::Dismiss);
     connect(dragStrip, &HotspotLabel::pressed, this, [this] { drag_.Start(); });
     connect(dragStrip, &HotspotLabel::moved, this, [this] { drag_.Follow(*this); });
     connect(dragStrip, &HotspotLabel::released, this, [this] { drag_.End(); });
@@ -207,10 +207,8 @@ void MessageBox::keyPressEvent(QKeyEvent* event)
         }
     }
     switch (key) {
-    case Qt::Key_Escape:
-        if (IsShown(MessageBoxButton::Close))
-            Answer(MessageBoxAnswer::Close);
-        break;
+    // Escape is the safe way out, as the close mark is: it never answers Yes.
+    case Qt::Key_Escape: Dismiss(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: Answer(Describe(highlighted_).answer); break;
     case Qt::Key_Left: Previous(); break;
@@ -225,7 +223,8 @@ void MessageBox::Answer(MessageBoxAnswer answer)
     accept();
 }
 
-void MessageBox::CloseMarkClicked()
+// Cancel in a question, Close in a message: nothing is decided for the user.
+void MessageBox::Dismiss()
 {
     if (IsShown(MessageBoxButton::Cancel))
         Answer(MessageBoxAnswer::Cancel);

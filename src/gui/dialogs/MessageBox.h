@@ -57,7 +57,8 @@ private:
     void MoveHighlight(MessageBoxButton to);
     bool IsShown(MessageBoxButton button) const;
     void Answer(MessageBoxAnswer answer);
-    void CloseMarkClicked();
+    // The close mark and Escape.
+    void Dismiss();
 
     const LanguageCode& language_;
     MessageBoxAnswer answer_ = MessageBoxAnswer::No;

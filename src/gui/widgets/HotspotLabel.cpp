@@ -27,11 +27,21 @@ void HotspotLabel::SetTextColour(const QColor& colour)
     update();
 }
 
+void HotspotLabel::SetBandColour(const QColor& colour)
+{
+    if (colour == bandColour_)
+        return;
+    bandColour_ = colour;
+    update();
+}
+
 void HotspotLabel::paintEvent(QPaintEvent*)
 {
     if (caption_.isEmpty())
         return;
     QPainter painter(this);
+    if (bandColour_.isValid())
+        painter.fillRect(rect(), bandColour_);
     painter.setPen(textColour_);
     painter.setFont(font());
     // Qt::TextShowMnemonic draws "&x" as an underlined x, as accelerators are shown.

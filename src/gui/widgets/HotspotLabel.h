@@ -20,6 +20,9 @@ public:
     void SetCaption(const QString& caption);
     QColor TextColour() const { return textColour_; }
     void SetTextColour(const QColor& colour);
+    // A band of colour behind the caption, as a highlighted menu entry shows; none when invalid.
+    QColor BandColour() const { return bandColour_; }
+    void SetBandColour(const QColor& colour);
 
 signals:
     void clicked();
@@ -38,5 +41,6 @@ protected:
 private:
     QString caption_;
     QColor textColour_ = CommandTextColour();
+    QColor bandColour_;
     bool pressedInside_ = false;
 };

@@ -358,6 +358,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::HandleKey(const QKeyEvent& event)
 {
+    // An open drop-down takes its own keys first, so that Enter or an arrow meant for it never
+    // reaches the view behind it.
+    if (dropDownMenu_->HandleKey(event.key(), event.modifiers()))
+        return true;
     const bool mouseButtonHeld = QGuiApplication::mouseButtons() != Qt::NoButton;
     const KeyMatch match = MatchKey(commands_->Registry(), event.key(), event.modifiers(), mouseButtonHeld);
     if (match.command)
