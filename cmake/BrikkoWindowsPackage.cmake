@@ -15,12 +15,6 @@ set(qt_windows_plugin ${BRIKKO_WINDOWS_QT}/plugins/platforms/qwindows.dll)
 install(FILES ${qt_windows_plugin} DESTINATION platforms)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
-set(dll_dirs ${BRIKKO_WINDOWS_QT}/bin)
-foreach(dll IN LISTS BRIKKO_WINDOWS_RUNTIME_DLLS)
-  get_filename_component(dir ${dll} DIRECTORY)
-  list(APPEND dll_dirs ${dir})
-endforeach()
-list(REMOVE_DUPLICATES dll_dirs)
 install(CODE "
   cmake_policy(VERSION ${CMAKE_VERSION})
   include(\"${CMAKE_SOURCE_DIR}/cmake/WindowsRuntimeDlls.cmake\")
@@ -30,7 +24,7 @@ install(CODE "
     execute_process(COMMAND \"${BRIKKO_MINGW_STRIP}\" --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/platforms/qwindows.dll\")
   endif()
   brikko_install_windows_dlls(DESTINATION \"\${CMAKE_INSTALL_PREFIX}\" OBJDUMP \"${BRIKKO_MINGW_OBJDUMP}\" \${strip}
-    SEARCH ${dll_dirs}
+    SEARCH ${BRIKKO_WINDOWS_DLL_DIRS}
     BINARIES \"$<TARGET_FILE:brikko-editor>\" \"$<TARGET_FILE:brikko-pack>\" \"${qt_windows_plugin}\")
 ")
 

@@ -46,14 +46,17 @@ foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   list(APPEND BRIKKO_WINDOWS_RUNTIME_DLLS ${path})
 endforeach()
 
-# Programs run from the build tree (tests, the sample packages) find Qt's and the runtime's
-# DLLs through Wine's search path; Qt finds its plugins relative to its own DLLs.
-set(dll_dirs ${BRIKKO_WINDOWS_QT}/bin)
+# The folders of the DLLs a program of the build may load: Qt's and the runtime's.
+set(BRIKKO_WINDOWS_DLL_DIRS ${BRIKKO_WINDOWS_QT}/bin)
 foreach(dll IN LISTS BRIKKO_WINDOWS_RUNTIME_DLLS)
   get_filename_component(dir ${dll} DIRECTORY)
-  list(APPEND dll_dirs ${dir})
+  list(APPEND BRIKKO_WINDOWS_DLL_DIRS ${dir})
 endforeach()
-list(REMOVE_DUPLICATES dll_dirs)
+list(REMOVE_DUPLICATES BRIKKO_WINDOWS_DLL_DIRS)
+
+# Programs run from the build tree (tests, the sample packages) find them through Wine's
+# search path; Qt finds its plugins relative to its own DLLs.
+set(dll_dirs ${BRIKKO_WINDOWS_DLL_DIRS})
 list(TRANSFORM dll_dirs PREPEND "Z:")
 list(TRANSFORM dll_dirs REPLACE "/" "\\\\")
 # As Windows writes a search path: folders separated by semicolons (cmake/wine-run.sh.in).
