@@ -77,16 +77,19 @@ struct ListTest : testing::Test {
     QRect NameBand(int i) const { return {G::Column(i) * 140, G::Row(i) * 160 + 130 + view.ListTop(), 140, 18}; }
 };
 
-TEST_F(ListTest, ScrollBarShowsFromSevenBoardsAndFollowsTheCurrentBoardAtAFullRedraw)
+// A package opens on its first board; selecting another then scrolls the least that shows it
+// whole, name and all.
+TEST_F(ListTest, ScrollBarShowsFromSevenBoardsAndKeepsTheCurrentBoardInViewAtAFullRedraw)
 {
     const struct {
         int boards, current;
         bool shown;
         int max, position;
     } cases[] = {
-        {0, -1, false, 0, 0}, {6, 5, false, 0, 0},  {7, 6, true, 1, 0},
-        {7, 0, true, 1, 0},   {9, 8, true, 1, 1},   {9, 6, true, 1, 0},
-        {13, 9, true, 3, 1},  {13, 10, true, 3, 2}, {10000, 9999, true, 3332, 3331},
+        {0, -1, false, 0, 0}, {6, 5, false, 0, 0},  {7, 6, true, 1, 1},
+        {7, 0, true, 1, 0},   {9, 8, true, 1, 1},   {9, 6, true, 1, 1},
+        {13, 9, true, 3, 2},  {13, 10, true, 3, 2}, {13, 3, true, 3, 0},
+        {10000, 9999, true, 3332, 3332},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.boards << " boards, current " << c.current);
@@ -101,19 +104,51 @@ TEST_F(ListTest, ScrollBarShowsFromSevenBoardsAndFollowsTheCurrentBoardAtAFullRe
     }
 }
 
-TEST_F(ListTest, NineBoardsShowTheRowsOfTheirScrollPosition)
+// The rows 'top' and 'top + 1' show whole; a change of the current board scrolls by the least
+// that shows its row, from wherever the wheel left the list.
+TEST_F(ListTest, ChangingTheCurrentBoardScrollsJustEnoughToShowIt)
 {
-    Open(9, 8);  // position 1: rows 1 and 2 whole
-    QImage shown = view.RenderedList();
-    EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(3, 1, 1)), 4));
-    EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(8, 10, 10)), 2));
-    EXPECT_GT(CountPixels(shown, NameBand(8), true), 0) << "board 8 is current";
+    const struct {
+        int top, select, position;
+    } cases[] = {
+        {0, 3, 0}, {0, 6, 1}, {0, 29, 8}, {5, 15, 5}, {5, 18, 5}, {5, 21, 6},
+        {5, 14, 4}, {5, 1, 0}, {8, 26, 8},
+    };
+    Open(30, 0);  // ten rows: positions 0 .. 8
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "top " << c.top << ", select " << c.select);
+        document.Select(0);
+        bar->SetPosition(c.top);
+        document.Select(c.select);
+        EXPECT_EQ(bar->Position(), c.position);
+        const QImage shown = view.RenderedList();
+        EXPECT_GT(CountPixels(shown, NameBand(c.select), true), 0) << "the current name shows in red";
+    }
+}
 
-    Open(9, 6);  // position 0: board 6 only shows the top 25 pixels of its picture
-    shown = view.RenderedList();
-    EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(0, 1, 1)), 1));
-    EXPECT_TRUE(IsTileColour(shown.pixel(CellOnScreen(6, 1, 1)), 7));
-    EXPECT_EQ(shown.height(), 345);
+TEST_F(ListTest, DeleteAndUndoShowTheCurrentBoardAndOtherChangesNeverScroll)
+{
+    Open(30, 0);
+    bar->SetPosition(2);  // rows 2 and 3: boards 6 .. 11
+    document.Select(9);
+    document.DeleteBoard(9);  // the first of its row: board 9 is now the old board 10
+    EXPECT_EQ(document.CurrentIndex(), 9);
+    EXPECT_EQ(bar->Position(), 2);
+    document.Select(11);
+    document.DeleteBoard(11);  // the last of its row: the next board slides in
+    EXPECT_EQ(bar->Position(), 2);
+
+    bar->SetPosition(8);  // the wheel away from the current board
+    document.RenameBoard(document.CurrentIndex(), "renamed");
+    EXPECT_EQ(bar->Position(), 8) << "a change that keeps the current board keeps the scroll";
+    ASSERT_TRUE(document.Undo());  // the rename
+    ASSERT_TRUE(document.Undo());  // board 11 comes back and is current
+    EXPECT_EQ(document.CurrentIndex(), 11);
+    EXPECT_EQ(bar->Position(), 3);
+    bar->SetPosition(0);
+    ASSERT_TRUE(document.Undo());  // board 9 comes back
+    EXPECT_EQ(document.CurrentIndex(), 9);
+    EXPECT_EQ(bar->Position(), 2);
 }
 
 TEST_F(ListTest, DeletingBackToTwoRowsHidesTheBarAndShowsTheTop)
@@ -174,21 +209,21 @@ TEST_F(ListTest, BoardAtPointPutsTheRowBorderOnTheLineAndClampsToTheLastBoard)
     EXPECT_EQ(view.BoardAtPoint(10, 10), -1);
 }
 
-TEST_F(ListTest, APressSelectsWithoutScrollingAndRecolorsTheTwoNames)
+TEST_F(ListTest, APressSelectsAndRecolorsTheTwoNamesScrollingOnlyToShowTheThirdRow)
 {
     Open(8, 0);
     QSignalSpy skinPresses(&view, &BoardListView::skinPressed);
     const struct {
-        int x, y, current;
-    } presses[] = {{10, 150, 3}, {425, 10, 3}, {10, 149, 0}, {300, 330, 7}, {150, 10, 1}};
+        int x, y, current, top;
+    } presses[] = {{10, 150, 3, 0}, {425, 10, 3, 0}, {10, 149, 0, 0}, {300, 170, 5, 0}, {300, 330, 7, -160}, {150, 10, 1, 0}};
     for (const auto& p : presses) {
         SCOPED_TRACE(testing::Message() << "press at " << p.x << "," << p.y);
         PressList(p.x, p.y, Qt::RightButton);  // any button selects
         EXPECT_EQ(document.CurrentIndex(), p.current);
         EXPECT_EQ(CurrentName(), "B" + std::to_string(p.current));
-        EXPECT_EQ(view.ListTop(), 0) << "selecting never scrolls";
+        EXPECT_EQ(view.ListTop(), p.top) << "a board in view needs no scroll; the third row's does";
     }
-    EXPECT_EQ(skinPresses.count(), 5);
+    EXPECT_EQ(skinPresses.count(), 6);
     const QImage shown = view.RenderedList();
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(CountPixels(shown, NameBand(i), true) > 0, i == 1) << i;
@@ -315,9 +350,9 @@ TEST_F(ListTest, TheWheelScrollsOneRowPerStep)
 
 TEST_F(ListTest, TenThousandBoardsScrollToTheirLastBoards)
 {
-    Open(10000, 9999);
-    EXPECT_EQ(bar->Position(), 3331);
-    Wheel(-120);  // to the end: rows 3332 and 3333 whole
+    Open(10000, 9999);  // at the end: rows 3332 and 3333 whole
+    EXPECT_EQ(bar->Position(), 3332);
+    Wheel(-120);
     EXPECT_EQ(bar->Position(), 3332);
     const QImage shown = view.RenderedList();
     for (int i : {9996, 9997, 9998, 9999}) {

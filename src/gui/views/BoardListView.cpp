@@ -25,8 +25,8 @@ constexpr int NoBoardFromX = 420;
 constexpr int RowBorderShift = 10;
 // The English title overlay shows the first 100 pixels of its picture.
 constexpr int TitlePanelWidth = 100;
-// The window onto the list shows two whole rows: a full redraw's scroll position keeps the
-// current board within them, and Page Up and Page Down scroll by them.
+// The window onto the list shows two whole rows, each with its name: the current board is kept
+// within them, and Page Up and Page Down scroll by them.
 constexpr int RowsInView = 2;
 
 }  // namespace
@@ -142,6 +142,7 @@ void BoardListView::SelectionChanged(int previous, int current)
     for (int index : {previous, current})
         if (document_.IsValidIndex(index))
             canvas_->UpdateName(index);
+    ShowCurrentBoard();
 }
 
 int BoardListView::BoardAtPoint(int x, int y) const
@@ -157,17 +158,29 @@ void BoardListView::UpdateListScroll()
     shownBoardCount_ = document_.BoardCount();
     canvas_->update();
     const int rows = G::RowCount(document_.BoardCount());
-    // The row that keeps the current board in view, rounded up; no current board counts as 1.
-    const int current = document_.CurrentIndex();
-    const int row = std::max(RowsInView, current / G::BoardsPerRow + (current % G::BoardsPerRow != 0 ? 1 : 0));
     if (rows > RowsInView) {
+        // The bar clamps the position it keeps to the new range.
         scrollBar_->setRange(0, rows - RowsInView);
-        scrollBar_->SetPosition(row - RowsInView);
         scrollBar_->show();
     } else {
         scrollBar_->hide();
     }
     ScrollListTo();
+    ShowCurrentBoard();
+}
+
+// The least scroll that shows the current board's whole row, its name included.
+void BoardListView::ShowCurrentBoard()
+{
+    const int current = document_.CurrentIndex();
+    if (scrollBar_->isHidden() || current < 0)
+        return;
+    const int row = G::Row(current);
+    const int top = scrollBar_->Position();
+    if (row < top)
+        scrollBar_->SetPosition(row);
+    else if (row >= top + RowsInView)
+        scrollBar_->SetPosition(row - RowsInView + 1);
 }
 
 void BoardListView::ScrollListTo()

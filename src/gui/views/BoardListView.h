@@ -1,6 +1,7 @@
 #pragma once
 // The board list page: every board of the open package as a small picture with its name,
-// three to a row in package order, in a white window that scrolls a row at a time. A press
+// three to a row in package order, in a white window that scrolls a row at a time and always
+// shows the current board after a change of it. A press
 // asks for a board to be selected (its name turns red), a double click for it to be edited, and
 // the four arrows for the current board to move within the package: the view shows the
 // document and never changes it; the commands carry out what it asks.
@@ -35,9 +36,11 @@ public:
     // an empty package); a point past the last board gives the last board.
     int BoardAtPoint(int x, int y) const;
 
-    // Scroll bar range and position from the board count and the current board; hidden while
-    // two rows hold every board.
+    // Scroll bar range from the board count, hidden while two rows hold every board; the
+    // position stays where it was unless the current board would be out of view.
     void UpdateListScroll();
+    // Scrolls just enough to show the current board and its name; nothing when they show.
+    void ShowCurrentBoard();
     // The list follows the scroll bar: its top is -Position x 160.
     void ScrollListTo();
     // The list scrolled to its first rows, its last rows, or by `windows` times the rows its
