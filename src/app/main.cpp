@@ -2,6 +2,7 @@
 
 #include "core/platform/Platform.h"
 #include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/TabKeyFilter.h"
 #include "gui/window/CommandLine.h"
 #include "gui/window/MainWindow.h"
 #include "skin/SkinFont.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/TabKeyFilter.h"
 #include "gui/widgets/ImageControl.h"
 #include "gui/DialogTestSupport.h"
 #include "skin/LayoutRect.h"

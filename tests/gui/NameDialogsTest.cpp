@@ -8,6 +8,7 @@
 #include "gui/dialogs/AboutBox.h"
 #include "gui/dialogs/BoardNameDialog.h"
 #include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/TabKeyFilter.h"
 #include "gui/dialogs/PackageDialog.h"
 #include "gui/widgets/ImageControl.h"
 #include "skin/SkinResources.h"
@@ -55,7 +56,7 @@ protected:
         return warning;
     }
 
-    // As in the program: Tab moves no focus between the fields.
+    // As in the program: Tab moves between the fields of a dialog, and nowhere else.
     const TabKeyFilter tabKey{*QCoreApplication::instance()};
     QWidget mainWindow;
     LanguageCode language;
@@ -127,8 +128,20 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithoutABoardNameField)
         EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
         EXPECT_FALSE(Child(shown, "ENazwaPlanszy")->isVisible()) << "the package info has no board name";
         EXPECT_TRUE(name->hasFocus());
-        QTest::keyClick(name, Qt::Key_Tab);
-        EXPECT_TRUE(name->hasFocus()) << "Tab does not move between the fields";
+        auto* author = Child<QLineEdit>(shown, "EAutor");
+        // Tab and Shift+Tab go round the two fields shown, as the window system sends them.
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QLineEdit* focused;
+        } steps[] = {{Qt::Key_Tab, {}, author},           {Qt::Key_Tab, {}, name},
+                     {Qt::Key_Backtab, Qt::ShiftModifier, author}, {Qt::Key_Tab, Qt::ShiftModifier, name},
+                     {Qt::Key_Backtab, Qt::ShiftModifier, author}, {Qt::Key_Backtab, Qt::ShiftModifier, name}};
+        for (const auto& step : steps) {
+            QTest::keyClick(shown.windowHandle(), step.key, step.modifiers);
+            EXPECT_TRUE(step.focused->hasFocus()) << step.focused->objectName().toStdString();
+        }
+        EXPECT_EQ(author->text(), "Me") << "Tab types nothing";
         QTest::keyClick(name, Qt::Key_End);
         Type(name, " 2");
         SendSteps(shown, "click:LOk");
@@ -155,6 +168,39 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithoutABoardNameField)
         SendSteps(shown, "Esc");
     });
     EXPECT_FALSE(dialog.ShowPackageDialog(PackageDialogMode::NewPackage));
+}
+
+TEST_F(NameDialogs, TabMovesBetweenTheFieldsOfANewPackageAndEnterIsOk)
+{
+    PackageDialog dialog(&mainWindow, language, messageBox);
+    WhenModalShows([&](QWidget& shown) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        QWidget* typing = Child(shown, "ENazwaZestawu");
+        for (const QString& text : {QString("Test pack"), QString("Ann"), QString("First")}) {
+            Type(static_cast<QLineEdit*>(QApplication::focusWidget()), text);
+            QTest::keyClick(shown.windowHandle(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), typing) << "Tab from the last field goes back to the first";
+        EXPECT_EQ(Child<QLineEdit>(shown, "ENazwaZestawu")->selectedText(), "Test pack") << "Tab selects the field's text";
+        QTest::keyClick(shown.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), Child(shown, "ENazwaPlanszy")) << "Shift+Tab goes back, from the first to the last";
+        QTest::keyClick(shown.windowHandle(), Qt::Key_Return);
+    });
+    const std::optional<PackageDialogEntry> entered = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->name, "Test pack");
+    EXPECT_EQ(entered->author, "Ann");
+    EXPECT_EQ(entered->boardName, "First");
+
+    BoardNameDialog board(&mainWindow, language, messageBox);
+    WhenModalShows([&](QWidget& shown) {
+        auto* field = Child<QLineEdit>(shown, "ENazwaPlanszy");
+        QTest::keyClick(shown.windowHandle(), Qt::Key_Tab);
+        EXPECT_TRUE(field->hasFocus()) << "one field keeps the focus";
+        EXPECT_EQ(field->text(), "Board nr 3");
+        QTest::keyClick(shown.windowHandle(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(board.ShowBoardNameDialog("Board nr 3")) << "Escape is Cancel";
 }
 
 // The fields of a dialog line up in one column of one width, and its OK and Cancel are one

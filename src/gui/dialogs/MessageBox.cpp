@@ -231,33 +231,3 @@ void MessageBox::Dismiss()
     else if (IsShown(MessageBoxButton::Close))
         Answer(MessageBoxAnswer::Close);
 }
-
-TabKeyFilter::TabKeyFilter(QCoreApplication& application) : application_(application)
-{
-    application_.installEventFilter(this);
-}
-
-TabKeyFilter::~TabKeyFilter()
-{
-    application_.removeEventFilter(this);
-}
-
-bool TabKeyFilter::eventFilter(QObject* receiver, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
-        return false;
-    // A key from the window system comes first to the top-level QWindow, which hands it on to
-    // the widget that has the keyboard (through this filter again). Swallowing it at the
-    // window would keep it from every widget, the box included, so only its delivery to a
-    // widget is acted on.
-    auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget)
-        return false;
-    if (event->type() == QEvent::KeyPress)
-        if (auto* box = qobject_cast<MessageBox*>(widget->window()))
-            box->Next();
-    return true;
-}

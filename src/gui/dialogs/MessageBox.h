@@ -3,8 +3,8 @@
 // and either a Close button or Yes, No and Cancel, drawn in the current language. It is made
 // once and reused; each ShowMessageBox resets its pictures, buttons, highlight and answer.
 //
-// Tab is the box's "next button" key, and nothing else in the whole program: see TabKeyFilter,
-// which the program installs once where it starts.
+// Tab is the box's "next button" key (see TabKeyFilter, which the program installs once where it
+// starts).
 //
 // Make it without a parent, like the dialogs: the main window's controls are looked up by
 // name, and the box has an "LClose" of its own.
@@ -73,21 +73,4 @@ private:
     // while its panel is shown.
     QWidget* buttonPanels_[4] = {};
     ImageControl* buttonImages_[4] = {};
-};
-
-// Tab belongs to the message box in this program: it moves the highlight of the box that has
-// the keyboard and does nothing anywhere else, so it never moves the input focus between the
-// fields of a dialog (the user moves there with the mouse). One filter on the application sees
-// the key before any widget can act on it; it is installed for the life of the program where
-// the program starts, not by a window, and removes itself when destroyed.
-class TabKeyFilter : public QObject {
-public:
-    explicit TabKeyFilter(QCoreApplication& application);
-    ~TabKeyFilter() override;
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override;
-
-private:
-    QCoreApplication& application_;
 };

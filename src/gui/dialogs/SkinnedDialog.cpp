@@ -1,6 +1,7 @@
 #include "gui/dialogs/SkinnedDialog.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLineEdit>
 
 #include "core/encoding/AnsiText.h"
@@ -41,7 +42,24 @@ QLineEdit* SkinnedDialog::AddField(const char* objectName, skin_layout::Rect pla
     palette.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
     field->setPalette(palette);
     field->installEventFilter(this);
+    fields_.push_back(field);
     return field;
+}
+
+void SkinnedDialog::FocusNextField(bool forward)
+{
+    std::vector<QLineEdit*> shown;
+    for (QLineEdit* field : fields_)
+        if (field->isVisibleTo(this) && field->isEnabled())
+            shown.push_back(field);
+    if (shown.empty())
+        return;
+    const auto at = std::find(shown.begin(), shown.end(), focusWidget());
+    const int count = static_cast<int>(shown.size());
+    // With no field focused, Tab goes to the first and Shift+Tab to the last.
+    const int from = at == shown.end() ? (forward ? -1 : count) : static_cast<int>(at - shown.begin());
+    const int next = ((from + (forward ? 1 : -1)) % count + count) % count;
+    shown[static_cast<std::size_t>(next)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool SkinnedDialog::eventFilter(QObject* watched, QEvent* event)

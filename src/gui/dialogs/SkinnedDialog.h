@@ -1,7 +1,8 @@
 #pragma once
 // What the package dialog, the board-name dialog and the about box share: a borderless modal
 // window whose face is one picture, placed at a fixed offset from the main window, with
-// borderless edit fields and with Enter and Escape acting as soon as they are pressed.
+// borderless edit fields, Tab moving between them, and Enter (OK) and Escape (Cancel) acting as
+// soon as they are pressed.
 //
 // The dialogs are top-level windows without a parent, so that looking up the main window's
 // controls by name never finds a dialog's control of the same name ("LClose").
@@ -11,6 +12,7 @@
 #include <QSize>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/text/Texts.h"
 #include "skin/SkinResourcesLayout.h"
@@ -21,6 +23,11 @@ class QLineEdit;
 
 class SkinnedDialog : public QDialog {
     Q_OBJECT
+public:
+    // Tab and Shift+Tab: the focus to the next (or previous) field the dialog shows, from the
+    // last back to the first; the field's text is selected, as Tab into a field does anywhere.
+    void FocusNextField(bool forward);
+
 protected:
     // `offset` is the dialog's place relative to the main window's top-left corner.
     SkinnedDialog(QWidget* mainWindow, const char* objectName, const char* faceName, QSize size, QPoint offset);
@@ -43,6 +50,7 @@ private:
 
     QWidget* mainWindow_;
     QPoint offset_;
+    std::vector<QLineEdit*> fields_;  // in the order Tab visits them
     ImageControl* face_ = nullptr;
 };
 
