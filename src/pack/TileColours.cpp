@@ -2,22 +2,18 @@
 
 #include <array>
 
+#include "core/text/RuleFindingText.h"
 #include "skin/SkinResourcesLayout.h"
 
 namespace {
-
-// The names go with the skin's tile colours, code 1 first.
-constexpr std::array<const char*, EmptyCell> TileNames = {
-    "orange", "dark green", "dark red", "olive yellow", "dark blue", "red", "teal", "violet", "light green", "black", "empty",
-};
 
 std::array<TileColour, EmptyCell> MakeTiles()
 {
     std::array<TileColour, EmptyCell> tiles{};
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const skin_layout::Rgb rgb = skin_layout::TileTopLeft[i];
-        tiles[i] = {TileNames[i], static_cast<std::uint8_t>(rgb.r), static_cast<std::uint8_t>(rgb.g),
-                    static_cast<std::uint8_t>(rgb.b)};
+        tiles[i] = {ColourNameOf(static_cast<CellCode>(i + 1)).english, static_cast<std::uint8_t>(rgb.r),
+                    static_cast<std::uint8_t>(rgb.g), static_cast<std::uint8_t>(rgb.b)};
     }
     return tiles;
 }

@@ -1,21 +1,7 @@
 #include "pack/VerdictText.h"
 
+#include "core/text/RuleFindingText.h"
 #include "pack/TileColours.h"
-
-namespace {
-
-const char* RuleText(BoardRule rule)
-{
-    switch (rule) {
-    case BoardRule::Neighbour: return "neighbour rule";
-    case BoardRule::Diagonal: return "diagonal rule";
-    case BoardRule::SpanColumns: return "span rule on the columns";
-    case BoardRule::SpanRows: return "span rule on the rows";
-    }
-    return "rule";
-}
-
-}  // namespace
 
 std::string DescribeVerdict(const BoardVerdict& verdict)
 {
@@ -24,8 +10,8 @@ std::string DescribeVerdict(const BoardVerdict& verdict)
     if (!verdict.diagnosis)
         return "ok";
     const BoardDiagnosis& d = *verdict.diagnosis;
-    std::string text =
-        std::string(RuleText(d.rule)) + ", colour " + std::to_string(d.colour) + " (" + TileColourOf(d.colour).name + "), cells";
+    std::string text = std::string(EnglishRuleName(d.rule)) + ", colour " + std::to_string(d.colour) + " ("
+        + TileColourOf(d.colour).name + "), cells";
     for (const CellPos& cell : d.cells)
         text += " (" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
     return text;

@@ -12,6 +12,7 @@ constexpr std::array Catalog{
     SkinResourceEntry{"ikoinfo", 42, 43, Picture},
     SkinResourceEntry{"ikopytanie", 42, 43, Picture},
     SkinResourceEntry{"ikouwaga", 42, 43, Picture},
+    SkinResourceEntry{"ikoblad", 42, 43, Picture},
     SkinResourceEntry{"buttak", 88, 26, Picture},
     SkinResourceEntry{"buttakakt", 88, 26, Picture},
     SkinResourceEntry{"butnie", 88, 26, Picture},

@@ -86,10 +86,8 @@ TEST_F(ListTest, ScrollBarShowsFromSevenBoardsAndKeepsTheCurrentBoardInViewAtAFu
         bool shown;
         int max, position;
     } cases[] = {
-        {0, -1, false, 0, 0}, {6, 5, false, 0, 0},  {7, 6, true, 1, 1},
-        {7, 0, true, 1, 0},   {9, 8, true, 1, 1},   {9, 6, true, 1, 1},
-        {13, 9, true, 3, 2},  {13, 10, true, 3, 2}, {13, 3, true, 3, 0},
-        {10000, 9999, true, 3332, 3332},
+        {0, -1, false, 0, 0}, {6, 5, false, 0, 0}, {7, 6, true, 1, 1},   {7, 0, true, 1, 0},  {9, 8, true, 1, 1},
+        {9, 6, true, 1, 1},   {13, 9, true, 3, 2}, {13, 10, true, 3, 2}, {13, 3, true, 3, 0}, {10000, 9999, true, 3332, 3332},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.boards << " boards, current " << c.current);
@@ -111,8 +109,7 @@ TEST_F(ListTest, ChangingTheCurrentBoardScrollsJustEnoughToShowIt)
     const struct {
         int top, select, position;
     } cases[] = {
-        {0, 3, 0}, {0, 6, 1}, {0, 29, 8}, {5, 15, 5}, {5, 18, 5}, {5, 21, 6},
-        {5, 14, 4}, {5, 1, 0}, {8, 26, 8},
+        {0, 3, 0}, {0, 6, 1}, {0, 29, 8}, {5, 15, 5}, {5, 18, 5}, {5, 21, 6}, {5, 14, 4}, {5, 1, 0}, {8, 26, 8},
     };
     Open(30, 0);  // ten rows: positions 0 .. 8
     for (const auto& c : cases) {

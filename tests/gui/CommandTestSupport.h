@@ -18,7 +18,9 @@
 
 #include "DialogTestSupport.h"
 #include "core/packagefile/PackageFile.h"
+#include "gui/widgets/ImageControl.h"
 #include "gui/window/MainWindow.h"
+#include "skin/SkinResources.h"
 
 // Calls `hidden` when the watched window hides: the message box is one window shown again and
 // again, and each showing is a question of its own.
@@ -56,6 +58,8 @@ public:
 
     // What the windows showed, in order: "TFWarning: <text>" or the object name.
     QStringList seen;
+    // The icon of each message box shown, by its picture's name: "ikoinfo", "ikoblad", ...
+    QStringList icons;
 
 private:
     void Tick()
@@ -78,6 +82,10 @@ private:
         if (auto* text = modal->findChild<QLabel*>("LTekstWarning"))
             what += ": " + text->text();
         seen << what;
+        if (auto* icon = modal->findChild<ImageControl*>("ImIkona"))
+            for (const char16_t* name : {u"ikoinfo", u"ikopytanie", u"ikouwaga", u"ikoblad"})
+                if (icon->Picture() == ReadResourceImage(name))
+                    icons << QString::fromUtf16(name);
         current_ = modal;
         modal->installEventFilter(&hideWatcher_);
         if (next_ >= steps_.size()) {

@@ -103,21 +103,25 @@ TEST(Commands, AFailedOpenSaysWhichFileAndWhy)
     const QString locked = f.WritePackage("locked.dat", 1);
     // Windows has no unreadable file: there the case is left out below.
     QFile::setPermissions(locked, {});
-    const QString noSuchFile = QString::fromStdString(platform::ErrorText(ENOENT));
 
+    // A file that could not be read is not called broken: message 4's first line (message 21)
+    // and the cause; one that was read but is no package keeps message 4 whole.
     const struct {
         const char* language;
         QString path;
+        int message;
         QString reason;  // the line below the message
     } cases[] = {
-        {"pl", f.folder.filePath("missing.dat"), QString::fromUtf8("missing.dat: nie można odczytać pliku: ") + noSuchFile},
-        {"ang", f.folder.filePath("missing.dat"), "missing.dat: cannot open: " + noSuchFile},
-        {"pl", folder, QString::fromUtf8("folder.dat: to nie jest zwykły plik (folder)")},
-        {"ang", folder, "folder.dat: not a regular file (a folder)"},
-        {"pl", big.fileName(), QString::fromUtf8("big.dat: plik jest za duży: 314572800 bytes, the limit is 268435456")},
-        {"pl", other.fileName(), "other.dat: to nie jest plik zestawu"},
-        {"pl", locked,
-         QString::fromUtf8("locked.dat: nie można odczytać pliku: ") + QString::fromStdString(platform::ErrorText(EACCES))},
+        {"pl", f.folder.filePath("missing.dat"), 21, QString::fromUtf8("missing.dat: plik nie istnieje")},
+        {"ang", f.folder.filePath("missing.dat"), 21, "missing.dat: the file does not exist"},
+        {"pl", folder, 21, QString::fromUtf8("folder.dat: to folder, a nie plik")},
+        {"ang", folder, 21, "folder.dat: it is a folder, not a file"},
+        {"pl", big.fileName(), 21, QString::fromUtf8("big.dat: plik jest większy niż dopuszczalne 256 MiB")},
+        {"ang", big.fileName(), 21, "big.dat: the file is larger than the limit of 256 MiB"},
+        {"pl", other.fileName(), 4, "other.dat: to nie jest plik zestawu"},
+        {"ang", other.fileName(), 4, "other.dat: not a package file: it has no <Zestaw> element"},
+        {"pl", locked, 21, QString::fromUtf8("locked.dat: brak uprawnień do odczytu pliku")},
+        {"ang", locked, 21, "locked.dat: no permission to read the file"},
     };
     for (const auto& c : cases) {
         if (c.path == locked && QFile(locked).open(QIODevice::ReadOnly))
@@ -125,7 +129,8 @@ TEST(Commands, AFailedOpenSaysWhichFileAndWhy)
         f.State().language = LanguageCode{c.language};
         ModalAnswers answers({"Enter"});
         f.Open(c.path);
-        EXPECT_EQ(answers.seen, QStringList{Box(f, 4) + "\n" + c.reason}) << c.path.toStdString();
+        EXPECT_EQ(answers.seen, QStringList{Box(f, c.message) + "\n" + c.reason}) << c.path.toStdString();
+        EXPECT_EQ(answers.icons, QStringList{"ikoblad"}) << "a failure shows the error icon";
         EXPECT_EQ(f.State().viewMode, ViewMode::NoPackage);
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
@@ -193,7 +198,8 @@ TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
     {
         ModalAnswers answers({"Enter"});
         PressKey(f.Window(), Qt::Key_S, Qt::AltModifier);
-        EXPECT_EQ(answers.seen, QStringList{Box(f, 9)});
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 9) + QString::fromUtf8("\nKolor 1 (pomarańczowy) łamie zasadę sąsiada.")})
+            << "the first rule broken, as brikko-pack check names it";
     }
     EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
     EXPECT_EQ(f.Doc().EditedBoard().cells, drawn);
@@ -218,7 +224,8 @@ TEST(Commands, YesToTheBoardQuestionWithARefusedBoardStaysInTheEditor)
     PaintCellAt(f, 4, 4);  // a lone cell of colour 1 breaks the rules
     ModalAnswers answers({Yes, "Enter"});
     PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
-    EXPECT_EQ(answers.seen, (QStringList{Box(f, 1), Box(f, 9)}));
+    EXPECT_EQ(answers.seen,
+              (QStringList{Box(f, 1), Box(f, 9) + QString::fromUtf8("\nKolor 1 (pomarańczowy) łamie zasadę sąsiada.")}));
     EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
     EXPECT_TRUE(f.Doc().IsBoardModified());
     EXPECT_EQ(f.Doc().EditedBoard().Cell(4, 4), 1);
@@ -731,6 +738,7 @@ TEST(Commands, PastingWhatIsNotABoardShowsWhyAndChangesNothing)
         const char* why;
         QString text;
         int message;
+        const char* detail = "";
     } cases[] = {
         {"header alone", "xyz0", 11},
         {"capital header", "XYZ0\nN\n" + column + rest, 11},
@@ -738,14 +746,15 @@ TEST(Commands, PastingWhatIsNotABoardShowsWhyAndChangesNothing)
         {"the letter k", "xyz0\nN\n1aaaaaaaak\n" + rest, 11},
         {"the digit 0", "xyz0\nN\n0aaaaaaaaa\n" + rest, 11},
         {"an empty board", "xyz0\nN\n" + QString("aaaaaaaaaa\n").repeated(10), 8},
-        {"a board breaking the rules", "xyz0\nN\n1aaaaaaaaa\na1aaaaaaaa\n" + QString("aaaaaaaaaa\n").repeated(8), 14},
+        {"a board breaking the rules", "xyz0\nN\n1aaaaaaaaa\na1aaaaaaaa\n" + QString("aaaaaaaaaa\n").repeated(8), 14,
+         "\nKolor 1 (pomarańczowy) łamie zasadę sąsiada."},
         {"a name longer than 4096 characters", "xyz0\n" + QString(4097, 'N') + "\n" + column + rest, 18},
     };
     for (const auto& c : cases) {
         QGuiApplication::clipboard()->setText(c.text);
         ModalAnswers answers({"Enter"});
         PressKey(f.Window(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(answers.seen, QStringList{Box(f, c.message)}) << c.why;
+        EXPECT_EQ(answers.seen, QStringList{Box(f, c.message) + QString::fromUtf8(c.detail)}) << c.why;
         EXPECT_EQ(f.Doc().BoardCount(), 2) << c.why;
         EXPECT_EQ(f.CurrentName(), "B0") << c.why << ": the pasted name is not left behind";
     }

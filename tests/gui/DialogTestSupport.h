@@ -11,6 +11,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <ostream>
+
+// Failed comparisons of texts print the texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // Runs `act` on the modal window once it is showing. If `act` leaves it open, `stayedOpen` is
 // set and the window is closed (as the window manager would), so a faulty test cannot hang.

@@ -293,34 +293,69 @@ TEST(MessageBox, CarriageReturnsBreakTheTextAndALeadingOneMovesItDown)
     EXPECT_EQ(Child<QLabel>(box, "LTekstWarning")->text(), "\nWrite required informations.");
 }
 
-TEST(MessageBox, AFailureDetailIsALineOfItsOwnShortenedToFitTheBox)
+// The detail wraps between words and the box grows for it; only a word wider than a line (a
+// path) is shortened, in its middle, so the cause after it shows whole.
+TEST(MessageBox, AFailureDetailWrapsBelowTheMessageAndTheBoxGrowsForIt)
 {
     LanguageCode language{"ang"};
     MessageBox box(language);
     const QString message = "Problem with saving the file occured.\rGive another name or save in another folder.";
-    const QString detail = "Cannot create a file in /home/someone/a/rather/long/folder/name/that/goes/on/and/on/"
-                           "Zestawy: No such file or directory";
-    auto rowsOf = [&](const QString& withDetail) {
-        std::pair<int, int> rows;
+    const QString longPath = "/home/someone/a/rather/long/folder/name/that/goes/on/and/on/and/on/Zestawy/ro.dat:";
+    const struct {
+        QString detail;
+        bool grows;
+        QStringList wholeWords;  // each must show unshortened
+        bool shortened;  // a word was shortened with an ellipsis
+    } cases[] = {
+        {"", false, {}, false},
+        {"a.dat: the file does not exist", false, {"the file does not exist"}, false},
+        {"Cannot replace " + longPath + " Permission denied", true, {"Cannot replace", "Permission denied"}, true},
+        {"a.dat: the reader found that the package names eleven boards but holds only ten of them, the last one "
+         "cut short in the middle of its cells, and that the author's name runs on past the end of the file without "
+         "the closing tag that every name needs",
+         true,
+         {"the last one", "the closing tag that every name needs"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail.toStdString());
+        std::pair<int, int> ink;
+        std::pair<int, int> roomyInk;
+        int boxHeight = 0;
+        int textBottom = 0;
+        int textHeight = 0;
+        int closeTop = 0;
+        QString shownText;
         WhenModalShows([&](QWidget& shown) {
-            rows = InkRows(*Child(shown, "LTekstWarning"));
+            auto* text = Child<QLabel>(shown, "LTekstWarning");
+            ink = InkRows(*text);
+            boxHeight = shown.height();
+            textBottom = text->geometry().bottom();
+            textHeight = text->height();
+            // The same text in a label with room to spare: its last line must show here too.
+            QLabel roomy(text->text());
+            roomy.setFont(text->font());
+            roomy.setWordWrap(true);
+            roomy.setAlignment(text->alignment());
+            roomy.resize(text->width(), 400);
+            roomyInk = InkRows(roomy);
+            closeTop = Child(shown, "pButZamknij")->geometry().top();
+            shownText = text->text();
             SendSteps(shown, "Enter");
         });
-        box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Warning, message, withDetail);
-        return rows;
-    };
-    const auto plain = rowsOf({});
-    const auto detailed = rowsOf(detail);
-    auto* text = Child<QLabel>(box, "LTekstWarning");
-    EXPECT_GE(detailed.second - plain.second, 10) << "the detail lies below the message";
-    EXPECT_LT(detailed.second, text->height() - 1) << "and is not cut off at the bottom";
-    const QString lastLine = text->text().section('\n', -1);
-    EXPECT_TRUE(lastLine.startsWith("Cannot create") && lastLine.endsWith("directory") && lastLine.contains(QChar(0x2026)))
-        << lastLine.toStdString();
-    EXPECT_EQ(text->toolTip(), detail) << "the whole detail is at hand";
-
-    rowsOf({});
-    EXPECT_EQ(text->toolTip(), "") << "a message without detail has no tool tip left from before";
+        box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Error, message, c.detail);
+        EXPECT_EQ(boxHeight > 150, c.grows) << boxHeight;
+        EXPECT_EQ(ink, roomyInk) << "no line is cut off at the bottom";
+        EXPECT_GE(textHeight, 53);
+        EXPECT_GT(closeTop, textBottom) << "the buttons move below the text";
+        EXPECT_EQ(closeTop - boxHeight, 116 - 150) << "and keep their place at the bottom";
+        QString flowed = shownText;
+        flowed.replace('\n', ' ');
+        for (const QString& words : c.wholeWords)
+            EXPECT_TRUE(flowed.contains(words)) << words.toStdString() << " in " << flowed.toStdString();
+        EXPECT_EQ(shownText.contains(QChar(0x2026)), c.shortened) << shownText.toStdString();
+        EXPECT_EQ(Child<QLabel>(box, "LTekstWarning")->toolTip(), c.detail) << "the whole detail is at hand";
+    }
 }
 
 TEST(MessageBox, DragsByItsStripFollowingTheCursor)

@@ -134,9 +134,12 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithoutABoardNameField)
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
             QLineEdit* focused;
-        } steps[] = {{Qt::Key_Tab, {}, author},           {Qt::Key_Tab, {}, name},
-                     {Qt::Key_Backtab, Qt::ShiftModifier, author}, {Qt::Key_Tab, Qt::ShiftModifier, name},
-                     {Qt::Key_Backtab, Qt::ShiftModifier, author}, {Qt::Key_Backtab, Qt::ShiftModifier, name}};
+        } steps[] = {{Qt::Key_Tab, {}, author},
+                     {Qt::Key_Tab, {}, name},
+                     {Qt::Key_Backtab, Qt::ShiftModifier, author},
+                     {Qt::Key_Tab, Qt::ShiftModifier, name},
+                     {Qt::Key_Backtab, Qt::ShiftModifier, author},
+                     {Qt::Key_Backtab, Qt::ShiftModifier, name}};
         for (const auto& step : steps) {
             QTest::keyClick(shown.windowHandle(), step.key, step.modifiers);
             EXPECT_TRUE(step.focused->hasFocus()) << step.focused->objectName().toStdString();
@@ -183,7 +186,8 @@ TEST_F(NameDialogs, TabMovesBetweenTheFieldsOfANewPackageAndEnterIsOk)
         EXPECT_EQ(QApplication::focusWidget(), typing) << "Tab from the last field goes back to the first";
         EXPECT_EQ(Child<QLineEdit>(shown, "ENazwaZestawu")->selectedText(), "Test pack") << "Tab selects the field's text";
         QTest::keyClick(shown.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(QApplication::focusWidget(), Child(shown, "ENazwaPlanszy")) << "Shift+Tab goes back, from the first to the last";
+        EXPECT_EQ(QApplication::focusWidget(), Child(shown, "ENazwaPlanszy"))
+            << "Shift+Tab goes back, from the first to the last";
         QTest::keyClick(shown.windowHandle(), Qt::Key_Return);
     });
     const std::optional<PackageDialogEntry> entered = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);

@@ -88,7 +88,7 @@ TEST(StartupPackage, OpensAfterStartUpWithTheListAndTheFirstBoardCurrent)
     EXPECT_FALSE(s.window->Document().IsPackageModified() || s.window->Document().IsBoardModified());
 }
 
-TEST(StartupPackage, AFileThatCannotBeLoadedShowsMessage4AndKeepsTheStartScreen)
+TEST(StartupPackage, AFileThatCannotBeLoadedShowsWhyAndKeepsTheStartScreen)
 {
     for (const bool exists : {true, false}) {
         StartedWith s;
@@ -97,7 +97,8 @@ TEST(StartupPackage, AFileThatCannotBeLoadedShowsMessage4AndKeepsTheStartScreen)
         ModalAnswers answers({"Enter"});
         s.Start(path);
         QTRY_COMPARE(answers.seen.size(), 1);
-        const QString message = QString::fromStdU16String(*MessageText(4, s.window->State().language, 0));
+        // A missing file is not called broken: message 4's first line alone.
+        const QString message = QString::fromStdU16String(*MessageText(exists ? 4 : 21, s.window->State().language, 0));
         EXPECT_TRUE(answers.seen.constFirst().startsWith("TFWarning: " + QString(message).replace(u'\r', u'\n') + "\n"))
             << answers.seen.constFirst().toStdString();
         QTRY_VERIFY(!s.window->MessageBoxWindow().isVisible());

@@ -1,4 +1,4 @@
-// The message box: its background, the three icons and the sixteen buttons. Icons and buttons
+// The message box: its background, the four icons and the sixteen buttons. Icons and buttons
 // are cut from the background with the badge or button drawn on it, so they sit on it seamlessly.
 
 #include <QPainterPath>
@@ -27,7 +27,7 @@ QImage RenderBox(int scale)
     return box;
 }
 
-enum class Icon { Info, Question, Warning };
+enum class Icon { Info, Question, Warning, Error };
 
 void DrawBadge(QPainter& painter, Icon icon)
 {
@@ -49,6 +49,22 @@ void DrawBadge(QPainter& painter, Icon icon)
         painter.restore();
         DrawText(painter, QRect(int(area.left()), int(area.top()) + 12, int(area.width()), 22), QStringLiteral("!"),
                  Font(19, true), QColor(0x3a, 0x24, 0x08), Qt::AlignCenter);
+        return;
+    }
+    if (icon == Icon::Error) {
+        // A red disc with a white cross: the work asked for did not happen.
+        const qreal radius = 17;
+        painter.setPen(QPen(Qt::white, 2.5));
+        QRadialGradient shade(centre - QPointF(6, 6), radius * 1.6);
+        shade.setColorAt(0, QColor(0xe0, 0x4a, 0x3c));
+        shade.setColorAt(1, QColor(0xa8, 0x22, 0x1a));
+        painter.setBrush(shade);
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+        const qreal arm = 7;
+        painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
+        painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+        painter.restore();
         return;
     }
     const QColor fill = icon == Icon::Info ? QColor(0x3c, 0x7c, 0xd2) : QColor(0x2f, 0x9c, 0x98);
@@ -95,6 +111,7 @@ void WriteMessageBoxPictures(const SkinWriter& out)
     out.Jpeg(QStringLiteral("skin/ikoinfo.jpg"), CutIcon(box, Icon::Info), 95);
     out.Jpeg(QStringLiteral("skin/ikopytanie.jpg"), CutIcon(box, Icon::Question), 95);
     out.Jpeg(QStringLiteral("skin/ikouwaga.jpg"), CutIcon(box, Icon::Warning), 95);
+    out.Jpeg(QStringLiteral("skin/ikoblad.jpg"), CutIcon(box, Icon::Error), 95);
     // The underlined letter is the key that answers with the button.
     const ButtonName buttons[] = {
         {"buttak", "Tak"}, {"butnie", "Nie"}, {"butanuluj", "Anuluj"}, {"butzamknij", "Zamknij"},

@@ -32,7 +32,8 @@ enum class LoadError {
     None,
     CannotOpen,  // the system's reason in the message
     NotRegularFile,  // a folder, FIFO, device
-    TooLarge,  // above MaxInputFileSize, more elements than the reader holds, or out of memory
+    TooLarge,  // above MaxInputFileSize, or more elements than the reader holds
+    OutOfMemory,  // within the limits, but the system would not give the memory to read it
     NotAPackage,  // no package element at all: another kind of file
     Broken,  // a package, but a needed value is missing or unreadable; the message says where
 };
@@ -40,10 +41,14 @@ enum class LoadError {
 struct LoadResult {
     LoadError error = LoadError::None;
     std::string message;  // "cannot open: No such file or directory", "broken package: board 3 ..."
+    int systemError = 0;  // the errno value when the system refused to open or read the file
 
     bool Ok() const { return error == LoadError::None; }
     explicit operator bool() const { return Ok(); }
-    static LoadResult Failure(LoadError error, std::string message) { return {error, std::move(message)}; }
+    static LoadResult Failure(LoadError error, std::string message, int systemError = 0)
+    {
+        return {error, std::move(message), systemError};
+    }
 };
 
 // Something the reader forgave.

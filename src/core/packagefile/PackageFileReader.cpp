@@ -252,10 +252,10 @@ LoadError LoadErrorOf(InputFailure failure)
     }
 }
 
-PackageLoad Failed(LoadError error, std::string message)
+PackageLoad Failed(LoadError error, std::string message, int systemError = 0)
 {
     PackageLoad load;
-    load.result = LoadResult::Failure(error, std::move(message));
+    load.result = LoadResult::Failure(error, std::move(message), systemError);
     return load;
 }
 
@@ -283,7 +283,7 @@ PackageLoad LoadPackageFromBytes(std::string bytes, LoadDetail detail)
             warnings->push_back({-1, "", std::nullopt, "the file is cut off or is not well-formed XML after the values read"});
         return load;
     } catch (const std::bad_alloc&) {
-        return Failed(LoadError::TooLarge, "too large to read: out of memory");
+        return Failed(LoadError::OutOfMemory, "too large to read: out of memory");
     } catch (const std::exception& e) {
         return Failed(LoadError::Broken, std::string("broken package: ") + e.what());
     }
@@ -294,10 +294,10 @@ PackageLoad LoadPackageFile(const std::filesystem::path& fileName, LoadDetail de
     try {
         InputBytes input = ReadInputFile(fileName);
         if (!input.Ok())
-            return Failed(LoadErrorOf(input.failure), input.error);
+            return Failed(LoadErrorOf(input.failure), input.error, input.systemError);
         return LoadPackageFromBytes(std::move(input.bytes), detail);
     } catch (const std::bad_alloc&) {
-        return Failed(LoadError::TooLarge, "too large to read: out of memory");
+        return Failed(LoadError::OutOfMemory, "too large to read: out of memory");
     } catch (const std::exception& e) {
         return Failed(LoadError::CannotOpen, std::string("cannot read: ") + e.what());
     }

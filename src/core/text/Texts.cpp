@@ -19,11 +19,12 @@ struct MessageEntry {
 
 // Two-line messages hold one carriage return between their lines. Message 13 is the
 // prefix that the board number follows.
-constexpr std::array<MessageEntry, 19> Messages{{
+constexpr std::array<MessageEntry, 20> Messages{{
     {1, u"Plansza została zmieniona.\rCzy zapisać zmiany?", u"The board was changed.\rDo you want to save change?"},
     {2, u"Zestaw został zmieniony.\rCzy zapisać zmiany?", u"The package was changed.\rDo you want to save the package?"},
-    {3, u"Czy rzeczywiście usunąć planszę?\rTego nie można cofnąć.",
-     u"Do you want to delete the board?\rYou will not be able to undo this operation."},
+    // A deleted board comes back with undo, which the question says rather than warn otherwise.
+    {3, u"Czy rzeczywiście usunąć planszę?\rCtrl+Z przywróci ją na listę.",
+     u"Do you want to delete the board?\rCtrl+Z brings it back to the list."},
     {4, u"Wystąpiły problemy z otwarciem pliku.\rPlik jest uszkodzony.",
      u"Problem with opening the file occured.\rThe file is broken."},
     {5, u"Wprowadź konieczne dane.", u"Write required informations."},
@@ -53,6 +54,9 @@ constexpr std::array<MessageEntry, 19> Messages{{
     {19, u"Nie można wyświetlić pomocy.\rOtwórz ten plik samodzielnie:", u"The help cannot be shown.\rOpen this file yourself:"},
     {20, u"Nie można otworzyć strony domowej.\rOtwórz ten adres samodzielnie:",
      u"The home page cannot be shown.\rOpen this address yourself:"},
+    // Message 4's first line alone, for a file that could not be read at all: the cause
+    // follows on a line of its own, and the file is not called broken.
+    {21, u"Wystąpiły problemy z otwarciem pliku.", u"Problem with opening the file occured."},
 }};
 
 constexpr int NewBoardNameMessage = 13;

@@ -48,6 +48,8 @@ enum class Message {
     // The desktop has no program to show the help file or the home page.
     HelpCannotBeShown = 19,
     HomePageCannotBeShown = 20,
+    // The file could not be read (missing, a folder, no permission, too large, out of memory).
+    OpenFailedUnreadable = 21,
 };
 
 // Message `number` in the given language, or nothing for a number the table does not hold.

@@ -2,6 +2,7 @@
 // shifts, and the two questions that guard unsaved work.
 
 #include "core/encoding/AnsiText.h"
+#include "core/text/RuleFindingText.h"
 #include "gui/commands/EditorCommands.h"
 
 void EditorCommands::EditBoard()
@@ -58,13 +59,18 @@ bool EditorCommands::SaveBoard()
         return false;
     }
     if (!verdict.Ok()) {
-        user_.Tell(Message::BoardIncorrect, MessageIcon::Warning);
+        user_.Tell(Message::BoardIncorrect, MessageIcon::Warning, RuleFinding(*verdict.diagnosis));
         screen_.ShowRefusedCells();
         return false;
     }
     state_.viewMode = ViewMode::BoardList;
     screen_.ShowView(state_.viewMode);
     return true;
+}
+
+QString EditorCommands::RuleFinding(const BoardDiagnosis& diagnosis) const
+{
+    return QString::fromStdU16String(RuleFindingText(diagnosis, state_.language));
 }
 
 void EditorCommands::EndEdit()

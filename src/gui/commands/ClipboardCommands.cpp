@@ -41,5 +41,5 @@ void EditorCommands::PasteBoard()
     if (verdict.empty)
         user_.Tell(Message::BoardEmpty, MessageIcon::Warning);
     else if (!verdict.Ok())
-        user_.Tell(Message::PastedBoardIncorrect, MessageIcon::Warning);
+        user_.Tell(Message::PastedBoardIncorrect, MessageIcon::Warning, RuleFinding(*verdict.diagnosis));
 }

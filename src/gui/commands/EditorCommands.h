@@ -65,6 +65,9 @@ private:
     void RenameBoard();
     // Stores the edited board; false when it was refused (messages 8 and 9).
     bool SaveBoard();
+    // The first rule a refused board breaks, in the interface language: the detail line of
+    // messages 9 and 14.
+    QString RuleFinding(const BoardDiagnosis& diagnosis) const;
     void EndEdit();
     void ShowAfterEditor();
     void ShiftBoard(ShiftDirection direction);

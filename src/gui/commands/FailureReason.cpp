@@ -1,9 +1,11 @@
 #include "gui/commands/FailureReason.h"
 
 #include <array>
+#include <cerrno>
 #include <string_view>
 #include <utility>
 
+#include "core/platform/InputFile.h"
 #include "core/platform/Platform.h"
 
 namespace {
@@ -16,8 +18,8 @@ std::string_view DetailOf(std::string_view message)
     return colon == std::string_view::npos ? message : message.substr(colon + 2);
 }
 
-// "not a regular file (a folder)" in Polish: the kinds the platform layer names.
-QString PolishFileKind(std::string_view message)
+// "a folder", "a named pipe", ... as the platform layer names the kind in its message.
+QString FileKind(std::string_view message, bool polish)
 {
     constexpr std::array<std::pair<std::string_view, const char*>, 4> kinds{{
         {"a folder", "folder"},
@@ -25,22 +27,65 @@ QString PolishFileKind(std::string_view message)
         {"a device", "urządzenie"},
         {"a socket", "gniazdo"},
     }};
-    for (const auto& [english, polish] : kinds)
+    for (const auto& [english, polishName] : kinds)
         if (message.find(english) != std::string_view::npos)
-            return QString::fromUtf8(polish);
-    return QString::fromUtf8("nie plik");
+            return polish ? QString::fromUtf8(polishName) : QString::fromUtf8(english.data(), static_cast<int>(english.size()));
+    return polish ? QString::fromUtf8("nie plik") : QStringLiteral("not a file");
 }
 
-QString PolishReason(const LoadResult& result)
+// The two texts of a cause, picked by the language.
+QString Pick(bool polish, const char* polishText, const char* englishText)
 {
-    const std::string_view message = result.message;
-    const QString detail = QString::fromStdString(std::string(DetailOf(message)));
+    return QString::fromUtf8(polish ? polishText : englishText);
+}
+
+QString SystemText(const LoadResult& result)
+{
+    return QString::fromStdString(result.systemError != 0 ? platform::ErrorText(result.systemError)
+                                                          : std::string(DetailOf(result.message)));
+}
+
+QString CannotReadCause(const LoadResult& result, bool polish)
+{
+    switch (result.systemError) {
+    case ENOENT:
+    case ENOTDIR: return Pick(polish, "plik nie istnieje", "the file does not exist");
+    case EACCES:
+    case EPERM: return Pick(polish, "brak uprawnień do odczytu pliku", "no permission to read the file");
+    default: return Pick(polish, "nie można odczytać pliku: ", "cannot read the file: ") + SystemText(result);
+    }
+}
+
+QString NotRegularCause(const LoadResult& result, bool polish)
+{
+    const QString kind = FileKind(result.message, polish);
+    if (result.message.find("a folder") != std::string::npos)
+        return Pick(polish, "to folder, a nie plik", "it is a folder, not a file");
+    return Pick(polish, "to nie jest zwykły plik (", "it is not a regular file (") + kind + ")";
+}
+
+QString TooLargeCause(const LoadResult& result, bool polish)
+{
+    if (result.message.starts_with("too many elements"))
+        return Pick(polish, "plik ma za dużo elementów, by go odczytać", "the file holds too many elements to read");
+    const QString limit = QString::number(MaxInputFileSize >> 20);
+    return Pick(polish, "plik jest większy niż dopuszczalne ", "the file is larger than the limit of ") + limit + " MiB";
+}
+
+// The cause in the interface language where the editor can word it; the reader's own English
+// for what it found in a package.
+QString Cause(const LoadResult& result, bool polish)
+{
+    const QString detail = QString::fromStdString(std::string(DetailOf(result.message)));
     switch (result.error) {
-    case LoadError::CannotOpen: return QString::fromUtf8("nie można odczytać pliku: ") + detail;
-    case LoadError::NotRegularFile: return QString::fromUtf8("to nie jest zwykły plik (") + PolishFileKind(message) + ")";
-    case LoadError::TooLarge: return QString::fromUtf8("plik jest za duży: ") + detail;
-    case LoadError::NotAPackage: return QString::fromUtf8("to nie jest plik zestawu");
-    case LoadError::Broken: return QString::fromUtf8("zestaw jest uszkodzony: ") + detail;
+    case LoadError::CannotOpen: return CannotReadCause(result, polish);
+    case LoadError::NotRegularFile: return NotRegularCause(result, polish);
+    case LoadError::TooLarge: return TooLargeCause(result, polish);
+    case LoadError::OutOfMemory: return Pick(polish, "za mało pamięci, by go odczytać", "not enough memory to read it");
+    case LoadError::NotAPackage:
+        return polish ? QString::fromUtf8("to nie jest plik zestawu") : QString::fromStdString(result.message);
+    case LoadError::Broken:
+        return polish ? QString::fromUtf8("zestaw jest uszkodzony: ") + detail : QString::fromStdString(result.message);
     case LoadError::None: break;
     }
     return QString::fromStdString(result.message);
@@ -58,11 +103,11 @@ QString PathForDisplay(const std::filesystem::path& path)
     return QString::fromStdString(platform::PathToUtf8(path));
 }
 
-QString LoadFailureReason(const std::filesystem::path& file, const LoadResult& result, const LanguageCode& language)
+OpenFailure DescribeOpenFailure(const std::filesystem::path& file, const LoadResult& result, const LanguageCode& language)
 {
-    // The reader words its messages in English already.
-    const QString reason = UsesPolishTexts(language) ? PolishReason(result) : QString::fromStdString(result.message);
-    return FileName(file) + ": " + reason;
+    const bool readButNotAPackage = result.error == LoadError::NotAPackage || result.error == LoadError::Broken;
+    return {readButNotAPackage ? Message::OpenFailed : Message::OpenFailedUnreadable,
+            FileName(file) + ": " + Cause(result, UsesPolishTexts(language))};
 }
 
 QString SaveFailureReason(const std::filesystem::path& file, const SaveResult& result)

@@ -67,7 +67,8 @@ bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
     // the open package, its file name and the view as they were.
     PackageLoad load = LoadPackageFile(path);
     if (!load.package) {
-        user_.Tell(Message::OpenFailed, MessageIcon::Information, LoadFailureReason(path, load.result, state_.language));
+        const OpenFailure failure = DescribeOpenFailure(path, load.result, state_.language);
+        user_.Tell(failure.message, MessageIcon::Error, failure.detail);
         screen_.ShowView(state_.viewMode);
         return false;
     }
@@ -109,7 +110,7 @@ QString EditorCommands::ProposedSavePath() const
 bool EditorCommands::SavePackageTo(const std::filesystem::path& path)
 {
     if (const SaveResult saved = SavePackageFile(path, document_.Contents()); !saved) {
-        user_.Tell(Message::SaveFailed, MessageIcon::Warning, SaveFailureReason(path, saved));
+        user_.Tell(Message::SaveFailed, MessageIcon::Error, SaveFailureReason(path, saved));
         return false;
     }
     document_.MarkSaved(path);
@@ -143,7 +144,7 @@ void EditorCommands::OpenHelp()
 {
     const QUrl help = HelpAddress(state_.programFolder, state_.language, HelpSection::Contents);
     if (!user_.OpenUrl(help))
-        user_.Tell(Message::HelpCannotBeShown, MessageIcon::Information, QDir::toNativeSeparators(help.toLocalFile()));
+        user_.Tell(Message::HelpCannotBeShown, MessageIcon::Error, QDir::toNativeSeparators(help.toLocalFile()));
 }
 
 void EditorCommands::OpenHomePage()
@@ -154,9 +155,9 @@ void EditorCommands::OpenHomePage()
     if (user_.OpenUrl(address))
         return;
     if (address.isLocalFile())
-        user_.Tell(Message::HelpCannotBeShown, MessageIcon::Information, QDir::toNativeSeparators(address.toLocalFile()));
+        user_.Tell(Message::HelpCannotBeShown, MessageIcon::Error, QDir::toNativeSeparators(address.toLocalFile()));
     else
-        user_.Tell(Message::HomePageCannotBeShown, MessageIcon::Information, address.toString());
+        user_.Tell(Message::HomePageCannotBeShown, MessageIcon::Error, address.toString());
 }
 
 void EditorCommands::ShowAbout()

@@ -11,7 +11,7 @@
 #include "core/text/Texts.h"
 
 enum class Answer { Yes, No, Cancel };
-enum class MessageIcon { Information, Question, Warning };
+enum class MessageIcon { Information, Question, Warning, Error };
 
 // The package dialog's texts, code page 1250; `boardName` is the first board's name of a new
 // package, and the current board's (shown, not edited) when the info of an open one is edited.

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cstddef>
 
 #include "gui/widgets/CursorDrag.h"
@@ -16,6 +18,44 @@
 namespace {
 
 constexpr QSize BoxSize(350, 150);
+// The box grows by at most this many pixels (ten lines of its text); a longer detail is cut.
+constexpr int MaxGrowth = 170;
+// The picture's rows from here down (the button band) move down as the box grows; the row
+// above is repeated into the gap.
+constexpr int GrowthRow = 104;
+
+// Each word wider than `width` shortened in its middle; words are what the label wraps at.
+QString FitWords(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words)
+        if (metrics.horizontalAdvance(word) > width)
+            word = metrics.elidedText(word, Qt::ElideMiddle, width);
+    return words.join(QLatin1Char(' '));
+}
+
+// The box's picture `extra` pixels taller: the rows above GrowthRow, the row above it
+// repeated, then the rest, in the picture's own pixels.
+QImage GrownPicture(const QImage& picture, int extra)
+{
+    if (extra <= 0)
+        return picture;
+    const qreal scale = picture.devicePixelRatio();
+    const int split = qRound(GrowthRow * scale);
+    const int added = qRound(extra * scale);
+    QImage source = picture;
+    source.setDevicePixelRatio(1);  // drawn pixel for pixel
+    QImage grown(source.width(), source.height() + added, source.format());
+    {
+        QPainter painter(&grown);
+        painter.drawImage(QPoint(0, 0), source, QRect(0, 0, source.width(), split));
+        for (int y = 0; y < added; ++y)
+            painter.drawImage(QPoint(0, split + y), source, QRect(0, split - 1, source.width(), 1));
+        painter.drawImage(QPoint(0, split + added), source, QRect(0, split, source.width(), source.height() - split));
+    }
+    grown.setDevicePixelRatio(scale);
+    return grown;
+}
 
 struct ButtonDescription {
     const char* panelName;
@@ -115,7 +155,6 @@ MessageBox::~MessageBox() = default;
 
 MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text, const QString& detail)
 {
-    background_->SetPicture(ReadResourceImage(u"oknowarning"));
     for (MessageBoxButton button : AllButtons)
         LoadButtonPicture(button, button == MessageBoxButton::Yes);
     highlighted_ = MessageBoxButton::Close;
@@ -131,17 +170,18 @@ MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon 
     // first line, which moves a one-line message down towards the middle of the box.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // The box has room for one line more than the longest message; a long path or reason is
-    // shortened to it rather than wrapped out of sight.
+    const int lineWidth = ToQRect(skin_layout::BoxText).width() - 4;
     if (!detail.isEmpty())
-        shown += QLatin1Char('\n') + text_->fontMetrics().elidedText(detail, Qt::ElideMiddle, text_->width() - 4);
+        shown += QLatin1Char('\n') + FitWords(detail, text_->fontMetrics(), lineWidth);
     text_->setText(shown);
     text_->setToolTip(detail);
+    GrowBy(std::clamp(text_->heightForWidth(ToQRect(skin_layout::BoxText).width()) - skin_layout::BoxText.h, 0, MaxGrowth));
 
     switch (icon) {
     case MessageBoxIcon::Information: icon_->SetPicture(ReadResourceImage(u"ikoinfo")); break;
     case MessageBoxIcon::Question: icon_->SetPicture(ReadResourceImage(u"ikopytanie")); break;
     case MessageBoxIcon::Warning: icon_->SetPicture(ReadResourceImage(u"ikouwaga")); break;
+    case MessageBoxIcon::Error: icon_->SetPicture(ReadResourceImage(u"ikoblad")); break;
     }
 
     answer_ = MessageBoxAnswer::Cancel;
@@ -150,6 +190,17 @@ MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon 
         move(screen->availableGeometry().center() - rect().center());
     exec();
     return answer_;
+}
+
+void MessageBox::GrowBy(int extra)
+{
+    namespace L = skin_layout;
+    setFixedSize(BoxSize + QSize(0, extra));
+    background_->setGeometry(QRect(QPoint(0, 0), size()));
+    background_->SetPicture(GrownPicture(ReadResourceImage(u"oknowarning"), extra));
+    text_->setGeometry(ToQRect(L::BoxText).adjusted(0, 0, 0, extra));
+    for (MessageBoxButton button : AllButtons)
+        buttonPanels_[Slot(button)]->move(ToQRect(Describe(button).place).topLeft() + QPoint(0, extra));
 }
 
 void MessageBox::LoadButtonPicture(MessageBoxButton button, bool highlighted)

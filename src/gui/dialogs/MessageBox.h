@@ -22,7 +22,7 @@ class ImageControl;
 class QLabel;
 
 enum class MessageBoxKind { CloseOnly = 1, YesNoCancel = 3 };
-enum class MessageBoxIcon { Information = 1, Question = 2, Warning = 3 };
+enum class MessageBoxIcon { Information = 1, Question = 2, Warning = 3, Error = 4 };
 enum class MessageBoxAnswer { Close = 0, Yes = 1, No = 2, Cancel = 3 };
 // The button that Enter answers and that shows its highlighted picture.
 enum class MessageBoxButton { Yes = 1, No = 2, Cancel = 3, Close = 4 };
@@ -37,8 +37,10 @@ public:
     // Shows the box modally and returns when it has closed. Closing it any way other than its
     // buttons, keys and close mark (the window manager, say) answers Cancel: the question is
     // dismissed, and "No" would throw away unsaved work. `detail`, when given (the file and
-    // the reason of a failure), is one more line below the text, shortened in its middle to
-    // the box's width; the whole of it is the text's tool tip.
+    // the cause of a failure, the rule a board breaks), starts a line below the text and wraps
+    // between words; a word wider than a line (a long path) is shortened in its middle, so the
+    // cause after it always shows whole. The box grows downwards for the lines it needs; the
+    // whole detail is the text's tool tip.
     MessageBoxAnswer ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text, const QString& detail = {});
 
     // The answer of the last showing; kept until the next one.
@@ -53,6 +55,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The box `extra` pixels taller than its picture: the text grows, the buttons move down.
+    void GrowBy(int extra);
     void LoadButtonPicture(MessageBoxButton button, bool highlighted);
     void MoveHighlight(MessageBoxButton to);
     bool IsShown(MessageBoxButton button) const;

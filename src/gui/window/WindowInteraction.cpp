@@ -13,6 +13,7 @@ MessageBoxIcon BoxIcon(MessageIcon icon)
     switch (icon) {
     case MessageIcon::Information: return MessageBoxIcon::Information;
     case MessageIcon::Question: return MessageBoxIcon::Question;
+    case MessageIcon::Error: return MessageBoxIcon::Error;
     case MessageIcon::Warning: break;
     }
     return MessageBoxIcon::Warning;

@@ -20,7 +20,7 @@ std::u16string TextOf(int number, const LanguageCode& language, int boardCount =
 
 TEST(MessageText, NumbersOutsideTheTableLeaveTheCallersTextAlone)
 {
-    for (int number : {-1, 0, 10, 21, 1000}) {
+    for (int number : {-1, 0, 10, 22, 1000}) {
         std::u16string text = u"unchanged";
         MessageText(number, English, 0, text);
         EXPECT_EQ(text, u"unchanged") << number;
