@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "core/platform/Platform.h"
-#include "gui/dialogs/MessageBox.h"
+#include "core/text/Texts.h"
 #include "gui/dialogs/TabKeyFilter.h"
 #include "gui/window/CommandLine.h"
 #include "gui/window/MainWindow.h"
@@ -20,11 +20,13 @@ int main(int argc, char* argv[])
     // Lets a Wayland desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(BRIKKO_APP_ID);
     MapSkinFont();
-    // Tab moves the message box's highlight and never the focus, in every window, for as long
-    // as the program runs.
+    // Tab moves the message box's highlight, and between the fields of a dialog, for as long as
+    // the program runs.
     const TabKeyFilter tabKey(app);
 
     MainWindow mainWindow;
+    // Without a settings file (the very first start) the interface speaks the system's language.
+    mainWindow.SetFirstStartLanguage(LanguageForLocale(platform::UserLocaleName()));
     // The window's keys (Alt+letter commands, Ctrl+S, arrows, ...) reach it before the control
     // that has the focus; installed after the Tab filter, so it sees each key first, as the
     // last installed filter does.

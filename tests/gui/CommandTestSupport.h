@@ -118,13 +118,20 @@ struct EditorFixture {
     QStringList openAnswers;  // answers of the open dialog, first first; "" cancels
     QStringList saveAnswers;
     QStringList opened;  // URLs handed to the desktop
+    QStringList dialogs;  // each file dialog asked for: "<title> | <filter>"
 
     EditorFixture()
     {
         window = std::make_unique<MainWindow>(std::filesystem::path(folder.filePath("config").toStdString()));
         keys = std::make_unique<WindowKeyFilter>(*QCoreApplication::instance(), *window);
-        window->Desktop().chooseFileToOpen = [this](const FileDialogRequest&) { return Take(openAnswers); };
-        window->Desktop().chooseFileToSave = [this](const FileDialogRequest&) { return Take(saveAnswers); };
+        window->Desktop().chooseFileToOpen = [this](const FileDialogRequest& request) {
+            dialogs << request.title + " | " + request.filter;
+            return Take(openAnswers);
+        };
+        window->Desktop().chooseFileToSave = [this](const FileDialogRequest& request) {
+            dialogs << request.title + " | " + request.filter;
+            return Take(saveAnswers);
+        };
         window->Desktop().openUrl = [this](const QUrl& url) {
             opened << url.toString();
             return true;

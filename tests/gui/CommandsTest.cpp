@@ -791,4 +791,29 @@ TEST(Commands, HelpAndHomePageGoToTheDesktop)
     }
 }
 
+// The file dialogs name the package files in the interface language, as their titles do.
+TEST(Commands, FileDialogsShowTheirTitleAndFilterInTheInterfaceLanguage)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 1));
+    const struct {
+        CommandId language;
+        QStringList dialogs;
+    } cases[] = {
+        {CommandId::UseEnglish, {"Open file | Package file (*.dat)", "Save file | Package file (*.dat)"}},
+        {CommandId::UsePolish,
+         {QString::fromUtf8("Wskaż plik | Plik zestawu (*.dat)"),
+          QString::fromUtf8("Wskaż miejsce zapisu | Plik zestawu (*.dat)")}},
+    };
+    for (const auto& c : cases) {
+        f.Window().Commands().Run(c.language);
+        f.dialogs.clear();
+        f.openAnswers << "";  // both cancelled
+        f.saveAnswers << "";
+        f.Window().Commands().Run(CommandId::OpenPackage);
+        f.Window().Commands().Run(CommandId::SavePackageAs);
+        EXPECT_EQ(f.dialogs, c.dialogs);
+    }
+}
+
 }  // namespace

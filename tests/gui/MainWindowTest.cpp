@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -182,6 +183,34 @@ TEST(MainWindow, ReadsTheLanguageAtStartAndWritesItWhenDestroyed)
     EXPECT_EQ(LoadSettings(PathOf(shown.config), random).language.value, "pl");
 }
 
+// The very first start (no settings file) speaks the language the program was given for it,
+// and keeps it; a settings file, even one that is not ours, outweighs it.
+TEST(MainWindow, TheFirstStartTakesTheSystemsLanguageAndKeepsIt)
+{
+    const struct {
+        const char* firstStart;
+        bool fileOfOthers;
+        const char* shown;
+    } cases[] = {{"ang", false, "ang"}, {"pl", false, "pl"}, {"ang", true, "pl"}};
+    for (const auto& c : cases) {
+        QTemporaryDir config;
+        if (c.fileOfOthers) {
+            QFile file(QString::fromStdString(SettingsPath(PathOf(config)).string()));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly));
+            file.write("someone else's\r\nfile\r\n");
+        }
+        auto window = std::make_unique<MainWindow>(PathOf(config));
+        window->SetFirstStartLanguage(LanguageCode{c.firstStart});
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_EQ(window->State().language.value, c.shown) << c.firstStart << c.fileOfOthers;
+        EXPECT_EQ(Child(*window, "LClose")->toolTip(), std::string(c.shown) == "pl" ? "Zamknij" : "Close");
+        window.reset();
+        RandomSource random;
+        EXPECT_EQ(LoadSettings(PathOf(config), random).language.value, c.shown) << "kept for the next start";
+    }
+}
+
 QByteArray SettingsBytes(const QTemporaryDir& config)
 {
     QFile file(QString::fromStdString(SettingsPath(PathOf(config)).string()));
@@ -294,6 +323,7 @@ TEST(MainWindow, QtsFileDialogSpeaksTheInterfaceLanguageAndProposesTheGivenName)
         window.State().language.value = step.language;
         window.ApplyLanguage();
         QString lookIn, cancel, fileName, folderShown;
+        QStringList filters;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
@@ -301,14 +331,16 @@ TEST(MainWindow, QtsFileDialogSpeaksTheInterfaceLanguageAndProposesTheGivenName)
             cancel = Child<QDialogButtonBox>(*dialog, "buttonBox")->button(QDialogButtonBox::Cancel)->text();
             fileName = Child<QLineEdit>(*dialog, "fileNameEdit")->text();
             folderShown = dialog->directory().path();
+            filters = dialog->nameFilters();
             dialog->reject();
         });
-        const QString chosen = SystemDesktopServices().chooseFileToSave({&window, "Zapis", proposed});
+        const QString chosen = SystemDesktopServices().chooseFileToSave({&window, "Zapis", proposed, "Package file (*.dat)"});
         EXPECT_TRUE(chosen.isEmpty());
         EXPECT_EQ(lookIn, step.lookIn) << step.language;
         EXPECT_EQ(cancel.remove(u'&'), step.cancel) << step.language;
         EXPECT_EQ(fileName, QString::fromUtf8("Łąka.dat")) << step.language;
         EXPECT_EQ(folderShown, folder.path()) << step.language;
+        EXPECT_EQ(filters, QStringList{"Package file (*.dat)"}) << "the filter it was given";
     }
     // The translation goes with the window.
     shown.window.reset();

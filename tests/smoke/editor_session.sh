@@ -13,6 +13,11 @@ for tool in Xvfb xdpyinfo xdotool import convert compare; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (run tools/install-deps.sh)" >&2; exit 1; }
 done
 
+# The first start's language follows the system's: these scripts expect the Polish one, as a
+# system that names no language gets, unless a script sets LANG itself.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES
+
 title="Brikko v - Edytor"
 work=$(mktemp -d "${TMPDIR:-/tmp}/brikko-editor-test.XXXXXX")
 xvfb_pid=""

@@ -80,6 +80,13 @@ private:
 // absolute) or ~/.config elsewhere. Empty when the system names none.
 std::filesystem::path UserConfigFolder();
 
+// ---- The user's language ----
+
+// The locale the user's messages are in, as the system names it: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty ("pl_PL.UTF-8"); on Windows, when none of
+// them is set, the user's locale name ("pl-PL"). Empty when nothing names one.
+std::string UserLocaleName();
+
 // ---- The command line ----
 
 // The arguments after the program's name, as UTF-8. On Windows they are taken from the

@@ -254,10 +254,13 @@ LanguageCode LanguageFromSettingsText(std::string_view content)
     return StoredLanguage(content).value_or(LanguageCode{});
 }
 
-LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSource& random)
+LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSource& random,
+                            const LanguageCode& firstStartLanguage)
 {
     LoadedSettings settings;
     if (!configFolder.is_absolute()) {
+        // No file can ever be there: every start is a first one.
+        settings.language = firstStartLanguage;
         settings.written = NoSettingsFolder(configFolder);
         return settings;
     }
@@ -274,6 +277,7 @@ LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSou
             return settings;
         }
         settings.fileWasMissing = true;
+        settings.language = firstStartLanguage;
         settings.written = WriteSettingsFile(path, settings.language, random);
         if (settings.written.ok)
             settings.stored = settings.language;

@@ -43,7 +43,7 @@ struct SettingsWriteStatus {
 };
 
 struct LoadedSettings {
-    LanguageCode language;  // "pl" whenever the file is missing, foreign or unreadable
+    LanguageCode language;  // the first start's when the file is missing; "pl" when foreign or unreadable
     bool fileWasMissing = false;  // a new file was then written at once...
     SettingsWriteStatus written;  // ...with this outcome
     // The language the file holds now, read or just written: nothing when there is no file of
@@ -52,11 +52,13 @@ struct LoadedSettings {
 };
 
 // Reads the language from the settings file below `configFolder` (the per-user config
-// folder), making the folders first. A missing file is written at once with "pl", using
+// folder), making the folders first. A missing file (the very first start) is written at once
+// with `firstStartLanguage` (the system's, see LanguageForLocale), using
 // `random`; the caller seeds `random` from the clock only after this call, so the first
 // file is the same on every machine. A folder that is not absolute (the system named none)
 // is neither read nor written: the settings then last for the run only. Never throws.
-LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSource& random);
+LoadedSettings LoadSettings(const std::filesystem::path& configFolder, RandomSource& random,
+                            const LanguageCode& firstStartLanguage = LanguageCode{});
 
 // Makes the folders and writes the file anew with `language`. A failure is reported, never
 // thrown: nothing else depends on the settings being written. A language holding a line

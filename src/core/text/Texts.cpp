@@ -7,6 +7,14 @@ bool UsesPolishTexts(const LanguageCode& language)
     return language.value == PolishLanguage;
 }
 
+LanguageCode LanguageForLocale(std::string_view localeName)
+{
+    // The language is what comes before the territory, the code set and the modifier.
+    const std::string_view language = localeName.substr(0, localeName.find_first_of("_-.@"));
+    const bool namesNone = language.empty() || language == "C" || language == "POSIX";
+    return LanguageCode{std::string(namesNone || language == "pl" ? PolishLanguage : EnglishLanguage)};
+}
+
 // ---- Messages ----
 
 namespace {

@@ -24,6 +24,11 @@ struct LanguageCode {
 // Messages, dialog and message-box pictures, menu colouring: Polish for "pl", English otherwise.
 bool UsesPolishTexts(const LanguageCode& language);
 
+// The language of a first start on a system whose locale is `localeName` ("pl_PL.UTF-8",
+// "en_GB", "pl-PL"): Polish for a Polish locale and for one that names no language ("", "C",
+// "POSIX"), English for any other.
+LanguageCode LanguageForLocale(std::string_view localeName);
+
 // ---- Messages ----
 
 // The messages by what they say; the numbers are those of the message table.

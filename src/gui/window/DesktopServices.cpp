@@ -9,7 +9,7 @@ namespace {
 
 QString RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(request.parent, request.title, request.folder, QString::fromLatin1(PackageFileFilter));
+    QFileDialog dialog(request.parent, request.title, request.folder, request.filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromLatin1(PackageDefaultSuffix));

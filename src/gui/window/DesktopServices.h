@@ -13,6 +13,7 @@ struct FileDialogRequest {
     QWidget* parent = nullptr;
     QString title;
     QString folder;  // where the dialog starts; for a save, with the proposed file's name
+    QString filter;  // the package files' filter, in the interface language
 };
 
 struct DesktopServices {
@@ -23,5 +24,6 @@ struct DesktopServices {
     std::function<bool(const QUrl&)> openUrl;
 };
 
-// The real desktop: QFileDialog with the package filter and suffix, QDesktopServices.
+// The real desktop: QFileDialog with the request's filter and the package suffix,
+// QDesktopServices.
 DesktopServices SystemDesktopServices();

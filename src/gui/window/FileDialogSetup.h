@@ -6,8 +6,13 @@
 #include <QObject>
 #include <QString>
 
-inline constexpr const char* PackageFileFilter = "Plik zestawu (*.dat)";
 inline constexpr const char* PackageDefaultSuffix = "dat";
+
+// The file dialogs' filter: "Plik zestawu (*.dat)" in Polish, "Package file (*.dat)" otherwise.
+inline QString PackageFileFilter(bool polish)
+{
+    return polish ? QString::fromUtf8("Plik zestawu (*.dat)") : QStringLiteral("Package file (*.dat)");
+}
 
 class FileDialogSetup : public QObject {
     Q_OBJECT

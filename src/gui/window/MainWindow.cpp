@@ -238,7 +238,7 @@ void MainWindow::showEvent(QShowEvent* event)
 // Start-up, run once when the window is first shown, after every window exists.
 void MainWindow::FormShow()
 {
-    const LoadedSettings settings = LoadSettings(configFolder_, random_);
+    const LoadedSettings settings = LoadSettings(configFolder_, random_, firstStartLanguage_);
     state_.language = settings.language;
     storedLanguage_ = settings.stored;
     ApplyLanguage();

@@ -62,6 +62,10 @@ public:
     MessageBox& MessageBoxWindow() const { return *messageBox_; }
     DropDownMenu& DropDownMenuWindow() const { return *dropDownMenu_; }
 
+    // The interface language of the very first start, when there is no settings file yet:
+    // Polish unless set (the program sets the system's).
+    void SetFirstStartLanguage(LanguageCode language) { firstStartLanguage_ = std::move(language); }
+
     // Opens `path` as Open package does after its dialog, once the window has been shown and
     // its start-up has run (the package given on the command line); called before show(), or
     // at any time after.
@@ -109,6 +113,7 @@ private:
     // What the settings file holds, as read or written at start; nothing when it holds no
     // settings of ours, so that they are written at the end.
     std::optional<LanguageCode> storedLanguage_;
+    LanguageCode firstStartLanguage_;
     AppState state_;
     PackageDocument document_;
     // Destroyed before the document it listens to.

@@ -50,12 +50,14 @@ void WindowInteraction::Tell(Message message, MessageIcon icon, const QString& d
 
 QString WindowInteraction::ChooseFileToOpen(const QString& folder)
 {
-    return windows_.desktop->chooseFileToOpen({windows_.mainWindow, windows_.openDialog->Title(), folder});
+    return windows_.desktop->chooseFileToOpen(
+        {windows_.mainWindow, windows_.openDialog->Title(), folder, PackageFileFilter(UsesPolishTexts(language_))});
 }
 
 QString WindowInteraction::ChooseFileToSave(const QString& proposed)
 {
-    return windows_.desktop->chooseFileToSave({windows_.mainWindow, windows_.saveDialog->Title(), proposed});
+    return windows_.desktop->chooseFileToSave(
+        {windows_.mainWindow, windows_.saveDialog->Title(), proposed, PackageFileFilter(UsesPolishTexts(language_))});
 }
 
 std::optional<std::string> WindowInteraction::AskBoardName(const QString& proposed)

@@ -18,6 +18,20 @@ std::u16string TextOf(int number, const LanguageCode& language, int boardCount =
     return MessageText(number, language, boardCount).value_or(u"<none>");
 }
 
+TEST(LanguageForLocale, PolishForAPolishLocaleOrNoneEnglishForAnyOther)
+{
+    const struct {
+        const char* locale;
+        const char* language;
+    } cases[] = {
+        {"pl_PL.UTF-8", "pl"}, {"pl", "pl"},      {"pl-PL", "pl"}, {"pl_PL@euro", "pl"},   {"", "pl"},
+        {"C", "pl"},           {"C.UTF-8", "pl"}, {"POSIX", "pl"}, {"en_GB.UTF-8", "ang"}, {"de_DE", "ang"},
+        {"en-US", "ang"},      {"plt_XX", "ang"}, {"fr", "ang"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageForLocale(c.locale).value, c.language) << c.locale;
+}
+
 TEST(MessageText, NumbersOutsideTheTableLeaveTheCallersTextAlone)
 {
     for (int number : {-1, 0, 10, 22, 1000}) {

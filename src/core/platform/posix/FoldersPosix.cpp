@@ -1,4 +1,5 @@
-// The per-user settings folder on POSIX systems, as the XDG base directories name it.
+// The per-user settings folder on POSIX systems, as the XDG base directories name it, and the
+// user's locale from the environment.
 
 #include "core/platform/Platform.h"
 
@@ -32,6 +33,14 @@ std::filesystem::path UserConfigFolder()
         return configHome;
     if (const std::filesystem::path home = HomeFolder(); !home.empty())
         return home / ".config";
+    return {};
+}
+
+std::string UserLocaleName()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
     return {};
 }
 

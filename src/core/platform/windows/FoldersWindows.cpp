@@ -1,4 +1,5 @@
-// The per-user settings folder on Windows: the roaming application data folder, %APPDATA%.
+// The per-user settings folder on Windows, the roaming application data folder (%APPDATA%), and
+// the user's locale.
 
 #include "core/platform/Platform.h"
 
@@ -21,6 +22,22 @@ std::filesystem::path UserConfigFolder()
         result = folder;
     ::CoTaskMemFree(folder);
     return result;
+}
+
+// The variables first, as elsewhere: a shell or Wine may carry them, and they let a user or a
+// test choose.
+std::string UserLocaleName()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (::GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH) <= 0)
+        return {};
+    std::string ascii;
+    for (const wchar_t* c = name; *c; ++c)
+        ascii += *c < 0x80 ? static_cast<char>(*c) : '?';
+    return ascii;
 }
 
 }  // namespace platform
