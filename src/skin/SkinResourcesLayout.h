@@ -113,6 +113,9 @@ inline constexpr Rect BoardNameCancel{151, 106, 89, 17};
 
 // ---- about box "aboutpol" / "aboutang" (304 x 263)
 inline constexpr Rect AboutClose{202, 220, 65, 17};
+// The licence lines the about box writes over its picture, below the description and above the
+// maker's name: the picture leaves it blank.
+inline constexpr Rect AboutLicence{24, 184, 258, 30};
 
 // ---- drop-down backgrounds "menuplik" / "menupomoc" (152 x 121)
 inline constexpr Rect MenuPanel{0, 0, 152, 121};

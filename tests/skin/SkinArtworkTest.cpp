@@ -138,6 +138,20 @@ TEST(SkinArtwork, DialogButtonsLieUnderTheirHotspotsAndOkAndCancelLookAlike)
     }
 }
 
+// The about box writes its licence over the picture: the picture leaves that place blank, in
+// both languages and at both scales, so no text runs under it.
+TEST(SkinArtwork, TheAboutPictureLeavesTheLicencePlaceBlank)
+{
+    for (const char* language : {"pol", "ang"})
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << language << " at " << scale << "x");
+            const QImage about = ReadResourceImage(QStringLiteral("about") + QLatin1StringView(language), scale);
+            const QRect place = ToQRect(L::AboutLicence);
+            const QRect scaled(place.topLeft() * scale, place.size() * scale);
+            EXPECT_EQ(FindInk(about, scaled.adjusted(0, -2 * scale, 0, 0), scaled.left() - 2).count, 0);
+        }
+}
+
 // The package-info face has no board-name field nor its label: that dialog hides the field.
 TEST(SkinArtwork, ThePackageInfoFaceHasNoBoardNameField)
 {

@@ -74,13 +74,18 @@ QImage RenderAbout(Lang lang, int scale)
     DrawText(painter, QRect(106, 78, 190, 16), Word(lang, "Edytor zestawów plansz", "Board package editor"), Font(12), Ink);
     DrawText(painter, QRect(106, 96, 190, 14), Word(lang, "wersja 0.1", "version 0.1"), Font(11), MutedInk);
     DrawSeparator(painter, 20, 284, 130);
-    DrawText(painter, QRect(24, 140, 258, 66),
-             Word(lang,
-                  "Plansze 10 x 10 w dziesięciu kolorach: rysuj, sprawdzaj zasady kolorów i układaj je w zestawy. "
-                  "Pomoc otwiera klawisz F1.",
-                  "Boards of 10 x 10 in ten colours: draw them, check them against the colour rules and "
-                  "arrange them in packages. F1 opens the help."),
-             Font(11), Ink, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    // The description ends above the licence lines the box writes at run time.
+    const QRect description(24, 140, 258, L::AboutLicence.y - 140);
+    const QString text = Word(lang,
+                              "Plansze 10 x 10 w dziesięciu kolorach: rysuj, sprawdzaj zasady kolorów i układaj je w "
+                              "zestawy. Pomoc otwiera klawisz F1.",
+                              "Boards of 10 x 10 in ten colours: draw them, check the colour rules, arrange them in "
+                              "packages. F1 opens the help.");
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    painter.setFont(Font(11));
+    if (painter.boundingRect(description, flags, text).height() > description.height())
+        qFatal("the about box's description runs into its licence lines");
+    DrawText(painter, description, text, Font(11), Ink, flags);
     DrawText(painter, QRect(24, 218, 170, 20), QStringLiteral("Korvel"), Font(11, true), MutedInk);
     DrawButton(painter, ToQRect(L::AboutClose), Word(lang, "Zamknij", "Close"), true, -1, 11);
     return face;

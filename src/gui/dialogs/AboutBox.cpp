@@ -8,9 +8,6 @@
 
 namespace {
 
-// Below the picture's description, above the maker's name.
-constexpr QRect LicencePlace{24, 184, 258, 30};
-
 QString LicenceText(const LanguageCode& language)
 {
     return UsesPolishTexts(language)
@@ -27,7 +24,7 @@ AboutBox::AboutBox(QWidget* mainWindow, const LanguageCode& language)
     connect(close, &HotspotLabel::clicked, this, &AboutBox::reject);
     licence_ = new QLabel(this);
     licence_->setObjectName("LLicencja");
-    licence_->setGeometry(LicencePlace);
+    licence_->setGeometry(ToQRect(skin_layout::AboutLicence));
     licence_->setFont(SkinFont());
     licence_->setStyleSheet("color: #6a7586; background: transparent;");
     licence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
