@@ -6,6 +6,8 @@
 //   BM_FullRedraw       DrawBoardList, then painting what the list window shows
 //   BM_ScrolledFrame    the scroll bar moved to another row, then painting the window
 //   BM_SelectBoard      a press selecting another board, then painting the two names
+//   BM_LongNamesFrame   the caption fitted and the list painted with names of 20 and 20 million
+//                       characters
 //   BM_OpenFileToDrawnList  the editor's open: a package file of 10,000 or 100,000 boards read,
 //                       opened in the document and the list drawn and painted at its first board
 // Equal times across the sizes mean the view's cost does not grow with the package.
@@ -121,6 +123,26 @@ void BM_SelectBoard(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SelectBoard)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Six boards whose names, the package's name and its author are `range(0)` characters long:
+// the caption line fitted again and the list painted, as a view switch and a selection do.
+// Equal times for 1,000 and 20,000,000 characters mean drawing does not grow with a name past
+// what can show; 20 characters, which need no shortening, are the floor.
+void BM_LongNamesFrame(benchmark::State& state)
+{
+    ListFixture fixture(6);
+    Package package = fixture.document.Contents();
+    const std::string name(static_cast<std::size_t>(state.range(0)), 'W');
+    package.name = package.author = name;
+    for (Board& board : package.boards)
+        board.name = name;
+    fixture.document.Open(std::move(package), {});
+    for (auto _ : state) {
+        fixture.view->RefreshCaptions();
+        fixture.Paint();
+    }
+}
+BENCHMARK(BM_LongNamesFrame)->Arg(20)->Arg(1000)->Arg(20'000'000)->Unit(benchmark::kMicrosecond);
 
 // The package files the open benchmark reads, written once, removed when the run ends.
 class PackageFiles {

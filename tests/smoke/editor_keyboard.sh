@@ -127,7 +127,7 @@ xdotool key Down
 expect_entry 0 "Down did not highlight New package"
 xdotool key Escape
 wait_until 50 "Escape did not close the drop-down" window_sized_gone $drop_down
-sleep 0.5
+sleep 1
 window_sized_gone $package_dialog || fail "Escape ran New package"
 
 # ---- The package dialog ----
@@ -157,12 +157,12 @@ at "paint two cells side by side and store the board with Alt+S"
 cell 1 1
 cell 2 1
 xdotool key alt+s
-sleep 0.5
-message_box_gone || fail "the board was refused"
 
 at "save the package with Ctrl+S"
 xdotool key ctrl+s
-wait_until 50 "Ctrl+S did not open the save dialog" titled_shown "$save_dialog"
+save_dialog_or_message() { titled_shown "$save_dialog" || message_box_shown; }
+wait_until 50 "Ctrl+S did not open the save dialog" save_dialog_or_message
+message_box_gone || fail "a message box opened instead of the save dialog (the board was refused?)"
 wait_for_keyboard "$(dialog_titled "$save_dialog")" "the save dialog"
 type_text "keys"
 xdotool key Return
@@ -242,8 +242,17 @@ red_names() {
 # The viewport alone, to see that a key changed what it shows.
 viewport_of() { convert "$1" -crop "457x345+$viewport_x+$viewport_y" +repage "$2"; }
 
+# view_changed: whether the viewport differs from before.png, the one the last step left.
+view_changed() {
+  shot "$work/now.png"
+  viewport_of "$work/now.png" "$work/now-view.png"
+  [[ $(compare -metric AE "$work/now-view.png" "$work/before.png" null: 2>&1 || true) != 0 ]]
+}
+
+at "copy the sample package"
 cp "$package" "$work/samples.dat"
 "$pack" export "$work/samples.dat" >"$work/samples.json"
+[[ $(jq '.boards | length' "$work/samples.json") == 13 ]] || fail "the steps below are worked out for 13 boards"
 start_editor "$work/samples.dat"
 keyboard_to_main_window
 
@@ -254,9 +263,13 @@ seen=$(red_names "$work/list.png")
 [[ "$seen" == "0,0" ]] || fail "the first board's red name is not at the top left (red names: $seen)"
 viewport_of "$work/list.png" "$work/before.png"
 
-# Each row: the keys, then where the current board's red name must be afterwards (row,column
-# of the viewport), or "none" once it is scrolled out. Every step changes the view, which is
-# awaited before it is read. "delete" is Delete answered Yes with Enter.
+# Each row: the keys (comma-separated), then where the current board's red name must be
+# afterwards (row,column of the viewport), or "none" once it is scrolled out. Boards 0 .. 12 lie
+# in rows 0 .. 4, two of them in view: Page Down and Page Up scroll by two rows, at most to rows
+# 3 and 4, and Home to the top; a current board out of view is brought in by the least scroll, at
+# the top of the view from above and at the bottom from below. Deleting board 10 makes the next
+# one (at 10 now) current, and the undo puts board 10 back, current again. Every step changes
+# the view, which is awaited before it is read. "delete" is Delete answered Yes with Enter.
 step_number=0
 while read -r keys expected; do
   step_number=$((step_number + 1))
@@ -269,11 +282,6 @@ while read -r keys expected; do
   else
     xdotool key ${keys//,/ }
   fi
-  view_changed() {
-    shot "$work/now.png"
-    viewport_of "$work/now.png" "$work/now-view.png"
-    [[ $(compare -metric AE "$work/now-view.png" "$work/before.png" null: 2>&1 || true) != 0 ]]
-  }
   wait_until 30 "$keys did not change the list" view_changed
   settled_shot "$work/step$step_number.png"
   viewport_of "$work/step$step_number.png" "$work/before.png"

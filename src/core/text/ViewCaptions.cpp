@@ -2,17 +2,23 @@
 
 #include "core/encoding/AnsiText.h"
 
+std::u16string DrawnName(const std::string& name)
+{
+    // One byte is one character in code page 1250.
+    return AnsiToUtf16(std::string_view(name).substr(0, DrawnNameLength));
+}
+
 std::vector<CaptionPiece> PackageCaptionPieces(const Package& package, const LanguageCode& language)
 {
     return {{MessageText(Message::PackageNamePrefix, language), false},
-            {AnsiToUtf16(package.name), true},
+            {DrawnName(package.name), true},
             {MessageText(Message::AuthorPrefix, language), false},
-            {AnsiToUtf16(package.author), true}};
+            {DrawnName(package.author), true}};
 }
 
 std::vector<CaptionPiece> BoardCaptionPieces(const std::string& boardName, const LanguageCode& language)
 {
-    return {{MessageText(Message::BoardNamePrefix, language), false}, {AnsiToUtf16(boardName), true}};
+    return {{MessageText(Message::BoardNamePrefix, language), false}, {DrawnName(boardName), true}};
 }
 
 std::u16string JoinCaption(const std::vector<CaptionPiece>& pieces)

@@ -8,6 +8,14 @@
 #include "core/model/Package.h"
 #include "core/text/Texts.h"
 
+// Names are drawn from at most their first DrawnNameLength characters. That many characters
+// are wider than any place a view gives a name, so a longer name is shortened just as it would
+// be whole, while measuring and drawing it takes the same time whatever its length (a file may
+// hold a name of millions of characters).
+inline constexpr std::size_t DrawnNameLength = 1000;
+// A name (code page 1250) as it is drawn: its first DrawnNameLength characters, as UTF-16.
+std::u16string DrawnName(const std::string& name);
+
 // A caption line in pieces: the fixed texts of the language and the names between them, so that
 // a view with too little room can shorten the names and keep the rest.
 struct CaptionPiece {

@@ -99,7 +99,7 @@ void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, 
                 painter.drawImage(origin + QPoint(G::TileSide * (x - 1), G::TileSide * (y - 1)), tiles12_,
                                   PicturePixels(tiles12_, QRect((code - 1) * G::TileSide, 0, G::TileSide, G::TileSide)));
             }
-        const QString name = FitName(QString::fromStdU16String(AnsiToUtf16(board.name)), metrics, G::NameWidth);
+        const QString name = FitName(QString::fromStdU16String(DrawnName(board.name)), metrics, G::NameWidth);
         const int nameLeft = left + G::NameLeft + (G::ColumnPitch - metrics.horizontalAdvance(name)) / 2;
         painter.setPen(index == current ? CurrentNameColour : NameColour);
         painter.drawText(QPoint(nameLeft, top + G::NameTop + metrics.ascent()), name);

@@ -30,4 +30,24 @@ TEST(ViewCaptions, JoinNameAndAuthorInTheLanguageAndWidenCodePage1250)
     EXPECT_EQ(BoardCaptionText("", {"pl"}), u"Plansza o nazwie: ");
 }
 
+// A name of any length is drawn from its first DrawnNameLength characters, all of them kept:
+// the package name, the author and a board name alike.
+TEST(ViewCaptions, NamesAreDrawnFromABoundedPrefix)
+{
+    for (const std::size_t length : {std::size_t{0}, DrawnNameLength - 1, DrawnNameLength, std::size_t{5'000'000}}) {
+        SCOPED_TRACE(length);
+        std::string name(length, 'a');
+        if (length > 0)
+            name[0] = '\xA3';  // widened as the rest of the name is
+        const Package package{name, name, {}};
+        const std::u16string expected =
+            length == 0 ? u"" : u"\u0141" + std::u16string(std::min(length, DrawnNameLength) - 1, u'a');
+        EXPECT_EQ(DrawnName(name), expected);
+        const auto pieces = PackageCaptionPieces(package, LanguageCode{"ang"});
+        EXPECT_EQ(pieces[1].text, expected);
+        EXPECT_EQ(pieces[3].text, expected);
+        EXPECT_EQ(BoardCaptionPieces(name, LanguageCode{"pl"})[1].text, expected);
+    }
+}
+
 }  // namespace
