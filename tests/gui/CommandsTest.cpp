@@ -16,6 +16,7 @@
 #include "gui/dialogs/MessageBox.h"
 #include "gui/views/BoardEditorView.h"
 #include "gui/views/BoardListView.h"
+#include "gui/views/DocumentSignals.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
 #include "gui/widgets/ListScrollBar.h"
@@ -814,6 +815,35 @@ TEST(Commands, FileDialogsShowTheirTitleAndFilterInTheInterfaceLanguage)
         f.Window().Commands().Run(CommandId::SavePackageAs);
         EXPECT_EQ(f.dialogs, c.dialogs);
     }
+}
+
+// Opening and saving show the busy cursor while they work, and never while a message waits for
+// the user.
+TEST(Commands, OpenAndSaveShowTheBusyCursorWhileTheyWorkOnly)
+{
+    EditorFixture f;
+    std::vector<int> shapes;  // the override cursor at each notice: -1 for none
+    const auto record = [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        shapes.push_back(cursor ? cursor->shape() : -1);
+    };
+    QObject::connect(&f.Window().Notices(), &DocumentSignals::packageReplaced, record);
+    QObject::connect(&f.Window().Notices(), &DocumentSignals::filePathChanged, record);
+    const QString path = f.WritePackage("a.dat", 2);
+    f.Open(path);
+    f.saveAnswers << f.folder.filePath("b.dat");
+    f.Window().Commands().Run(CommandId::SavePackageAs);
+    EXPECT_EQ(shapes, (std::vector<int>{Qt::WaitCursor, Qt::WaitCursor, Qt::WaitCursor}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the usual cursor is back";
+
+    QString cursorAtMessage = "not shown";
+    WhenModalShows([&](QWidget& box) {
+        cursorAtMessage = QGuiApplication::overrideCursor() ? "busy" : "usual";
+        SendSteps(box, "Enter");
+    });
+    f.Open(f.folder.filePath("missing.dat"));
+    EXPECT_EQ(cursorAtMessage, "usual");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

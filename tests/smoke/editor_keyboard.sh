@@ -280,7 +280,8 @@ while read -r keys expected; do
     xdotool key Return
     wait_until 50 "Enter did not answer the delete question" message_box_gone
   else
-    xdotool key ${keys//,/ }
+    IFS=, read -ra key_list <<<"$keys"
+    xdotool key "${key_list[@]}"
   fi
   wait_until 30 "$keys did not change the list" view_changed
   settled_shot "$work/step$step_number.png"

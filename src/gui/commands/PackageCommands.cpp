@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "core/packagefile/PackageFile.h"
 #include "gui/commands/EditorCommands.h"
 #include "gui/commands/FailureReason.h"
 #include "gui/commands/HelpAddress.h"
 #include "gui/commands/SaveFileName.h"
+#include "gui/widgets/BusyCursor.h"
 
 namespace {
 
@@ -65,8 +67,10 @@ bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
 {
     // The load replaces the package only when the whole file was read, so a failure leaves
     // the open package, its file name and the view as they were.
+    std::optional<BusyCursor> busy(std::in_place);
     PackageLoad load = LoadPackageFile(path);
     if (!load.package) {
+        busy.reset();
         const OpenFailure failure = DescribeOpenFailure(path, load.result, state_.language);
         user_.Tell(failure.message, MessageIcon::Error, failure.detail);
         screen_.ShowView(state_.viewMode);
@@ -109,7 +113,9 @@ QString EditorCommands::ProposedSavePath() const
 // board's flag alone: the board in the editor is not part of what was written.
 bool EditorCommands::SavePackageTo(const std::filesystem::path& path)
 {
+    std::optional<BusyCursor> busy(std::in_place);
     if (const SaveResult saved = SavePackageFile(path, document_.Contents()); !saved) {
+        busy.reset();
         user_.Tell(Message::SaveFailed, MessageIcon::Error, SaveFailureReason(path, saved));
         return false;
     }

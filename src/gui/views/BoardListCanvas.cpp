@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "core/encoding/AnsiText.h"
 #include "core/document/PackageDocument.h"
+#include "core/text/ViewCaptions.h"
 #include "gui/views/FittedCaption.h"
 #include "skin/PictureScale.h"
 #include "skin/SkinFont.h"

@@ -52,6 +52,7 @@ public:
     AppState& State() { return state_; }
     const AppState& State() const { return state_; }
     const PackageDocument& Document() const { return document_; }
+    const DocumentSignals& Notices() const { return *documentSignals_; }
     EditorCommands& Commands() { return *commands_; }
     bool IsDragging() const { return drag_.IsActive(); }
     // The file dialogs and the desktop's handler; tests replace them.
