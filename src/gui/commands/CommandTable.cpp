@@ -82,7 +82,8 @@ void EditorCommands::RegisterCommands()
          {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z)},
          [this] { return PackageShown() && document_.CanRedo(); },
          [this] { document_.Redo(); }},
-        // The arrows select without scrolling the list; Up and Down move by a row.
+        // The arrows select, and the list scrolls just enough to show the new current board; Up and
+        // Down move by a row.
         {SelectBoardBelow, {Passed(Qt::Key_Down)}, neighbour(Row), select(Row)},
         {SelectBoardAbove, {Passed(Qt::Key_Up)}, neighbour(-Row), select(-Row)},
         {SelectBoardLeft, {Passed(Qt::Key_Left)}, neighbour(-1), select(-1)},
@@ -99,7 +100,7 @@ void EditorCommands::RegisterCommands()
         {ChooseColour9, {Plain(Qt::Key_9)}, inEditor, choose(9)},
         {ChooseColour10, {Plain(Qt::Key_0)}, inEditor, choose(10)},
         {ChooseEraser, {Plain(Qt::Key_Minus)}, inEditor, choose(EmptyCell)},
-        // These scroll and never select, as selecting never scrolls; like the arrows they go on.
+        // These scroll and never select; like the arrows they go on.
         {ScrollListToTop, {Passed(Qt::Key_Home)}, inList, scroll(ListScroll::ToTop)},
         {ScrollListToEnd, {Passed(Qt::Key_End)}, inList, scroll(ListScroll::ToEnd)},
         {ScrollListWindowUp, {Passed(Qt::Key_PageUp)}, inList, scroll(ListScroll::WindowUp)},
