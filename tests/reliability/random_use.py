@@ -95,7 +95,10 @@ KEYS = (["alt+" + c for c in "enudzhstofpcvwa"] + ["ctrl+s"] * 4 + ["ctrl+c"] * 
         + ["Up", "Down", "Left", "Right"] * 3 + ["Return", "KP_Enter", "Escape", "Tab"] * 2
         + ["shift+Tab", "Delete", "BackSpace", "F1", "space", "Home", "End", "Prior", "Next",
            "shift+Left", "shift+Right", "ctrl+a", "ctrl+x", "alt+F4", "Menu"]
-        + ["ctrl+z"] * 3 + ["ctrl+y", "ctrl+shift+z"] * 2)
+        + ["ctrl+z"] * 3 + ["ctrl+y", "ctrl+shift+z"] * 2
+        # The keys every editor has: a clean end by Ctrl+Q restarts the editor as the close
+        # mark's does.
+        + ["ctrl+n", "ctrl+o", "ctrl+shift+s", "F2", "ctrl+q"])
 # Text for the fields. No '/', '.', '~' or '\\': were a file dialog to take keys meant for
 # a field, it must never be led out of the folder it starts in.
 LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789    -_!?,;:'\"()[]{}<>&%#@*+="
