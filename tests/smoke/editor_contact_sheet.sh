@@ -4,7 +4,8 @@
 # driven under a display of its own, in each interface language and at scale factors 1 and 2;
 # each window is shot over the main window behind it, and the shots are laid out, each labelled
 # with the window's name, into FOLDER/contact-sheet-{pl,en}-{1,2}x.png. The single shots are
-# kept beside them, in FOLDER/{pl,en}-{1,2}x/. Run by the build target `contact_sheet`.
+# kept beside them, in FOLDER/{pl,en}-{1,2}x/. PACKAGE is the sample package Samples.dat: its
+# first board is what the board editor's shots change. Run by the build target `contact_sheet`.
 set -euo pipefail
 usage="usage: editor_contact_sheet.sh EDITOR PACKAGE FOLDER"
 editor=${1:?$usage}
@@ -15,6 +16,7 @@ command -v montage >/dev/null || fail "montage is not installed (run tools/insta
 
 [[ -f "$package" ]] || fail "no package at $package"
 mkdir -p "$folder"
+cp "$package" "$work/package.dat"
 # Room for the main window at scale 2 (1700 x 1200).
 start_display 2000x1400
 export HOME="$work/home"
@@ -43,6 +45,7 @@ secondary_windows() {
 }
 secondary_shown() { [[ -n "$(secondary_windows "$1")" ]]; }
 secondary_gone() { [[ -z "$(secondary_windows "$1")" ]]; }
+file_dialog_focused() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$file_dialog" ]]; }
 
 # snap NAME LABEL [WINDOW]: the screen where the main window lies (widened to hold WINDOW as
 # well), once two screenshots in a row agree, as tile NAME of the sheet, labelled LABEL.
@@ -57,8 +60,9 @@ snap() {
     ((X + WIDTH > right)) && right=$((X + WIDTH))
     ((Y + HEIGHT > bottom)) && bottom=$((Y + HEIGHT))
   fi
-  # The pointer away from every label, so that none is drawn highlighted.
-  xdotool mousemove --sync --window "$main_window" $((840 * window_scale)) $((590 * window_scale))
+  # The pointer away from every label, so that none is drawn highlighted. (Not --sync: it
+  # waits for a motion, and there is none when the pointer is there already.)
+  xdotool mousemove --window "$main_window" $((840 * window_scale)) $((590 * window_scale))
   tile=$((tile + 1))
   file="$shots/$(printf %02d "$tile")-$name.png"
   local area="$((right - left))x$((bottom - top))+$left+$top"
@@ -96,17 +100,19 @@ stop_editor() {
 # Cell (x, y) of the board grid: 18 x 18 at 19 (x - 1), 19 (y - 1) of the grid, which lies at
 # 385, 155 of the editor page, itself at 23, 62 of the window.
 click_cell() { click $((23 + 385 + 19 * ($1 - 1) + 9)) $((62 + 155 + 19 * ($2 - 1) + 9)); }
-# An entry of the drop-down whose title was clicked: the drop-downs lie at 42, 54 (File) and
-# 106, 54 (Help) of the window; entries are 121 x 13 at 16, TOP of the drop-down.
-click_help_entry() { click $((106 + 16 + 40)) $((54 + $1 + 6)); }
 
 # contact_sheet LANGUAGE SCALE: every window in LANGUAGE (pl or en) at scale factor SCALE.
 contact_sheet() {
   language=$1
   window_scale=$2
   export QT_SCALE_FACTOR=$2
-  # Fresh settings: Polish. English is chosen in the first run and kept for the others.
+  # Fresh settings: the first start speaks the system's language, and every start after it
+  # keeps that. The locale also gives Qt's file dialog its dates and sizes, as a user sees them.
   export XDG_CONFIG_HOME="$work/config-$1-$2"
+  case $language in
+    pl) export LANG=pl_PL.UTF-8 ;;
+    en) export LANG=en_GB.UTF-8 ;;
+  esac
   shots="$folder/$1-$2x"
   rm -rf "$shots"
   mkdir -p "$shots"
@@ -115,13 +121,6 @@ contact_sheet() {
 
   start_editor
   click 400 10  # the title strip, giving the window the keyboard
-  if [[ "$language" == en ]]; then
-    at "switch to English"
-    click 127 42
-    wait_until 50 "the Help drop-down did not open" secondary_shown $drop_down
-    click $((106 + 32 + 10)) $((54 + 99 + 6))  # "english", 94 x 13 at 32, 99 of the drop-down
-    wait_until 50 "the Help drop-down did not close" secondary_gone $drop_down
-  fi
   at "start screen ($language, scale $window_scale)"
   snap start "start screen"
   click 65 40  # "Plik" (49 x 16 at 41, 32)
@@ -130,25 +129,25 @@ contact_sheet() {
   shoot help-menu "Help menu" $drop_down
   click 127 42
   wait_until 50 "the Help drop-down did not open" secondary_shown $drop_down
-  click_help_entry 53  # About
+  # The Help drop-down lies at 106, 54 of the window; "O programie" is 121 x 13 at 16, 53 of it.
+  click $((106 + 16 + 40)) $((54 + 53 + 6))
   shoot about "About box" $about_box
   xdotool key ctrl+n
   shoot new-package "New package (Ctrl+N)" $package_dialog
   at "file dialog ($language, scale $window_scale)"
   xdotool key ctrl+o
-  # Qt's own dialog: the one window besides the main one, whatever its size.
+  # Qt's own dialog: the one window besides the main one, whatever its size. Keys typed before
+  # it has the keyboard would go to the main window.
   wait_until 50 "the file dialog did not open" secondary_shown ""
   file_dialog=$(secondary_windows "" | head -n1)
-  file_dialog_focused() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$file_dialog" ]]; }
   wait_until 50 "the file dialog did not get the keyboard" file_dialog_focused
   snap file-dialog "Open package (Ctrl+O)" "$file_dialog"
   xdotool key Escape
   wait_until 50 "the file dialog did not close on Escape" secondary_gone ""
-  # Ended by its close mark, so that the language chosen is stored for the next runs.
   close_editor
 
   start_editor "$work/package.dat"
-  click 400 10
+  click 400 10  # the title strip, giving the window the keyboard
   at "board list ($language, scale $window_scale)"
   secondary_gone "" || fail "a window opened over the board list: the package was not loaded"
   snap list "Board list"
@@ -182,11 +181,10 @@ contact_sheet() {
   montage "${tiles[@]}" -font DejaVu-Sans -pointsize $((14 * window_scale)) -tile 4x \
     -geometry "+$((6 * window_scale))+$((6 * window_scale))" -background '#c8c8c8' \
     -title "brikko-editor: $language, scale $window_scale" \
-    -strip -define png:exclude-chunks=date,time "$folder/contact-sheet-$language-${window_scale}x.png"
+    -depth 8 -strip -define png:exclude-chunks=date,time "$folder/contact-sheet-$language-${window_scale}x.png"
   echo "contact-sheet-$language-${window_scale}x.png: $tile windows"
 }
 
-cp "$package" "$work/package.dat"
 for scale in 1 2; do
   for language in pl en; do
     contact_sheet "$language" "$scale"
