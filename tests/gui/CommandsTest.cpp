@@ -275,6 +275,37 @@ TEST(Commands, DeletingTheOnlyBoardLeavesAnEmptyListWhereBoardCommandsDoNothing)
     EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
 }
 
+// Leaving a new board of an opened package that has no other board keeps the package open, with
+// its changes and its undo history; only a package never saved goes with its unstored board.
+TEST(Commands, LeavingANewBoardNeverDropsAnOpenedPackage)
+{
+    EditorFixture f;
+    f.Open(f.WritePackage("a.dat", 1, "Old"));
+    {
+        ModalAnswers answers({"click:ENazwaZestawu type:X Enter", Yes, "Enter"});
+        f.Window().Commands().Run(CommandId::EditPackageInfo);
+        PressKey(f.Window(), Qt::Key_D, Qt::AltModifier);  // delete the only board
+        PressKey(f.Window(), Qt::Key_N, Qt::AltModifier);  // a new board, its proposed name
+    }
+    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    PaintCellAt(f, 1, 1);
+    {
+        ModalAnswers answers({"N"});  // the new board is not stored
+        PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
+    }
+    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList) << "the opened package stays, with no boards";
+    EXPECT_EQ(f.Doc().Contents().name, "OldX");
+    EXPECT_TRUE(f.Doc().IsPackageModified());
+    ASSERT_TRUE(f.Doc().CanUndo());
+    PressKey(f.Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Doc().BoardCount(), 1) << "undo brings the deleted board back";
+    {
+        ModalAnswers answers({"A"});  // Close asks about the changed package: Cancel
+        f.Window().Commands().Run(CommandId::QuitProgram);
+        EXPECT_EQ(answers.seen, QStringList{Box(f, 2)});
+    }
+}
+
 TEST(Commands, EditInfoChangesThePackageCaptionAtOnce)
 {
     EditorFixture f;

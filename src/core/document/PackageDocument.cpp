@@ -453,8 +453,9 @@ void PackageDocument::DiscardEditedBoard()
         return;
     Change change(*this);
     EndEditing();
-    if (package_.boards.empty()) {
-        // A package without boards is dropped with its history: nothing of it can be shown.
+    if (package_.boards.empty() && filePath_.empty()) {
+        // A new package that never had a board stored nor a file is dropped with its history:
+        // nothing of it can be shown. One that came from a file stays, with its changes.
         newBoardPending_ = false;
         packageHistory_.Clear(true);
         UpdateModified();

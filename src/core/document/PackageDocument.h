@@ -105,8 +105,9 @@ public:
     // written back; it becomes current and editing ends. A refused board stays in the editor
     // unchanged. Returns the verdict either way.
     BoardVerdict AcceptEditedBoard();
-    // Ends editing without storing the board. A package that has no board at all is dropped
-    // as its unstored board is left, so it no longer counts as changed.
+    // Ends editing without storing the board. A package without a file (made new, never saved)
+    // that has no board at all is dropped as its unstored board is left, so it no longer counts
+    // as changed; a package from a file stays open, changed, with its history.
     void DiscardEditedBoard();
 
     // ---- Undo and redo ----

@@ -124,11 +124,12 @@ bool EditorCommands::ConfirmDiscardPackage()
     return false;
 }
 
-// The list when the package has boards; no view at all for a package whose only board, a
-// new one, was just dropped.
+// The list, also an empty one of a package from a file; no view at all for a new package whose
+// only board, never stored, was just dropped.
 void EditorCommands::ShowAfterEditor()
 {
     document_.DiscardEditedBoard();
-    state_.viewMode = document_.BoardCount() > 0 ? ViewMode::BoardList : ViewMode::NoPackage;
+    const bool packageStays = document_.BoardCount() > 0 || !document_.FilePath().empty();
+    state_.viewMode = packageStays ? ViewMode::BoardList : ViewMode::NoPackage;
     screen_.ShowView(state_.viewMode);
 }
