@@ -9,7 +9,7 @@ real_editor=${1:?usage: editor_file_size_limit.sh EDITOR PACKAGE}
 package=${2:?usage: editor_file_size_limit.sh EDITOR PACKAGE}
 source "$(dirname "$0")/editor_session.sh"
 
-message_box=350x150
+message_box="350x*"  # a failure message grows for its detail
 start_display
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
 mkdir -p "$HOME"
@@ -22,25 +22,25 @@ editor="$work/limited-editor"
 printf '#!/usr/bin/env bash\nulimit -f 1\nexec "%s" "$@"\n' "$real_editor" >"$editor"
 chmod +x "$editor"
 start_editor "$work/package.dat"
-window_sized_gone $message_box || fail "the package did not open under the limit"
+window_sized_gone "$message_box" || fail "the package did not open under the limit"
 
 at "delete the current board"
 click 400 10  # the title strip, giving the window the keyboard
 xdotool key alt+u
-wait_until 50 "no question about deleting" window_sized_shown $message_box
+wait_until 50 "no question about deleting" window_sized_shown "$message_box"
 xdotool key Return
-wait_until 50 "the question stayed open" window_sized_gone $message_box
+wait_until 50 "the question stayed open" window_sized_gone "$message_box"
 
 at "save beyond the limit"
 xdotool key ctrl+s
-wait_until 50 "no message about the failed save" window_sized_shown $message_box
+wait_until 50 "no message about the failed save" window_sized_shown "$message_box"
 kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended"
 cmp -s "$work/package.dat" "$work/earlier.dat" || fail "the earlier file changed"
 xdotool key Return
-wait_until 50 "the message stayed open" window_sized_gone $message_box
+wait_until 50 "the message stayed open" window_sized_gone "$message_box"
 
 at "close: the package is still changed"
 click 827 10
-wait_until 50 "Close asked nothing: the package no longer counted as changed" window_sized_shown $message_box
+wait_until 50 "Close asked nothing: the package no longer counted as changed" window_sized_shown "$message_box"
 kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended"
 echo "PASS: a save beyond ulimit -f failed with a message; the editor and its changes survived"

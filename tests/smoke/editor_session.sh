@@ -127,13 +127,15 @@ find_main_window() {
 }
 
 # The editor's other visible windows of the size WxH (dialogs and drop-downs have no title
-# of their own, so they are told apart by their size).
+# of their own, so they are told apart by their size). H may be "*" for any height: a message
+# box grows for a long detail.
 visible_windows_sized() {
   local size=$1 id
   for id in $(xdotool search --all --onlyvisible --pid "$editor_pid" 2>/dev/null); do
     [[ "$id" == "$main_window" ]] && continue
     eval "$(xdotool getwindowgeometry --shell "$id")"
-    [[ "${WIDTH}x${HEIGHT}" == "$size" ]] && echo "$id"
+    # shellcheck disable=SC2053 # the size may hold a pattern
+    [[ "${WIDTH}x${HEIGHT}" == ${size/\*/[0-9]*} ]] && echo "$id"
   done
   return 0
 }
