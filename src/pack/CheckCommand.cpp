@@ -45,20 +45,22 @@ Json WarningToJson(const LoadWarning& warning)
     return entry;
 }
 
-// The warnings about board `index`.
-std::vector<const LoadWarning*> WarningsOfBoard(const std::vector<LoadWarning>& warnings, int index)
+// The warnings about each board of the package, in the order they were found; sorted out in one
+// pass, so a report stays linear however many boards carry warnings.
+std::vector<std::vector<const LoadWarning*>> WarningsByBoard(const std::vector<LoadWarning>& warnings, std::size_t boards)
 {
-    std::vector<const LoadWarning*> found;
+    std::vector<std::vector<const LoadWarning*>> byBoard(boards);
     for (const LoadWarning& warning : warnings)
-        if (warning.board == index)
-            found.push_back(&warning);
-    return found;
+        if (warning.board >= 0 && static_cast<std::size_t>(warning.board) < boards)
+            byBoard[static_cast<std::size_t>(warning.board)].push_back(&warning);
+    return byBoard;
 }
 
 struct Report {
     const Package& package;
     const std::vector<BoardVerdict>& verdicts;
     const std::vector<LoadWarning>& warnings;
+    std::vector<std::vector<const LoadWarning*>> byBoard = WarningsByBoard(warnings, verdicts.size());
 };
 
 // One board per line, so the array reads (and diffs) well and still parses as JSON. What
@@ -73,7 +75,7 @@ void WriteJsonReport(const Report& report, ToolStreams& streams)
     for (std::size_t i = 0; i < report.verdicts.size(); ++i) {
         const int index = static_cast<int>(i);
         Json entry = VerdictToJson(index, report.package.boards[i], report.verdicts[i]);
-        const std::vector<const LoadWarning*> warnings = WarningsOfBoard(report.warnings, index);
+        const std::vector<const LoadWarning*>& warnings = report.byBoard[i];
         if (!warnings.empty()) {
             Json list = Json::array();
             for (const LoadWarning* warning : warnings)
@@ -94,7 +96,7 @@ void WriteTextReport(const Report& report, std::ostream& out)
     for (std::size_t i = 0; i < report.verdicts.size(); ++i) {
         out << i << " \"" << PrintableName(report.package.boards[i].name) << "\": " << DescribeVerdict(report.verdicts[i])
             << '\n';
-        for (const LoadWarning* warning : WarningsOfBoard(report.warnings, static_cast<int>(i)))
+        for (const LoadWarning* warning : report.byBoard[i])
             out << "warning: " << DescribeWarning(*warning, report.package) << '\n';
     }
 }

@@ -37,7 +37,14 @@ int RunField(const ParsedArguments& args, ToolStreams& streams)
     if (!input)
         return ExitFailure;
     if (action == "encipher") {
-        streams.out << EncipherField(*input) << '\n';
+        // Nothing is written that brikko-pack and the editor would refuse to read.
+        const std::string value = EncipherField(*input);
+        if (value.size() + 1 > MaxInputFileSize) {
+            streams.err << "brikko-pack field: the enciphered value would take " << value.size() + 1 << " bytes, more than the "
+                        << MaxInputFileSize << " bytes brikko-pack and the editor read\n";
+            return ExitFailure;
+        }
+        streams.out << value << '\n';
         return ExitOk;
     }
     const std::optional<std::string> value = DecipherField(WithoutTrailingLineBreaks(*input));

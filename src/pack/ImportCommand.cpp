@@ -55,9 +55,9 @@ Command ImportCommand()
              "may be - for standard input, OUT.dat - for standard output.\n"
              "A board that is empty or breaks the colour rules is written all the same, with a\n"
              "warning on standard error. A row that is not ten letters \"a\" ... \"k\", a name\n"
-             "that code page 1250 cannot hold or that is longer than 4096 characters, or bad\n"
-             "JSON stops the import: nothing is written. So does a package file that would be\n"
-             "larger than the 268435456 bytes brikko-pack and the editor read, and an OUT.dat\n"
-             "that is IN.json itself.\n"},
+             "that code page 1250 cannot hold, or bad JSON stops the import: nothing is\n"
+             "written. So does a package file that would be larger than the 268435456 bytes\n"
+             "brikko-pack and the editor read, and an OUT.dat that is IN.json itself. Names\n"
+             "may be of any length, as in the files the editor reads.\n"},
             RunImport};
 }

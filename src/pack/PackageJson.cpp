@@ -55,10 +55,7 @@ std::string ReadName(const Json& value, const std::string& path)
     std::optional<std::string> name = NameFromUtf8(text);
     if (!name)
         throw JsonFault{path, "code page 1250 cannot hold this text: " + QuotedText(text)};
-    if (name->size() > MaxNameLength)
-        throw JsonFault{path,
-                        "a name may hold at most " + std::to_string(MaxNameLength) + " characters, this one has "
-                            + std::to_string(name->size()) + ": " + QuotedText(text)};
+    // Any length the reader takes: the file size limit bounds it.
     return *name;
 }
 

@@ -280,6 +280,36 @@ TEST_F(NameDialogs, NoFieldTakesANameLongerThanTheLimit)
     EXPECT_EQ(fields, 4) << "name, author and board name; board name";
 }
 
+// A name read from a file may be longer than a field takes: confirming without editing it keeps
+// it whole; editing it takes what the field holds (typing over the selected name replaces it).
+TEST_F(NameDialogs, AnUneditedFieldKeepsALongNameWhole)
+{
+    const std::string longName(MaxNameLength + 904, 'n');
+    BoardNameDialog board(&mainWindow, language, messageBox);
+    const struct {
+        const char* steps;
+        std::size_t length;
+    } renames[] = {{"Enter", longName.size()}, {"type:x Enter", 1}};
+    for (const auto& r : renames) {
+        WhenModalShows([&](QWidget& shown) { SendSteps(shown, r.steps); });
+        const std::optional<std::string> entered = board.ShowBoardNameDialog(AnsiToQString(longName));
+        ASSERT_TRUE(entered) << r.steps;
+        EXPECT_EQ(entered->size(), r.length) << r.steps;
+    }
+
+    PackageDialog package(&mainWindow, language, messageBox);
+    WhenModalShows([&](QWidget& shown) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        SendSteps(shown, "Tab type:Ann Enter");  // Tab selects the author, typing replaces it
+    });
+    const std::optional<PackageDialogEntry> entered =
+        package.ShowPackageDialog(PackageDialogMode::EditInfo, {longName, "Me", longName});
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->name, longName) << "the untouched name stays whole";
+    EXPECT_EQ(entered->author, "Ann");
+    EXPECT_EQ(entered->boardName, longName);
+}
+
 TEST_F(NameDialogs, AboutBoxClosesOnEscapeOrItsSpotAndGivesBackTheHiddenPanel)
 {
     QWidget panel(&mainWindow);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
+#include "core/platform/InputFile.h"
 
 namespace {
 
@@ -27,6 +28,26 @@ TEST(FieldCommand, DecipherRefusesAnInvalidValueWithStatusOne)
         EXPECT_EQ(run.status, 1) << input;
         EXPECT_TRUE(run.out.empty());
         EXPECT_NE(run.err.find("not a valid enciphered value"), std::string::npos);
+    }
+}
+
+// A value whose enciphered form would pass the read limit is refused, and nothing is written:
+// just below the limit it is written, just above it is not.
+TEST(FieldCommand, EncipherWritesNothingLargerThanTheReadLimit)
+{
+    const struct {
+        std::size_t bytes;
+        int status;
+    } cases[] = {{201'326'000, 0}, {201'327'000, 2}};
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool({"field", "encipher"}, std::string(c.bytes, 'x'));
+        EXPECT_EQ(run.status, c.status) << c.bytes << ": " << run.err;
+        if (c.status == 0) {
+            EXPECT_LE(run.out.size(), MaxInputFileSize) << c.bytes;
+        } else {
+            EXPECT_TRUE(run.out.empty()) << c.bytes;
+            EXPECT_NE(run.err.find("more than the 268435456 bytes"), std::string::npos) << run.err;
+        }
     }
 }
 

@@ -119,23 +119,6 @@ TEST_F(HostileInputs, AreRefusedWithStatusTwoAndAShortMessage)
          {"import", "@name.json", "-o", "@out.dat"},
          File("name.json", PackageJsonWith("\"\xE2\x82\xAC" + TenMegabytes + "\\u4e00\"")),
          "(10485766 bytes)"},
-        // Names have one length limit, so that whatever is written can be read back.
-        {"package name one character too long",
-         {"import", "@long.json", "-o", "@out.dat"},
-         File("long.json", PackageJsonWith("\"" + std::string(MaxNameLength + 1, 'n') + "\"")),
-         "name: a name may hold at most 4096 characters, this one has 4097: \"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...\" (4097 "
-         "bytes)"},
-        {"10 MB board name",
-         {"import", "@board.json", "-o", "@out.dat"},
-         File("board.json",
-              R"({"name":"n","author":"a","boards":[{"name":")" + TenMegabytes
-                  + R"(","rows":["k","k","k","k","k","k","k","k","k","k"]}]})"),
-         "boards[0].name: a name may hold at most 4096 characters, this one has 10485760"},
-        {"author of 12290 letters, one of them two bytes in UTF-8",
-         {"import", "@author.json", "-o", "@out.dat"},
-         File("author.json",
-              "{\"name\":\"n\",\"author\":\"" + std::string(3 * 4097, 'a').replace(0, 2, "\xC4\x85") + "\",\"boards\":[]}"),
-         "author: a name may hold at most 4096 characters, this one has 12290"},
         // An empty file name is named as such; an argument that is not UTF-8 shows its bytes.
         {"empty output name for import",
          {"import", "@ok.json", "-o", ""},

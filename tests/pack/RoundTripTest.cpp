@@ -25,21 +25,33 @@ TEST_F(RoundTrip, ImportThenExportGivesTheSameJson)
 }
 
 // Names holding every byte value (code page 1250 and its five unassigned bytes) survive
-// the trip through UTF-8 JSON unchanged.
+// the trip through UTF-8 JSON unchanged, and so do names of any length the reader takes:
+// what brikko-pack writes, it reads.
 TEST_F(RoundTrip, ExportThenImportGivesAByteIdenticalPackage)
 {
     std::string everyByte;
     for (int b = 1; b < 256; ++b)
         everyByte += static_cast<char>(b);
-    Package package{everyByte, "Autor \xA3\xF3\x9F", {Board{everyByte, EmptyBoardCells()}, Board{}}};
-    package.boards[1].cells.fill(7);
-    std::ostringstream err;
-    ASSERT_TRUE(WritePackageFile(Path("a.dat"), package, err)) << err.str();
+    const struct {
+        const char* what;
+        std::string name, author;
+    } cases[] = {
+        {"every byte", everyByte, "Autor \xA3\xF3\x9F"},
+        {"a name one past the dialogs' limit", std::string(MaxNameLength + 1, 'n'), "a"},
+        {"names of a million characters", std::string(1'000'000, '\xA3'), std::string(1'000'000, 'a')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Package package{c.name, c.author, {Board{c.name, EmptyBoardCells()}, Board{}}};
+        package.boards[1].cells.fill(7);
+        std::ostringstream err;
+        ASSERT_TRUE(WritePackageFile(Path("a.dat"), package, err)) << err.str();
 
-    ASSERT_EQ(RunTool({"export", Path("a.dat"), "-o", Path("a.json")}).status, 0);
-    const ToolRun imported = RunTool({"import", Path("a.json"), "-o", Path("b.dat")});
-    ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(ReadFileBytes(Path("b.dat")), ReadFileBytes(Path("a.dat")));
+        ASSERT_EQ(RunTool({"export", Path("a.dat"), "-o", Path("a.json")}).status, 0);
+        const ToolRun imported = RunTool({"import", Path("a.json"), "-o", Path("b.dat")});
+        ASSERT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(ReadFileBytes(Path("b.dat")), ReadFileBytes(Path("a.dat")));
+    }
 }
 
 TEST_F(RoundTrip, ImportReadsStandardInput)

@@ -266,6 +266,13 @@ PackageLoad LoadPackageFromBytes(std::string bytes, LoadDetail detail)
     try {
         PackageLoad load;
         std::vector<LoadWarning>* warnings = detail == LoadDetail::WithWarnings ? &load.warnings : nullptr;
+        // A UTF-8 byte-order mark, which some editors put before the XML, is passed over: the
+        // package's values are plain ASCII whatever the text's encoding says.
+        if (bytes.starts_with("\xEF\xBB\xBF")) {
+            bytes.erase(0, 3);
+            if (warnings)
+                warnings->push_back({-1, "", std::nullopt, "a UTF-8 byte-order mark before the XML, passed over"});
+        }
         const XmlDocument document(std::move(bytes));
         if (document.Status() == XmlStatus::TooManyNodes)
             return Failed(LoadError::TooLarge, "too many elements: more than one for every 20 bytes of the file");

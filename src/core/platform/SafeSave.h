@@ -47,6 +47,12 @@ struct SaveOptions {
 
 SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view contents, SaveOptions options = {});
 
+// The name of a temporary file beside `target`: the target's name followed by `suffix`, the
+// name cut first where needed so that the whole stays within the 255 bytes (UTF-16 units on
+// Windows) a name may have, never in the middle of a character. A target whose name is
+// already as long as allowed still gets a temporary name that the system takes.
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target, std::string_view suffix);
+
 // The file a save to `target` replaces: symbolic links followed, also a dangling last one.
 // Fails (with errno set) for a loop of links.
 bool ResolveSaveTarget(const std::filesystem::path& target, std::filesystem::path& resolved);

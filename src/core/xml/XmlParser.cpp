@@ -199,10 +199,15 @@ bool SkipAttributes(Cursor& in, bool declaration, bool& closedItself)
         const std::string_view name = in.ReadUntil(EndsAttrName);
         if (declaration && name == "?")
             return in.Read() == '>';
-        if (!in.Expect('=') || !in.Expect('"'))
+        if (!in.Expect('='))
             return false;
-        in.SkipUntilChar('"');
-        if (!in.Expect('"'))
+        // A value in double or in single quotes, as XML allows both.
+        in.SkipBlanks();
+        const char quote = in.Read();
+        if (quote != '"' && quote != '\'')
+            return false;
+        in.SkipUntilChar(quote);
+        if (!in.Expect(quote))
             return false;
     }
     return true;
@@ -217,17 +222,14 @@ Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node, std::string_view& name)
     bool declaration = false;
     const char first = in.Read();
     if (first == '!') {
-        if (in.Text().size() - in.Pos() < 7) {
-            in.MoveTo(in.Text().size());
-            return Tag::Failed;
-        }
-        const std::string_view mark = in.Text().substr(in.Pos(), 7);
-        if (IsMark(mark, "[CDATA[")) {
+        // A short comment at the very end ("<!--c-->") has fewer characters left than a mark.
+        const std::string_view rest = in.Text().substr(in.Pos());
+        if (rest.size() >= 7 && IsMark(rest.substr(0, 7), "[CDATA[")) {
             in.MoveTo(in.Pos() + 7);
             in.SkipPast("]]>");
             return Tag::Skipped;
         }
-        if (IsMark(mark, "DOCTYPE")) {
+        if (rest.size() >= 7 && IsMark(rest.substr(0, 7), "DOCTYPE")) {
             in.MoveTo(in.Pos() + 7);
             SkipDocumentType(in);
             return Tag::Skipped;
@@ -237,12 +239,14 @@ Tag ParseTag(Cursor& in, XmlDocument::StoredNode& node, std::string_view& name)
         node.name = static_cast<std::uint32_t>(in.Pos() - 1);
         in.Read();
         in.Read();
-        const std::size_t start = in.Pos();
+        const std::size_t start = std::min(in.Pos(), in.Text().size());
         const std::size_t end = in.Text().find("-->", start);
-        if (end == std::string_view::npos)
-            SetText(node, in.Text(), in.Text().size(), in.Text().size());
-        else
-            SetText(node, in.Text(), start, end);
+        if (end == std::string_view::npos) {
+            // A comment left open swallows the rest of the file, end tags and all: cut off.
+            in.MoveTo(in.Text().size());
+            return Tag::Failed;
+        }
+        SetText(node, in.Text(), start, end);
         in.SkipPast("-->");
         return Tag::ClosedItself;
     }
@@ -287,8 +291,8 @@ struct OpenElement {
 
 // Reads the content of the open elements up to their end tags (for the root: up to the end
 // of input). `open` holds the elements open around the content, the root first. Well-formed
-// when the input ended or the root's own end tag came; Malformed at the first fault;
-// TooManyNodes when `nodes` is full.
+// when the input ended with every element closed; Malformed at the first fault and when the
+// input ended inside an element (the file is cut off); TooManyNodes when `nodes` is full.
 XmlStatus ParseContent(Cursor& in, std::vector<XmlDocument::StoredNode>& nodes, std::vector<OpenElement>& open)
 {
     while (!in.AtEnd()) {
@@ -327,7 +331,7 @@ XmlStatus ParseContent(Cursor& in, std::vector<XmlDocument::StoredNode>& nodes, 
         }
         in.SkipBlanks();
     }
-    return XmlStatus::WellFormed;
+    return open.size() == 1 ? XmlStatus::WellFormed : XmlStatus::Malformed;
 }
 
 }  // namespace

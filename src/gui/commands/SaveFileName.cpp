@@ -37,6 +37,9 @@ QString PackageFileName(const std::string& packageName, const LanguageCode& lang
     if (name.endsWith(QLatin1String(Suffix), Qt::CaseInsensitive))
         name.chop(static_cast<qsizetype>(std::char_traits<char>::length(Suffix)));
     const qsizetype room = MaxFileNameBytes - static_cast<qsizetype>(std::char_traits<char>::length(Suffix));
+    // Every character takes a byte at least: what lies past `room` characters never fits.
+    if (name.size() > room)
+        name.truncate(name.size() >= room + 1 && name.at(room).isLowSurrogate() ? room - 1 : room);
     while (name.toUtf8().size() > room)
         name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
     return name.trimmed() + QLatin1String(Suffix);

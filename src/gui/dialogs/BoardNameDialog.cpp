@@ -21,6 +21,7 @@ BoardNameDialog::BoardNameDialog(QWidget* mainWindow, const LanguageCode& langua
 std::optional<std::string> BoardNameDialog::ShowBoardNameDialog(const QString& proposed)
 {
     entered_.reset();
+    proposed_ = proposed;
     name_->setText(proposed);
     name_->selectAll();
     name_->setFocus();
@@ -34,7 +35,8 @@ void BoardNameDialog::Ok()
         WarnAboutField(messageBox_, language_, Message::RequiredField);
         return;
     }
-    const auto name = QStringToAnsi(name_->text());
+    // An untouched field may show only the start of a long name: the name itself is kept.
+    const auto name = QStringToAnsi(name_->isModified() ? name_->text() : proposed_);
     if (!name) {
         WarnAboutField(messageBox_, language_, Message::UnsupportedCharacters);
         return;

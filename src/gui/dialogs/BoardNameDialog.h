@@ -16,7 +16,8 @@ public:
 
     // Shows the dialog modally with `proposed` in the field, wholly selected so that typing
     // replaces it. The name entered (code page 1250) when it was closed with OK; nothing when
-    // it was cancelled.
+    // it was cancelled. A field left as it was gives `proposed` back whole, also a name longer
+    // than the field takes (names read from a file have no limit).
     std::optional<std::string> ShowBoardNameDialog(const QString& proposed);
 
     void reject() override;
@@ -31,5 +32,6 @@ private:
     const LanguageCode& language_;
     MessageBox& messageBox_;
     std::optional<std::string> entered_;
+    QString proposed_;
     QLineEdit* name_ = nullptr;
 };

@@ -24,6 +24,7 @@ std::optional<PackageDialogEntry> PackageDialog::ShowPackageDialog(PackageDialog
 {
     mode_ = mode;
     entered_.reset();
+    shown_ = shown;
     const bool newPackage = mode == PackageDialogMode::NewPackage;
     packageName_->setText(newPackage ? QString() : AnsiToQString(shown.name));
     author_->setText(newPackage ? QString() : AnsiToQString(shown.author));
@@ -46,9 +47,13 @@ void PackageDialog::Ok()
         WarnAboutField(messageBox_, language_, Message::RequiredField);
         return;
     }
-    const auto packageName = QStringToAnsi(packageName_->text());
-    const auto author = QStringToAnsi(author_->text());
-    const auto boardName = QStringToAnsi(boardName_->text());
+    // An untouched field may show only the start of a long name: the name itself is kept.
+    const auto entered = [](const QLineEdit* field, const std::string& shown) {
+        return field->isModified() ? QStringToAnsi(field->text()) : std::optional<std::string>(shown);
+    };
+    const auto packageName = entered(packageName_, shown_.name);
+    const auto author = entered(author_, shown_.author);
+    const auto boardName = entered(boardName_, shown_.boardName);
     if (!packageName || !author || !boardName) {
         WarnAboutField(messageBox_, language_, Message::UnsupportedCharacters);
         return;

@@ -29,7 +29,8 @@ public:
 
     // Shows the dialog modally, in edit mode with the fields filled from `shown`. What was
     // entered when it was closed with OK (in edit mode the board name is `shown`'s); nothing
-    // when it was cancelled.
+    // when it was cancelled. A field left as it was gives `shown`'s value back whole, also one
+    // longer than the field takes.
     std::optional<PackageDialogEntry> ShowPackageDialog(PackageDialogMode mode, const PackageDialogEntry& shown = {});
 
     void reject() override;
@@ -45,6 +46,7 @@ private:
     MessageBox& messageBox_;
     PackageDialogMode mode_ = PackageDialogMode::NewPackage;
     std::optional<PackageDialogEntry> entered_;
+    PackageDialogEntry shown_;
     QLineEdit* packageName_ = nullptr;
     QLineEdit* author_ = nullptr;
     QLineEdit* boardName_ = nullptr;

@@ -75,6 +75,10 @@ std::vector<LoadCase> LoadCases()
         {"comments, declaration and unknown elements are ignored",
          "<?xml version=\"1.0\"?><!-- c --><Zestaw><Extra x=\"1\">" + EncipherField("5") + "</Extra>" + Header("0") + "</Zestaw>",
          Expected({})},
+        {"a UTF-8 byte-order mark before the XML is passed over",
+         "\xEF\xBB\xBF<?xml version=\"1.0\"?>" + PackageElement(Header("0")), Expected({})},
+        {"a declaration in single quotes", "<?xml version='1.0' encoding='windows-1250'?>" + PackageElement(Header("0")),
+         Expected({})},
         {"text after a complete package still loads", PackageElement(Header("0")) + "junk", Expected({})},
         {"a document cut off after the last value loads", "<Zestaw>" + Header("1") + "<Plan0>" + Leaf("Nm", "B") + Rows({"a"}),
          Expected({BoardFromRows("B", {"akkkkkkkkk"})})},
@@ -122,11 +126,24 @@ TEST(LoadPackage, CollectingWarningsLoadsTheSamePackage)
             EXPECT_TRUE(watched.warnings.empty()) << c.what;
         }
     }
-    // Text after the package element is forgiven, and said.
-    const PackageLoad trailing = LoadPackageFromBytes(PackageElement(Header("0")) + "junk", LoadDetail::WithWarnings);
-    ASSERT_TRUE(trailing.package);
-    ASSERT_EQ(trailing.warnings.size(), 1u);
-    EXPECT_EQ(trailing.warnings[0].problem, "the file is cut off or is not well-formed XML after the values read");
+    // What is forgiven is said: text after the package element, a byte-order mark; quotes
+    // of either kind are plain XML and say nothing.
+    const struct {
+        std::string document;
+        const char* warning;  // "" for none
+    } forgiven[] = {
+        {PackageElement(Header("0")) + "junk", "the file is cut off or is not well-formed XML after the values read"},
+        {"\xEF\xBB\xBF" + PackageElement(Header("0")), "a UTF-8 byte-order mark before the XML, passed over"},
+        {"<?xml version='1.0'?>" + PackageElement(Header("0")), ""},
+    };
+    for (const auto& f : forgiven) {
+        const PackageLoad load = LoadPackageFromBytes(f.document, LoadDetail::WithWarnings);
+        ASSERT_TRUE(load.package) << f.warning;
+        ASSERT_EQ(load.warnings.size(), std::string(f.warning).empty() ? 0u : 1u) << f.warning;
+        if (!load.warnings.empty()) {
+            EXPECT_EQ(load.warnings[0].problem, f.warning);
+        }
+    }
 }
 
 // A file of tiny elements would make a tree larger than the file: refused, with a reason.

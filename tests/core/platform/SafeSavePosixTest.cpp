@@ -331,4 +331,21 @@ TEST_F(SafeSaveTest, AProcessKilledWhileWritingLeavesNothingBehind)
     }
 }
 
+// A target whose name is as long as the system allows is saved and replaced, with either kind
+// of temporary file, and nothing else is left in the folder.
+TEST_F(SafeSaveTest, SavesUnderTheLongestNameTheSystemAllows)
+{
+    for (const bool unnamed : {true, false})
+        for (const std::size_t length : {234u, 250u, 255u}) {
+            SCOPED_TRACE(testing::Message() << length << (unnamed ? " unnamed" : " named"));
+            const fs::path target = dir_ / (std::string(length - 4, 'n') + ".dat");
+            ASSERT_TRUE(SaveFileSafely(target, "first", SaveOptions{unnamed}));
+            const SaveResult again = SaveFileSafely(target, "second", SaveOptions{unnamed});
+            EXPECT_TRUE(again) << again.error;
+            EXPECT_EQ(ReadAll(target), "second");
+            EXPECT_EQ(Listing(dir_), (std::set<std::string>{target.filename().string()}));
+            fs::remove(target);
+        }
+}
+
 }  // namespace

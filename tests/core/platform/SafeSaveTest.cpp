@@ -70,4 +70,36 @@ TEST_F(SafeSaveTest, TheNamedTemporaryFileIsRemovedOnFailure)
     EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat", "folder.dat"}));
 }
 
+// A temporary name keeps within the 255 units a name may have, whatever the target's name,
+// and is cut only between characters.
+TEST(TemporaryNameBeside, FitsTheLongestNameAndCutsBetweenCharacters)
+{
+    const std::string suffix = ".tmp123-4567890";
+    const fs::path folder = fs::path("some") / "folder";
+    const std::string polish = "\xC5\xBC";  // one letter, two bytes of UTF-8
+    const struct {
+        fs::path name;
+        std::size_t expectedLength;  // of the temporary name, in the system's units
+    } cases[] = {
+        {"a.dat", 5 + suffix.size()},  {std::string(240, 'a'), 255},       {std::string(255, 'a'), 255},
+        {std::string(1000, 'b'), 255}, {std::string(240, 'a') + "b", 255},
+    };
+    for (const auto& c : cases) {
+        const fs::path temporary = TemporaryNameBeside(folder / c.name, suffix);
+        EXPECT_EQ(temporary.parent_path(), folder);
+        const auto name = temporary.filename().native();
+        EXPECT_EQ(name.size(), c.expectedLength) << c.name.string().size();
+        EXPECT_TRUE(temporary.filename().string().ends_with(suffix));
+        EXPECT_TRUE(c.name.string().starts_with(temporary.filename().string().substr(0, name.size() - suffix.size())));
+    }
+#ifndef _WIN32
+    // 120 two-byte letters: cut after the 120th byte would split a letter.
+    std::string letters;
+    for (int i = 0; i < 120; ++i)
+        letters += polish;
+    const std::string cut = TemporaryNameBeside(fs::path(letters), std::string(16, 'x')).filename().string();
+    EXPECT_EQ(cut.size(), 238u + 16u) << "239 bytes would end inside a letter";
+#endif
+}
+
 }  // namespace

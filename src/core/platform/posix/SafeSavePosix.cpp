@@ -79,9 +79,7 @@ private:
 
 std::filesystem::path TemporaryName(const std::filesystem::path& target, std::random_device& random)
 {
-    std::filesystem::path path = target;
-    path += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random());
-    return path;
+    return TemporaryNameBeside(target, ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random()));
 }
 
 // Calls `make` with fresh names until one is not taken yet; the call's result, or -1.

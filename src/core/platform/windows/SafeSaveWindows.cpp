@@ -67,8 +67,8 @@ public:
     {
         std::random_device random;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::filesystem::path name = file;
-            name += ".tmp" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(random());
+            std::filesystem::path name =
+                TemporaryNameBeside(file, ".tmp" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(random()));
             // Created exclusively, so no other file is ever overwritten.
             handle_.Reset(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (handle_.Valid()) {
