@@ -47,11 +47,14 @@ int RunField(const ParsedArguments& args, ToolStreams& streams)
         streams.out << value << '\n';
         return ExitOk;
     }
-    const std::optional<std::string> value = DecipherField(WithoutTrailingLineBreaks(*input));
+    const std::string stored = WithoutTrailingLineBreaks(*input);
+    const std::optional<std::string> value = DecipherField(stored);
     if (!value) {
         streams.err << "brikko-pack field: not a valid enciphered value\n";
         return ExitNotOk;
     }
+    if (const std::size_t stray = StrayCipherBytes(stored); stray != 0)
+        streams.err << "brikko-pack field: warning: " << stray << " bytes after the last whole cipher block; passed over\n";
     streams.out << *value;
     return ExitOk;
 }

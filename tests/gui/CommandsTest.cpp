@@ -346,9 +346,8 @@ TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndT
         EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 7) + "\n")) << answers.seen[0].toStdString();
     }
     const QString why = Child(f.Window().MessageBoxWindow(), "LTekstWarning")->toolTip();
-    EXPECT_TRUE(why.contains(f.folder.filePath("missing/folder"))
-                && why.contains(QString::fromStdString(platform::ErrorText(ENOENT))))
-        << "names the folder and the reason: " << why.toStdString();
+    EXPECT_TRUE(why.contains(f.folder.filePath("missing/folder")) && why.contains(QString::fromUtf8("folder nie istnieje")))
+        << "names the folder and the reason, in the interface language: " << why.toStdString();
     EXPECT_TRUE(f.Doc().IsPackageModified());
     EXPECT_EQ(f.Doc().FilePath(), PathOf(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -129,7 +129,7 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithoutABoardNameField)
         EXPECT_FALSE(Child(shown, "ENazwaPlanszy")->isVisible()) << "the package info has no board name";
         EXPECT_TRUE(name->hasFocus());
         auto* author = Child<QLineEdit>(shown, "EAutor");
-        // Tab and Shift+Tab go round the two fields shown, as the window system sends them.
+        // Tab and Shift+Tab go round the two fields shown, Shift+Tab as Backtab or as Tab with Shift.
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
@@ -141,8 +141,8 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithoutABoardNameField)
                      {Qt::Key_Backtab, Qt::ShiftModifier, author},
                      {Qt::Key_Backtab, Qt::ShiftModifier, name}};
         for (const auto& step : steps) {
-            QTest::keyClick(shown.windowHandle(), step.key, step.modifiers);
-            EXPECT_TRUE(step.focused->hasFocus()) << step.focused->objectName().toStdString();
+            QTest::keyClick(shown.focusWidget(), step.key, step.modifiers);
+            EXPECT_EQ(shown.focusWidget(), step.focused) << step.focused->objectName().toStdString();
         }
         EXPECT_EQ(author->text(), "Me") << "Tab types nothing";
         QTest::keyClick(name, Qt::Key_End);
@@ -173,38 +173,47 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithoutABoardNameField)
     EXPECT_FALSE(dialog.ShowPackageDialog(PackageDialogMode::NewPackage));
 }
 
+// Keys go to the field that has the focus, as they reach a widget (the real window system's
+// delivery is tested under Xvfb); a dialog left open is closed, so no step can hang the test.
 TEST_F(NameDialogs, TabMovesBetweenTheFieldsOfANewPackageAndEnterIsOk)
 {
+    const auto focused = [](QWidget& dialog) { return static_cast<QLineEdit*>(dialog.focusWidget()); };
     PackageDialog dialog(&mainWindow, language, messageBox);
-    WhenModalShows([&](QWidget& shown) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
-        QWidget* typing = Child(shown, "ENazwaZestawu");
-        for (const QString& text : {QString("Test pack"), QString("Ann"), QString("First")}) {
-            Type(static_cast<QLineEdit*>(QApplication::focusWidget()), text);
-            QTest::keyClick(shown.windowHandle(), Qt::Key_Tab);
-        }
-        EXPECT_EQ(QApplication::focusWidget(), typing) << "Tab from the last field goes back to the first";
-        EXPECT_EQ(Child<QLineEdit>(shown, "ENazwaZestawu")->selectedText(), "Test pack") << "Tab selects the field's text";
-        QTest::keyClick(shown.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(QApplication::focusWidget(), Child(shown, "ENazwaPlanszy"))
-            << "Shift+Tab goes back, from the first to the last";
-        QTest::keyClick(shown.windowHandle(), Qt::Key_Return);
-    });
+    bool stayedOpen = false;
+    WhenModalShows(
+        [&](QWidget& shown) {
+            QWidget* first = Child(shown, "ENazwaZestawu");
+            ASSERT_EQ(shown.focusWidget(), first);
+            for (const QString& text : {QString("Test pack"), QString("Ann"), QString("First")}) {
+                Type(focused(shown), text);
+                QTest::keyClick(focused(shown), Qt::Key_Tab);
+            }
+            EXPECT_EQ(shown.focusWidget(), first) << "Tab from the last field goes back to the first";
+            EXPECT_EQ(focused(shown)->selectedText(), "Test pack") << "Tab selects the field's text";
+            QTest::keyClick(focused(shown), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(shown.focusWidget(), Child(shown, "ENazwaPlanszy")) << "Shift+Tab goes back, from the first to the last";
+            QTest::keyClick(focused(shown), Qt::Key_Return);
+        },
+        &stayedOpen);
     const std::optional<PackageDialogEntry> entered = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);
+    EXPECT_FALSE(stayedOpen);
     ASSERT_TRUE(entered);
     EXPECT_EQ(entered->name, "Test pack");
     EXPECT_EQ(entered->author, "Ann");
     EXPECT_EQ(entered->boardName, "First");
 
     BoardNameDialog board(&mainWindow, language, messageBox);
-    WhenModalShows([&](QWidget& shown) {
-        auto* field = Child<QLineEdit>(shown, "ENazwaPlanszy");
-        QTest::keyClick(shown.windowHandle(), Qt::Key_Tab);
-        EXPECT_TRUE(field->hasFocus()) << "one field keeps the focus";
-        EXPECT_EQ(field->text(), "Board nr 3");
-        QTest::keyClick(shown.windowHandle(), Qt::Key_Escape);
-    });
+    WhenModalShows(
+        [&](QWidget& shown) {
+            auto* field = Child<QLineEdit>(shown, "ENazwaPlanszy");
+            QTest::keyClick(field, Qt::Key_Tab);
+            EXPECT_EQ(shown.focusWidget(), field) << "one field keeps the focus";
+            EXPECT_EQ(field->text(), "Board nr 3");
+            QTest::keyClick(field, Qt::Key_Escape);
+        },
+        &stayedOpen);
     EXPECT_FALSE(board.ShowBoardNameDialog("Board nr 3")) << "Escape is Cancel";
+    EXPECT_FALSE(stayedOpen);
 }
 
 // The fields of a dialog line up in one column of one width, and its OK and Cancel are one

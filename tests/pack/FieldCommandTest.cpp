@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
+#include "core/cipher/Base64.h"
+#include "core/cipher/FieldCipher.h"
 #include "core/platform/InputFile.h"
 
 namespace {
@@ -49,6 +51,16 @@ TEST(FieldCommand, EncipherWritesNothingLargerThanTheReadLimit)
             EXPECT_NE(run.err.find("more than the 268435456 bytes"), std::string::npos) << run.err;
         }
     }
+}
+
+// Bytes after the last whole cipher block are passed over, as the reader does, and said.
+TEST(FieldCommand, DecipherWarnsAboutBytesAfterTheLastBlock)
+{
+    const std::string stored = EncodeBase64(DecodeBase64(EncipherField("value")) + "abc");
+    const ToolRun run = RunTool({"field", "decipher"}, stored + "\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "value");
+    EXPECT_EQ(run.err, "brikko-pack field: warning: 3 bytes after the last whole cipher block; passed over\n");
 }
 
 }  // namespace

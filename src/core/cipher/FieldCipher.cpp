@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/cipher/Base64.h"
 #include "core/cipher/KeyDigest.h"
 #include "core/cipher/StringCipher.h"
 
@@ -32,6 +33,15 @@ std::optional<std::string> DecipherField(std::string_view base64)
     if (!DecipherFieldInto(base64, plain))
         return std::nullopt;
     return plain;
+}
+
+std::size_t StrayCipherBytes(std::string_view base64)
+{
+    std::size_t padding = 0;
+    while (padding < 2 && padding < base64.size() && base64[base64.size() - 1 - padding] == '=')
+        ++padding;
+    const std::size_t capacity = Base64DecodedCapacity(base64.size());
+    return (capacity > padding ? capacity - padding : 0) % 8;
 }
 
 bool DecipherFieldInto(std::string_view base64, std::string& plain)

@@ -28,3 +28,7 @@ std::optional<std::string> DecipherField(std::string_view base64);
 // The same into `plain`, whose memory is reused from call to call: false when the value
 // cannot be deciphered. Only running out of memory throws (std::bad_alloc).
 bool DecipherFieldInto(std::string_view base64, std::string& plain);
+
+// How many bytes the value's Base64 holds after its last whole 8-byte cipher block, which
+// deciphering passes over: 0 for every value the cipher writes.
+std::size_t StrayCipherBytes(std::string_view base64);

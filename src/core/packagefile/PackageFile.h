@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform/Platform.h"
 #include "core/platform/SafeSave.h"
 #include "core/model/Package.h"
 
@@ -32,7 +33,8 @@ enum class LoadError {
     None,
     CannotOpen,  // the system's reason in the message
     NotRegularFile,  // a folder, FIFO, device
-    TooLarge,  // above MaxInputFileSize, or more elements than the reader holds
+    TooLarge,  // above MaxInputFileSize
+    TooManyElements,  // more XML elements than the reader holds for a file of its size
     OutOfMemory,  // within the limits, but the system would not give the memory to read it
     NotAPackage,  // no package element at all: another kind of file
     Broken,  // a package, but a needed value is missing or unreadable; the message says where
@@ -42,12 +44,14 @@ struct LoadResult {
     LoadError error = LoadError::None;
     std::string message;  // "cannot open: No such file or directory", "broken package: board 3 ..."
     int systemError = 0;  // the errno value when the system refused to open or read the file
+    platform::FileKind fileKind = platform::FileKind::Regular;  // what NotRegularFile found
 
     bool Ok() const { return error == LoadError::None; }
     explicit operator bool() const { return Ok(); }
-    static LoadResult Failure(LoadError error, std::string message, int systemError = 0)
+    static LoadResult Failure(LoadError error, std::string message, int systemError = 0,
+                              platform::FileKind fileKind = platform::FileKind::Regular)
     {
-        return {error, std::move(message), systemError};
+        return {error, std::move(message), systemError, fileKind};
     }
 };
 

@@ -225,18 +225,20 @@ std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* fail
         WarnAboutPackageElements(*packageElement, *count, *warnings);
 
     const std::vector<std::optional<XmlNode>> plans = FindPlans(*packageElement, *count);
+    const auto where = [&](int i) { return broken + "board " + std::to_string(i) + " (Plan" + std::to_string(i) + ")"; };
+    // A missing board is found before any board is made: a large count of tiny elements must
+    // not allocate a board for each of them first.
+    if (const auto missing = std::find(plans.begin(), plans.end(), std::nullopt); missing != plans.end())
+        return fail(LoadError::Broken, where(static_cast<int>(missing - plans.begin())) + " is missing");
     package.boards.resize(static_cast<std::size_t>(*count));
     for (int i = 0; i < *count; ++i) {
         Board& board = package.boards[static_cast<std::size_t>(i)];
-        const std::optional<XmlNode>& plan = plans[static_cast<std::size_t>(i)];
-        const auto where = [&] { return broken + "board " + std::to_string(i) + " (Plan" + std::to_string(i) + ")"; };
-        if (!plan)
-            return fail(LoadError::Broken, where() + " is missing");
-        const BoardValueNodes values = FindBoardValues(*plan, warnings != nullptr);
+        const XmlNode plan = *plans[static_cast<std::size_t>(i)];
+        const BoardValueNodes values = FindBoardValues(plan, warnings != nullptr);
         board.name = reader.Name(values.slots[0], "Nm", i);
         for (int y = 1; y <= BoardSide; ++y)
             if (const std::string why = ReadRow(values.slots[static_cast<std::size_t>(y)], i, y, reader, board); !why.empty())
-                return fail(LoadError::Broken, where() + ": " + why);
+                return fail(LoadError::Broken, where(i) + ": " + why);
         for (const XmlNode repeat : values.repeats)
             warnings->push_back(RepeatedWarning(i, repeat.Name()));
     }
@@ -252,10 +254,11 @@ LoadError LoadErrorOf(InputFailure failure)
     }
 }
 
-PackageLoad Failed(LoadError error, std::string message, int systemError = 0)
+PackageLoad Failed(LoadError error, std::string message, int systemError = 0,
+                   platform::FileKind fileKind = platform::FileKind::Regular)
 {
     PackageLoad load;
-    load.result = LoadResult::Failure(error, std::move(message), systemError);
+    load.result = LoadResult::Failure(error, std::move(message), systemError, fileKind);
     return load;
 }
 
@@ -275,7 +278,7 @@ PackageLoad LoadPackageFromBytes(std::string bytes, LoadDetail detail)
         }
         const XmlDocument document(std::move(bytes));
         if (document.Status() == XmlStatus::TooManyNodes)
-            return Failed(LoadError::TooLarge, "too many elements: more than one for every 20 bytes of the file");
+            return Failed(LoadError::TooManyElements, "too many elements: more than one for every 20 bytes of the file");
         // The reader's verdict only adds to the message: a document cut short still holds
         // the elements read so far, and the package is complete or not by its values.
         const bool wellFormed = document.IsWellFormed();
@@ -301,7 +304,7 @@ PackageLoad LoadPackageFile(const std::filesystem::path& fileName, LoadDetail de
     try {
         InputBytes input = ReadInputFile(fileName);
         if (!input.Ok())
-            return Failed(LoadErrorOf(input.failure), input.error, input.systemError);
+            return Failed(LoadErrorOf(input.failure), input.error, input.systemError, input.kind);
         return LoadPackageFromBytes(std::move(input.bytes), detail);
     } catch (const std::bad_alloc&) {
         return Failed(LoadError::OutOfMemory, "too large to read: out of memory");

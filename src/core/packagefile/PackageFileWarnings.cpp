@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/cipher/Base64.h"
+#include "core/cipher/FieldCipher.h"
 #include "core/encoding/AnsiText.h"
 #include "core/model/CellCode.h"
 
@@ -46,10 +47,13 @@ std::optional<LoadWarning> RowWarning(int board, std::string_view element, const
 
 std::optional<LoadWarning> StoredValueWarning(int board, std::string_view element, std::string_view stored)
 {
-    if (IsStrictBase64(stored))
-        return std::nullopt;
-    return LoadWarning{board, std::string(element), std::string(stored),
-                       "not plain Base64; characters outside its alphabet read as zero bits"};
+    if (!IsStrictBase64(stored))
+        return LoadWarning{board, std::string(element), std::string(stored),
+                           "not plain Base64; characters outside its alphabet read as zero bits"};
+    if (const std::size_t stray = StrayCipherBytes(stored); stray != 0)
+        return LoadWarning{board, std::string(element), std::string(stored),
+                           std::to_string(stray) + " bytes after the last whole cipher block; passed over"};
+    return std::nullopt;
 }
 
 // The reader takes the first child of each name it looks up, whatever its kind; a later one

@@ -17,6 +17,15 @@ std::string OversizeReason(std::size_t size)
         + " a package file may take to be read back";
 }
 
+// A save refused before anything was written, with the English reason.
+SaveResult Refused(SaveStep step, const std::filesystem::path& fileName, const std::string& reason)
+{
+    SaveResult result = SaveResult::Failure("Cannot save " + platform::PathToUtf8(fileName) + ": " + reason);
+    result.step = step;
+    result.where = platform::PathToUtf8(fileName);
+    return result;
+}
+
 constexpr std::string_view LineEnd = "\r\n";
 
 void Indent(std::string& out, int level)
@@ -100,10 +109,10 @@ SaveResult SavePackageFile(const std::filesystem::path& fileName, const Package&
     try {
         const std::string text = PackageFileText(package);
         if (text.size() > MaxInputFileSize)
-            return SaveResult::Failure("Cannot save " + platform::PathToUtf8(fileName) + ": " + OversizeReason(text.size()));
+            return Refused(SaveStep::TooLarge, fileName, OversizeReason(text.size()));
         return SaveFileSafely(fileName, text);
     } catch (const std::bad_alloc&) {
-        return SaveResult::Failure("Cannot save " + platform::PathToUtf8(fileName) + ": out of memory");
+        return Refused(SaveStep::OutOfMemory, fileName, "out of memory");
     } catch (const std::exception& e) {
         return SaveResult::Failure("Cannot save " + platform::PathToUtf8(fileName) + ": " + e.what());
     }

@@ -31,9 +31,13 @@ InputBytes OpenRegular(const std::filesystem::path& path, platform::InputFile& f
 {
     if (const int error = file.Open(path); error != 0)
         return Failed(InputFailure::CannotOpen, "cannot open: " + platform::ErrorText(error), error);
-    if (file.Kind() != platform::FileKind::Regular)
-        return Failed(InputFailure::NotRegularFile,
-                      std::string("not a regular file (") + platform::DescribeFileKind(file.Kind(), "not a file") + ")");
+    if (file.Kind() != platform::FileKind::Regular) {
+        InputBytes refused =
+            Failed(InputFailure::NotRegularFile,
+                   std::string("not a regular file (") + platform::DescribeFileKind(file.Kind(), "not a file") + ")");
+        refused.kind = file.Kind();
+        return refused;
+    }
     return {};
 }
 

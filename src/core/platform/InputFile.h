@@ -8,6 +8,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "core/platform/Platform.h"
+
 // Far beyond any real package (100,000 boards take 45 MB), yet small enough to hold.
 inline constexpr std::uint64_t MaxInputFileSize = 256ull << 20;
 
@@ -23,6 +25,7 @@ struct InputBytes {
     std::string bytes;
     InputFailure failure = InputFailure::None;
     int systemError = 0;  // errno for CannotOpen and ReadFailed
+    platform::FileKind kind = platform::FileKind::Regular;  // what NotRegularFile found
     std::string error;  // "cannot open: No such file or directory", "not a regular file (a folder)", ...
 
     bool Ok() const { return failure == InputFailure::None; }

@@ -34,3 +34,33 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target, s
     name += NameString(suffix.begin(), suffix.end());
     return target.parent_path() / name;
 }
+
+SaveResult SaveResult::Failed(SaveStep step, std::string where, int systemError, platform::FileKind kind)
+{
+    const std::string place = where.empty() && step == SaveStep::CreateTemporary ? "the current folder" : where;
+    const std::string system = systemError != 0 ? ": " + platform::ErrorText(systemError) : std::string();
+    std::string text;
+    switch (step) {
+    case SaveStep::FollowLink: text = "Cannot follow the link " + place + system; break;
+    case SaveStep::ReplaceOther:
+        text = "Cannot replace " + place + ": it is " + platform::DescribeFileKind(kind, "not a regular file")
+            + ", not a regular file";
+        break;
+    case SaveStep::ReplaceReadOnly: text = "Cannot replace " + place + system + " (the file is read-only)"; break;
+    case SaveStep::CreateTemporary: text = "Cannot create a file in " + place + system; break;
+    case SaveStep::Write: text = "Cannot write " + place + system; break;
+    case SaveStep::Flush: text = "Cannot flush " + place + system; break;
+    case SaveStep::Close: text = "Cannot close " + place + system; break;
+    case SaveStep::Replace: text = "Cannot replace " + place + system; break;
+    case SaveStep::TooLarge:
+    case SaveStep::OutOfMemory:
+    case SaveStep::Other:
+    case SaveStep::None: text = "Cannot save " + place + system; break;
+    }
+    SaveResult result = Failure(std::move(text));
+    result.step = step;
+    result.where = std::move(where);
+    result.systemError = systemError;
+    result.kind = kind;
+    return result;
+}

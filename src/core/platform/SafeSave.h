@@ -26,13 +26,45 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform/Platform.h"
+
+// What a failed save could not do, so that each language can word it.
+enum class SaveStep {
+    None,
+    FollowLink,  // the target is a link that leads nowhere a file can be
+    ReplaceOther,  // the target is a folder, FIFO or device
+    ReplaceReadOnly,  // the target may not be written
+    CreateTemporary,  // no new file could be made in the folder (`where`)
+    Write,
+    Flush,
+    Close,
+    Replace,  // the new file could not be put in the target's place
+    TooLarge,  // the file would be larger than the program reads
+    OutOfMemory,
+    Other,  // `error` says what
+};
+
 struct SaveResult {
     bool ok = true;
-    std::string error;  // what went wrong and where, when !ok
+    std::string error;  // what went wrong and where, in English, when !ok
+    SaveStep step = SaveStep::None;
+    std::string where;  // the file, or for CreateTemporary its folder ("" for the current one); UTF-8
+    int systemError = 0;  // the errno value, where the system refused
+    platform::FileKind kind = platform::FileKind::Regular;  // what ReplaceOther found
 
     explicit operator bool() const { return ok; }
     static SaveResult Success() { return {}; }
-    static SaveResult Failure(std::string error) { return {false, std::move(error)}; }
+    static SaveResult Failure(std::string error)
+    {
+        SaveResult result;
+        result.ok = false;
+        result.error = std::move(error);
+        result.step = SaveStep::Other;
+        return result;
+    }
+    // The English text made from the step, the place and the system's error.
+    static SaveResult Failed(SaveStep step, std::string where, int systemError = 0,
+                             platform::FileKind kind = platform::FileKind::Regular);
 };
 
 struct SaveOptions {

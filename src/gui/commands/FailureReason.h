@@ -1,9 +1,6 @@
 #pragma once
 // Why an open or a save failed, as a line for the message box below the message: the file's
-// name and the cause. The cause is worded in the interface language where the editor knows it
-// (a missing file, a folder, no permission, too large, out of memory, not a package); what only
-// the system or the reader can say (another error of the system, where a package is broken)
-// follows as they give it.
+// name and the cause, which core/text words in the interface language.
 
 #include <QString>
 #include <filesystem>
@@ -11,15 +8,13 @@
 #include "core/packagefile/PackageFile.h"
 #include "core/text/Texts.h"
 
-// The message for a failed open and its detail line: a file that could not be read at all gets
-// message 4's first line alone (it is not broken), a file that was read but holds no package
-// or a damaged one gets message 4 whole.
+// The message for a failed open (see LoadFailureMessage) and its detail line.
 struct OpenFailure {
     Message message = Message::OpenFailed;
     QString detail;
 };
 OpenFailure DescribeOpenFailure(const std::filesystem::path& file, const LoadResult& result, const LanguageCode& language);
-QString SaveFailureReason(const std::filesystem::path& file, const SaveResult& result);
+QString SaveFailureReason(const std::filesystem::path& file, const SaveResult& result, const LanguageCode& language);
 
 // A path as text for the screen. A name that is not valid UTF-8 shows its stray bytes as
 // replacement characters; the path itself is never rebuilt from this text.

@@ -116,7 +116,7 @@ bool EditorCommands::SavePackageTo(const std::filesystem::path& path)
     std::optional<BusyCursor> busy(std::in_place);
     if (const SaveResult saved = SavePackageFile(path, document_.Contents()); !saved) {
         busy.reset();
-        user_.Tell(Message::SaveFailed, MessageIcon::Error, SaveFailureReason(path, saved));
+        user_.Tell(Message::SaveFailed, MessageIcon::Error, SaveFailureReason(path, saved, state_.language));
         return false;
     }
     document_.MarkSaved(path);

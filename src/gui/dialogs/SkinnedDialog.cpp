@@ -59,7 +59,10 @@ void SkinnedDialog::FocusNextField(bool forward)
     // With no field focused, Tab goes to the first and Shift+Tab to the last.
     const int from = at == shown.end() ? (forward ? -1 : count) : static_cast<int>(at - shown.begin());
     const int next = ((from + (forward ? 1 : -1)) % count + count) % count;
-    shown[static_cast<std::size_t>(next)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QLineEdit* field = shown[static_cast<std::size_t>(next)];
+    field->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Selected here too, not only by the focus event, which an inactive window does not get.
+    field->selectAll();
 }
 
 bool SkinnedDialog::eventFilter(QObject* watched, QEvent* event)

@@ -79,10 +79,15 @@ TEST(Base64, DecodingMalformedText)
 // Only what EncodeBase64 could have written is strict; what decodes by leniency is not.
 TEST(Base64, StrictTextIsWhatTheEncoderWrites)
 {
-    for (std::string_view text : {"", "QQ==", "QUI=", "QUJD", "QUJDRA=="})
+    // Texts of sixteen characters and more are also looked at sixteen at a time.
+    for (std::string_view text : {"", "QQ==", "QUI=", "QUJD", "QUJDRA==",
+                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/", "+/+/+/+/+/+/+/+/QQ=="})
         EXPECT_TRUE(IsStrictBase64(text)) << text;
     // Bytes above 0x7F are never Base64, whatever code page character they stand for.
-    for (std::string_view text : {":QQ=", "QUJ@", "QQ=A", "Q===", "QQ", "QUJD====", "Q\xE9==", "QUJ\x81", "\xC1QI="})
+    for (std::string_view text :
+         {":QQ=", "QUJ@", "QQ=A", "Q===", "QQ", "QUJD====", "Q\xE9==", "QUJ\x81", "\xC1QI=", "QUJDQUJDQUJDQUJ@QUJD",
+          "QUJDQUJDQUJDQUJ[QUJD", "QUJDQUJDQUJDQUJ`QUJD", "QUJDQUJDQUJDQUJ{QUJD", "QUJDQUJDQUJDQUJ:QUJD", "QUJDQUJDQUJDQUJ*QUJD",
+          "QUJDQUJDQUJDQUJ.QUJD", "QUJDQUJDQUJDQUJ\xE9QUJD"})
         EXPECT_FALSE(IsStrictBase64(text)) << text;
 }
 

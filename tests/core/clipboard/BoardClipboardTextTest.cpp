@@ -16,11 +16,11 @@ TEST(BoardClipboardText, WorkedExampleByteForByte)
     Board board{"Abc", CellsFromList({{1, 1}})};
     PutCells(board.cells, {{2, 1}}, 10);
 
-    std::string expected = "xyz0\nAbc\n1aaaaaaaaa\nbaaaaaaaaa\n";
-    for (int column = 3; column <= 10; ++column)
-        expected += EmptyColumn + "\n";
-    EXPECT_EQ(BoardClipboardText(board), expected);
-    EXPECT_EQ(expected.size(), 116u + 3u);
+    const std::string text = BoardClipboardText(board);
+    EXPECT_EQ(text,
+              "xyz0\nAbc\n1aaaaaaaaa\nbaaaaaaaaa\naaaaaaaaaa\naaaaaaaaaa\naaaaaaaaaa\naaaaaaaaaa\n"
+              "aaaaaaaaaa\naaaaaaaaaa\naaaaaaaaaa\naaaaaaaaaa\n");
+    EXPECT_EQ(text.size(), 116u + 3u);
 }
 
 TEST(BoardClipboardText, RunsColumnByColumnWithEveryCellCharacter)
@@ -118,7 +118,8 @@ TEST(ParseClipboardBoard, RefusesANameLongerThanTheLimitAndSaysWhy)
         {"no board", "text", false, ClipboardRefusal::NotABoard},
     };
     for (const Case& c : cases) {
-        ClipboardRefusal why = ClipboardRefusal::NotABoard;
+        // Started at the other reason, so that a refusal that sets none is seen.
+        ClipboardRefusal why = c.why == ClipboardRefusal::NotABoard ? ClipboardRefusal::NameTooLong : ClipboardRefusal::NotABoard;
         const std::optional<Board> board = ParseClipboardBoard(c.text, &why);
         EXPECT_EQ(board.has_value(), c.accepted) << c.what;
         if (board)

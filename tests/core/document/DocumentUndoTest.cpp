@@ -22,6 +22,10 @@ Operation Paint(int x, int y, CellCode code, PaintStroke stroke = PaintStroke::B
 {
     return [=](PackageDocument& d) { d.PaintCell(x, y, code, stroke); };
 }
+Operation Shift(ShiftDirection direction)
+{
+    return [direction](PackageDocument& d) { EXPECT_TRUE(d.ShiftBoard(direction)); };
+}
 // The edited board's cells along row 1, '.' for an empty cell and a digit for colours 1 .. 9.
 std::string FirstRow(const PackageDocument& d)
 {
@@ -91,6 +95,16 @@ TEST(DocumentUndo, BoardsThatCameAndWentComeBackWithTheirCells)
     RunSteps(
         document,
         {
+            {"store a new board",
+             [](auto& d) {
+                 d.BeginNewBoard("N");
+                 d.PaintCell(1, 1, 3);
+                 d.PaintCell(2, 1, 3);
+                 EXPECT_TRUE(d.AcceptEditedBoard().Ok());
+             },
+             {"PQN", 2, true},
+             {"edited", "modified", "edited", "edited", "boards 2..2", "edited", "selection 0->2", "modified"}},
+            {"undo it: the package as opened, nothing pending", Undo(), {"PQ", 0}, {"boards 2..2", "selection 2->0", "modified"}},
             {"paste",
              [](auto& d) { d.AcceptPastedBoard(PastedBoard); },
              {"PQV", 2, true},
@@ -216,6 +230,18 @@ TEST(DocumentUndo, EditorStepsAreTheCellsOfTheBoardBeingEdited)
                   {"PQ", 0, false, true, "#0 P"},
                   {"modified"}},
                  {"nothing to undo", Undo(false), {"PQ", 0, false, true, "#0 P"}, none},
+                 {"a shift right and one back left",
+                  Then(Then(Shift(ShiftDirection::Right), ExpectRow(".1........")),
+                       Then(Shift(ShiftDirection::Left), ExpectRow("1........."))),
+                  {"PQ", 0, false, true, "#0 P"},
+                  {"edited", "edited"}},
+                 {"undo the shift left", Then(Undo(), ExpectRow(".1........")), {"PQ", 0, false, true, "#0 P"}, {"edited"}},
+                 {"a press", Then(Paint(3, 1, 1), ExpectRow(".11.......")), {"PQ", 0, false, true, "#0 P"}, {"edited"}},
+                 {"a shift ends the stroke: cells dragged over after it are a step of their own",
+                  Then(Then(Shift(ShiftDirection::Right), Paint(6, 1, 1, PaintStroke::Continue)),
+                       Then(Undo(), ExpectRow("..11......"))),
+                  {"PQ", 0, false, true, "#0 P"},
+                  {"edited", "edited", "edited"}},
              });
 }
 
@@ -266,6 +292,18 @@ TEST(UndoHistory, ForgetsTheOldestStepsBeyondItsLimit)
     history.Undo();
     history.Undo();
     EXPECT_TRUE(history.IsClean());
+
+    // A clean position among the steps kept moves back with them as the oldest go.
+    UndoHistory<int> kept(3);
+    kept.Record(1);
+    kept.Record(2);
+    kept.MarkClean();
+    kept.Record(3);
+    kept.Record(4);
+    kept.Undo();
+    EXPECT_FALSE(kept.IsClean());
+    kept.Undo();
+    EXPECT_TRUE(kept.IsClean());
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ TEST(PackageDocument, BoardOperationsChangeWhatTheySayAndTellItOnce)
          [](auto& d) { d.MoveBoard(1, 4); },
          {"PRSTQU", 1, true},
          {"boards 1..4", "selection 2->1", "modified"}},
+        {"a move shifts the current board at the target",
+         "PQRSTU",
+         4,
+         [](auto& d) { d.MoveBoard(1, 4); },
+         {"PRSTQU", 3, true},
+         {"boards 1..4", "selection 4->3", "modified"}},
+        {"move a board to its own place", "PQRSTU", 2, [](auto& d) { d.MoveBoard(2, 2); }, {"PQRSTU", 2}, none},
         {"move past the last", "PQRSTU", 4, [](auto& d) { d.MoveBoard(4, 7); }, {"PQRSTU", 4}, none},
 
         {"rename", "PQRSTU", 0, [](auto& d) { d.RenameBoard(2, "X"); }, {"PQXSTU", 0, true}, {"boards 2..2", "modified"}},
@@ -88,6 +95,24 @@ TEST(PackageDocument, BoardOperationsChangeWhatTheySayAndTellItOnce)
          [](auto& d) { d.DeleteBoard(1); },
          {"PRSTU", 2, true},
          {"boards 1..5", "selection 3->2", "modified"}},
+        {"delete before the edited board: it stays the same board",
+         "PQRSTU",
+         0,
+         [](auto& d) {
+             d.BeginEditingBoard(3);
+             d.DeleteBoard(1);
+         },
+         {"PRSTU", 2, true, false, "#2 S"},
+         {"edited", "selection 0->3", "boards 1..5", "selection 3->2", "modified"}},
+        {"delete the edited board: it is kept as a new one",
+         "PQRSTU",
+         0,
+         [](auto& d) {
+             d.BeginEditingBoard(2);
+             d.DeleteBoard(2);
+         },
+         {"PQSTU", 2, true, false, "new R"},
+         {"edited", "selection 0->2", "boards 2..5", "edited", "modified"}},
         {"delete the only board",
          "P",
          0,
@@ -118,6 +143,16 @@ TEST(PackageDocument, BoardOperationsChangeWhatTheySayAndTellItOnce)
          none},
 
         {"edit past the last", "PQRSTU", 0, [](auto& d) { d.BeginEditingBoard(6); }, {"PQRSTU", 0}, none},
+        {"a stored board is current again, wherever the selection went",
+         "PQRSTU",
+         0,
+         [](auto& d) {
+             d.BeginEditingBoard(2);
+             d.Select(4);
+             EXPECT_TRUE(d.AcceptEditedBoard().Ok());
+         },
+         {"PQRSTU", 2, true},
+         {"edited", "selection 0->2", "selection 2->4", "boards 2..2", "edited", "selection 4->2", "modified"}},
     };
     for (const BoardCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PackageText.h"
+#include "core/cipher/Base64.h"
 #include "core/cipher/FieldCipher.h"
 #include "core/platform/InputFile.h"
 #include "core/packagefile/PackageFile.h"
@@ -65,6 +66,13 @@ std::vector<LoadCase> LoadCases()
         {"the first of two equal names wins",
          PackageElement(Header("1", "First") + Leaf("NameZ", "Second") + Plan(0, "A", {"a"}) + Plan(0, "Z", {"z"})),
          Expected({BoardFromRows("A", {"akkkkkkkkk"})}, "First")},
+        {"the first Nm and the first row of a name win",
+         PackageElement(Header("1") + Element("Plan0", Leaf("Nm", "B") + Rows({"a"}) + Leaf("W1", "b") + Leaf("Nm", "Z"))),
+         Expected({BoardFromRows("B", {"akkkkkkkkk"})})},
+        {"a number with a leading zero names no board, and W0 no row",
+         PackageElement(Header("1") + Element("Plan00", Leaf("Nm", "Z"))
+                        + Element("Plan0", Leaf("W0", "X") + Leaf("Nm", "B") + Rows({"a"}))),
+         Expected({BoardFromRows("B", {"akkkkkkkkk"})})},
         {"missing name, author and board name read as empty", PackageElement(Leaf("Il", "1") + Element("Plan0", Rows({}))),
          Expected({BoardFromRows("")}, "", "")},
         {"an undecipherable name reads as empty",
@@ -126,15 +134,22 @@ TEST(LoadPackage, CollectingWarningsLoadsTheSamePackage)
             EXPECT_TRUE(watched.warnings.empty()) << c.what;
         }
     }
-    // What is forgiven is said: text after the package element, a byte-order mark; quotes
-    // of either kind are plain XML and say nothing.
+    // What is forgiven is said: text after the package element, a byte-order mark, a board
+    // past the count, a repeated value; quotes of either kind are plain XML and say nothing.
     const struct {
         std::string document;
         const char* warning;  // "" for none
+        const char* element = nullptr;  // the element it names, where the row says
+        int board = -1;
     } forgiven[] = {
+        {PackageElement(Header("1") + Plan(0, "A") + Plan(1, "B")), "a board past the count of 1; not loaded", "Plan1", 1},
+        {PackageElement(Header("0") + Leaf("NameZ", "Again")), "repeated; only the first one is read", "NameZ"},
         {PackageElement(Header("0")) + "junk", "the file is cut off or is not well-formed XML after the values read"},
         {"\xEF\xBB\xBF" + PackageElement(Header("0")), "a UTF-8 byte-order mark before the XML, passed over"},
         {"<?xml version='1.0'?>" + PackageElement(Header("0")), ""},
+        {PackageElement(Leaf("NameZ", "N") + Leaf("Autor", "A")
+                        + Element("Il", EncodeBase64(DecodeBase64(EncipherField("0")) + "abc"))),
+         "3 bytes after the last whole cipher block; passed over"},
     };
     for (const auto& f : forgiven) {
         const PackageLoad load = LoadPackageFromBytes(f.document, LoadDetail::WithWarnings);
@@ -142,18 +157,22 @@ TEST(LoadPackage, CollectingWarningsLoadsTheSamePackage)
         ASSERT_EQ(load.warnings.size(), std::string(f.warning).empty() ? 0u : 1u) << f.warning;
         if (!load.warnings.empty()) {
             EXPECT_EQ(load.warnings[0].problem, f.warning);
+            EXPECT_EQ(load.warnings[0].board, f.board) << f.warning;
+            if (f.element) {
+                EXPECT_EQ(load.warnings[0].element, f.element) << f.warning;
+            }
         }
     }
 }
 
 // A file of tiny elements would make a tree larger than the file: refused, with a reason.
-TEST(LoadPackage, TooManyElementsAreRefusedAsTooLarge)
+TEST(LoadPackage, TooManyElementsAreRefusedWithAReason)
 {
     std::string tiny = "<Zestaw>";
     for (int i = 0; i < 200'000; ++i)
         tiny += "<a/>";
     const PackageLoad load = LoadPackageFromBytes(tiny + "</Zestaw>");
-    EXPECT_EQ(load.result.error, LoadError::TooLarge);
+    EXPECT_EQ(load.result.error, LoadError::TooManyElements);
     EXPECT_EQ(load.result.message, "too many elements: more than one for every 20 bytes of the file");
 }
 

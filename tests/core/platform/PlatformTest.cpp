@@ -90,6 +90,13 @@ TEST_F(PlatformTest, FailuresSayWhyInTheSameWordsEverywhere)
     EXPECT_FALSE(overFolder);
     EXPECT_NE(overFolder.error.find("it is a folder, not a regular file"), std::string::npos) << overFolder.error;
     EXPECT_TRUE(Utf8Listing().empty());
+
+    // The limit itself is allowed: a file of exactly that many bytes is read whole.
+    ASSERT_TRUE(SaveFileSafely(dir_ / "a.dat", std::string(1000, 'a')));
+    EXPECT_EQ(ReadInputFile(dir_ / "a.dat", 1000).bytes, std::string(1000, 'a'));
+    const InputBytes large = ReadInputFile(dir_ / "a.dat", 999);
+    EXPECT_EQ(large.failure, InputFailure::TooLarge);
+    EXPECT_EQ(large.error, "too large: 1000 bytes, the limit is 999");
 }
 
 // Two paths name the same file when they reach one file: the same path written two ways,

@@ -88,10 +88,20 @@ TEST_F(SafeSaveTest, RefusesAReadOnlyFile)
         }
     EXPECT_EQ(ReadAll(target), "read-only");
     EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat", "link.dat"}));
-    // Any write permission bit is enough for root, as for the owner or a member of the group.
-    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_TRUE(SaveFileSafely(target, "new"));
-    EXPECT_EQ(ReadAll(target), "new");
+    // Any write permission bit is enough for root (0464 and 0446 too), as the owner's bit is
+    // for the owner.
+    const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const struct {
+        fs::perms write;
+        const char* mode;
+    } writable[] = {{fs::perms::owner_write, "0644"}, {fs::perms::group_write, "0464"}, {fs::perms::others_write, "0446"}};
+    for (const auto& w : writable) {
+        if (w.write != fs::perms::owner_write && ::geteuid() != 0)
+            continue;
+        fs::permissions(target, readable | w.write);
+        EXPECT_TRUE(SaveFileSafely(target, w.mode)) << w.mode;
+        EXPECT_EQ(ReadAll(target), w.mode);
+    }
 }
 
 // A file with two names is split by a save: the name saved to gets the new file, the other
@@ -108,12 +118,13 @@ TEST_F(SafeSaveTest, SplitsAHardLinkedFile)
 }
 
 // Saves into `target` as an unprivileged user: root writes into read-only folders, so under
-// root the save runs in a child process that gives up root first. 0: refused with a reason.
+// root the save runs in a child process that gives up root first. 0: refused because no file
+// can be made in the folder.
 int SaveAsUnprivilegedUser(const fs::path& target)
 {
     auto save = [&] {
         const SaveResult result = SavePackageFile(target, Package{});
-        return result ? 1 : result.error.empty() ? 2 : 0;
+        return result ? 1 : result.error.starts_with("Cannot create a file in ") ? 0 : 2;
     };
     if (::geteuid() != 0)
         return save();
@@ -134,10 +145,14 @@ TEST_F(SafeSaveTest, ARefusedFolderLeavesTheEarlierFileByteIdentical)
 {
     const fs::path target = dir_ / "a.dat";
     std::ofstream(target, std::ios::binary) << "earlier\r\ncontents";
+    // Anyone may write the file itself, so only the folder can refuse the save.
+    fs::permissions(target,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write
+                        | fs::perms::others_read | fs::perms::others_write);
     fs::permissions(dir_,
                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
                         | fs::perms::others_read | fs::perms::others_exec);
-    EXPECT_EQ(SaveAsUnprivilegedUser(target), 0) << "1: saved anyway, 2: no reason given, 3-4: could not drop root";
+    EXPECT_EQ(SaveAsUnprivilegedUser(target), 0) << "1: saved anyway, 2: another reason, 3-4: could not drop root";
     EXPECT_EQ(ReadAll(target), "earlier\r\ncontents");
     EXPECT_EQ(Listing(dir_), (std::set<std::string>{"a.dat"}));
 }

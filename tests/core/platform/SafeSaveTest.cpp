@@ -59,11 +59,13 @@ TEST_F(SafeSaveTest, AFailedSaveLeavesEverythingAsItWas)
 }
 
 // The named temporary file, for filesystems without unnamed ones, works and is removed
-// when the save fails.
+// when the save fails, also once it was made and written.
 TEST_F(SafeSaveTest, TheNamedTemporaryFileIsRemovedOnFailure)
 {
     const fs::path target = dir_ / "a.dat";
     ASSERT_TRUE(SaveFileSafely(target, "first", SaveOptions{false}));
+    EXPECT_EQ(ReadAll(target), "first");
+    EXPECT_FALSE(SaveFileSafely(target, "second", SaveOptions{false, EIO}));
     EXPECT_EQ(ReadAll(target), "first");
     fs::create_directories(dir_ / "folder.dat");
     EXPECT_FALSE(SaveFileSafely(dir_ / "folder.dat", "x", SaveOptions{false}));

@@ -176,6 +176,9 @@ TEST_F(SettingsFile, ReadsAnyLineEndAndIgnoresFurtherLines)
         WriteFile(ScrambledFile("BrikkoEd", "ang", lineEnd) + "more\r\nlines\r\n");
         EXPECT_EQ(LoadSettings(config_, random_).language.value, "ang") << lineEnd.size();
     }
+    // However much follows, the file is decided by its start.
+    WriteFile(ScrambledFile("BrikkoEd", "ang") + std::string(100'000, 'x'));
+    EXPECT_EQ(LoadSettings(config_, random_).language.value, "ang");
     // A line from another writer with the 0x93 marker and five filler bytes.
     const std::string ours = ScrambleValue("ang", random_);
     WriteFile(ScrambleValue("BrikkoEd", random_)
@@ -221,6 +224,18 @@ TEST_F(SettingsFile, WriteFailuresAreReportedNotThrown)
     const SettingsWriteStatus saved = SaveSettings(config_, LanguageCode{"ang"}, random_);
     EXPECT_FALSE(saved.ok);
     EXPECT_FALSE(saved.error.empty());
+
+    // A folder that is not absolute would put the file below wherever the program started:
+    // nothing is written or made there, and the language lasts for the run.
+    const fs::path started = fs::current_path();
+    fs::current_path(root_);
+    const LoadedSettings relative = LoadSettings("relative", random_, LanguageCode{"ang"});
+    const SettingsWriteStatus relativeSave = SaveSettings("relative", LanguageCode{"ang"}, random_);
+    fs::current_path(started);
+    EXPECT_EQ(relative.language.value, "ang");
+    EXPECT_FALSE(relative.written.ok);
+    EXPECT_FALSE(relativeSave.ok);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1) << "only the config file";
 }
 
 TEST_F(SettingsFile, ValuesThatCouldNotBeReadBackAreRefused)

@@ -40,6 +40,8 @@ const std::vector<XmlCase>& XmlCases()
         {"comment right after an empty root", "<a/><!--ab-->", true, "a !=\"ab\""},
         {"document type declaration skipped, subset and all", "<!DOCTYPE a [ <!ENTITY e \"x>\"> <!-- ] > --> ]>\n<a>t</a>", true,
          "a=\"t\""},
+        {"a quoted text in single quotes in the subset", "<!DOCTYPE a [ <!ENTITY e 'x]>'> ]><a>t</a>", true, "a=\"t\""},
+        {"a comment right before the subset ends", "<!DOCTYPE a [<!--c-->]><a>t</a>", true, "a=\"t\""},
         {"document type without a subset", "<?xml version=\"1.0\"?><!doctype a><a/>", true, "?xml a"},
         {"input ends right after <!", "<a><!-x", false, "a"},
         {"CDATA goes to the parent", "<a><![CDATA[x<y]]></a>", true, "a"},
@@ -164,6 +166,14 @@ TEST(XmlDocument, TooManyElementsForTheTextAreRefused)
     for (int i = 0; i < 1'000; ++i)
         few += "<b/>";
     EXPECT_TRUE(XmlDocument(few + "</a>").IsWellFormed());
+
+    // Exactly at the limit, a node for every 20 bytes and 4,096 more (the root's own among
+    // them): 5,117 elements inside one fit, one more does not.
+    std::string most = "<a>";
+    for (int i = 0; i < 5'117; ++i)
+        most += "<b/>";
+    EXPECT_TRUE(XmlDocument(most + "</a>").IsWellFormed());
+    EXPECT_EQ(XmlDocument(most + "<b/></a>").Status(), XmlStatus::TooManyNodes);
 
     std::string spaced = "<a>";
     for (int i = 0; i < 100'000; ++i)

@@ -20,27 +20,17 @@ namespace {
 // As many links as the system itself follows before it reports a loop.
 constexpr int MaxLinkHops = 40;
 
-std::string FolderName(const std::filesystem::path& folder)
-{
-    return folder.empty() ? std::string("the current folder") : folder.string();
-}
-
-std::string Describe(const std::string& action, const std::string& what, int error)
-{
-    return action + " " + what + ": " + std::strerror(error);
-}
-
-const char* KindOf(mode_t mode)
+platform::FileKind KindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return platform::FileKind::Folder;
     if (S_ISFIFO(mode))
-        return "a named pipe";
+        return platform::FileKind::NamedPipe;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
+        return platform::FileKind::Device;
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
+        return platform::FileKind::Socket;
+    return platform::FileKind::Other;
 }
 
 // Closes the descriptor and, for a named temporary file, removes it unless it was renamed
@@ -245,7 +235,7 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
 {
     std::filesystem::path file;
     if (!ResolveSaveTarget(target, file))
-        return SaveResult::Failure(Describe("Cannot follow the link", target.string(), errno));
+        return SaveResult::Failed(SaveStep::FollowLink, target.string(), errno);
     const std::filesystem::path folder = file.parent_path();
 
     // A file that replaces an earlier one keeps that file's permissions; anything but a
@@ -253,12 +243,10 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
     struct stat existing { };
     const bool exists = ::stat(file.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
-        return SaveResult::Failure("Cannot replace " + file.string() + ": it is " + KindOf(existing.st_mode)
-                                   + ", not a regular file");
+        return SaveResult::Failed(SaveStep::ReplaceOther, file.string(), 0, KindOf(existing.st_mode));
     if (exists)
         if (const int refusal = WriteRefusal(file, existing); refusal != 0)
-            return SaveResult::Failure(Describe("Cannot replace", file.string(), refusal)
-                                       + (refusal == EACCES ? " (the file is read-only)" : ""));
+            return SaveResult::Failed(refusal == EACCES ? SaveStep::ReplaceReadOnly : SaveStep::Replace, file.string(), refusal);
 
     TemporaryFile temp;
     bool unnamed = false;
@@ -266,7 +254,7 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
         temp.Adopt(CreateUnnamed(folder));
         unnamed = temp.Fd() >= 0;
         if (!unnamed && !UnnamedUnsupported(errno))
-            return SaveResult::Failure(Describe("Cannot create a file in", FolderName(folder), errno));
+            return SaveResult::Failed(SaveStep::CreateTemporary, folder.string(), errno);
     }
     if (!unnamed) {
         std::filesystem::path name;
@@ -276,16 +264,16 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
             return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         }));
         if (temp.Fd() < 0)
-            return SaveResult::Failure(Describe("Cannot create a file in", FolderName(folder), errno));
+            return SaveResult::Failed(SaveStep::CreateTemporary, folder.string(), errno);
         temp.Named(name);
     }
 
     if (exists)
         KeepWhatBelongsToTheFile(file, existing, temp.Fd());
     if (!WriteAll(temp.Fd(), contents))
-        return SaveResult::Failure(Describe("Cannot write", file.string(), errno));
+        return SaveResult::Failed(SaveStep::Write, file.string(), errno);
     if (const int error = FlushToDisk(temp.Fd(), options); error != 0)
-        return SaveResult::Failure(Describe("Cannot flush", file.string(), error));
+        return SaveResult::Failed(SaveStep::Flush, file.string(), error);
     // Linking needs /proc (or a privilege); without it the named way still works.
     if (unnamed && !LinkIn(temp, file)) {
         SaveOptions named = options;
@@ -293,9 +281,9 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
         return SaveFileSafely(target, contents, named);
     }
     if (!temp.Close())
-        return SaveResult::Failure(Describe("Cannot close", file.string(), errno));
+        return SaveResult::Failed(SaveStep::Close, file.string(), errno);
     if (::rename(temp.Name().c_str(), file.c_str()) != 0)
-        return SaveResult::Failure(Describe("Cannot replace", file.string(), errno));
+        return SaveResult::Failed(SaveStep::Replace, file.string(), errno);
     temp.Keep();
     SyncFolder(folder);
     return SaveResult::Success();

@@ -16,16 +16,6 @@ namespace {
 using platform::windows::Handle;
 using platform::windows::LastErrno;
 
-std::string FolderName(const std::filesystem::path& folder)
-{
-    return folder.empty() ? std::string("the current folder") : platform::PathToUtf8(folder);
-}
-
-std::string Describe(const std::string& action, const std::string& what, int error)
-{
-    return action + " " + what + ": " + platform::ErrorText(error);
-}
-
 // The final path Windows gives a handle, without the \\?\ prefix where a plain path says
 // the same.
 std::filesystem::path FinalPath(HANDLE handle)
@@ -154,7 +144,7 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
 {
     std::filesystem::path file;
     if (!ResolveSaveTarget(target, file))
-        return SaveResult::Failure(Describe("Cannot follow the link", platform::PathToUtf8(target), errno));
+        return SaveResult::Failed(SaveStep::FollowLink, platform::PathToUtf8(target), errno);
     const std::filesystem::path folder = file.parent_path();
     const std::string fileName = platform::PathToUtf8(file);
 
@@ -166,8 +156,7 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
             std::uint64_t size = 0;
             const platform::FileKind kind = platform::windows::KindOfHandle(existing.get(), size);
             if (kind != platform::FileKind::Regular)
-                return SaveResult::Failure("Cannot replace " + fileName + ": it is "
-                                           + platform::DescribeFileKind(kind, "not a regular file") + ", not a regular file");
+                return SaveResult::Failed(SaveStep::ReplaceOther, fileName, 0, kind);
             exists = true;
         }
     }
@@ -175,19 +164,19 @@ SaveResult SaveFileSafely(const std::filesystem::path& target, std::string_view 
     if (exists) {
         const DWORD attributes = ::GetFileAttributesW(file.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-            return SaveResult::Failure(Describe("Cannot replace", fileName, EACCES) + " (the file is read-only)");
+            return SaveResult::Failed(SaveStep::ReplaceReadOnly, fileName, EACCES);
     }
 
     TemporaryFile temp;
     if (const int error = temp.Create(file); error != 0)
-        return SaveResult::Failure(Describe("Cannot create a file in", FolderName(folder), error));
+        return SaveResult::Failed(SaveStep::CreateTemporary, platform::PathToUtf8(folder), error);
     if (const int error = temp.Write(contents); error != 0)
-        return SaveResult::Failure(Describe("Cannot write", fileName, error));
+        return SaveResult::Failed(SaveStep::Write, fileName, error);
     if (const int error = temp.Flush(options); error != 0)
-        return SaveResult::Failure(Describe("Cannot flush", fileName, error));
+        return SaveResult::Failed(SaveStep::Flush, fileName, error);
     if (const int error = temp.Close(); error != 0)
-        return SaveResult::Failure(Describe("Cannot close", fileName, error));
+        return SaveResult::Failed(SaveStep::Close, fileName, error);
     if (const int error = PutInPlace(temp, file, exists); error != 0)
-        return SaveResult::Failure(Describe("Cannot replace", fileName, error));
+        return SaveResult::Failed(SaveStep::Replace, fileName, error);
     return SaveResult::Success();
 }
