@@ -138,6 +138,18 @@ PackageValueNodes FindPackageValues(XmlNode packageElement)
     return found;
 }
 
+// The first board below `count` that has no "Plan" + i element, or nothing: a bit per board,
+// so a large count of tiny elements costs little before it is refused.
+std::optional<int> FirstMissingPlan(XmlNode packageElement, int count)
+{
+    std::vector<bool> found(static_cast<std::size_t>(count));
+    for (const XmlNode child : packageElement.Children())
+        if (const std::optional<int> index = PlanIndexOf(child.Name()); index && *index < count)
+            found[static_cast<std::size_t>(*index)] = true;
+    const auto missing = std::find(found.begin(), found.end(), false);
+    return missing == found.end() ? std::nullopt : std::optional<int>(static_cast<int>(missing - found.begin()));
+}
+
 // The first "Plan" + i of each board i below `count`, in one pass over the children.
 std::vector<std::optional<XmlNode>> FindPlans(XmlNode packageElement, int count)
 {
@@ -224,12 +236,12 @@ std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* fail
     if (warnings)
         WarnAboutPackageElements(*packageElement, *count, *warnings);
 
-    const std::vector<std::optional<XmlNode>> plans = FindPlans(*packageElement, *count);
     const auto where = [&](int i) { return broken + "board " + std::to_string(i) + " (Plan" + std::to_string(i) + ")"; };
     // A missing board is found before any board is made: a large count of tiny elements must
     // not allocate a board for each of them first.
-    if (const auto missing = std::find(plans.begin(), plans.end(), std::nullopt); missing != plans.end())
-        return fail(LoadError::Broken, where(static_cast<int>(missing - plans.begin())) + " is missing");
+    if (const std::optional<int> missing = FirstMissingPlan(*packageElement, *count))
+        return fail(LoadError::Broken, where(*missing) + " is missing");
+    const std::vector<std::optional<XmlNode>> plans = FindPlans(*packageElement, *count);
     package.boards.resize(static_cast<std::size_t>(*count));
     for (int i = 0; i < *count; ++i) {
         Board& board = package.boards[static_cast<std::size_t>(i)];
