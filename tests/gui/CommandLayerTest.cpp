@@ -95,7 +95,7 @@ TEST(CommandLayer, FirstSaveProposesThePackageNameInTheDocumentsFolder)
         bench.state.language = LanguageCode{c.language};
         bench.user.infos.push_back(PackageInfo{c.name, "Autor", "Plansza"});
         bench.commands.Run(CommandId::NewPackage);
-        ASSERT_EQ(bench.state.viewMode, ViewMode::BoardEditor) << c.why;
+        ASSERT_EQ(ShownView(bench.document), ViewMode::BoardEditor) << c.why;
         bench.commands.Run(CommandId::SavePackage);
         EXPECT_EQ(bench.user.proposedSave, QDir(home.path()).filePath(c.proposed)) << c.why;
     }
@@ -135,13 +135,12 @@ TEST(CommandLayer, NewBoardProposesTheNextNumberAndCancelReturnsToTheList)
     bench.OpenList(2);
     bench.commands.Run(CommandId::NewBoard);
     EXPECT_EQ(bench.user.proposedName, "Plansza nr 3");
-    EXPECT_EQ(bench.state.viewMode, ViewMode::BoardList);
-    EXPECT_EQ(bench.screen.shown, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(bench.document), ViewMode::BoardList);
     EXPECT_FALSE(bench.document.IsEditing());
 
     bench.user.names.push_back("Nowa");
     bench.commands.Run(CommandId::NewBoard);
-    EXPECT_EQ(bench.state.viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(bench.document), ViewMode::BoardEditor);
     EXPECT_TRUE(bench.document.IsEditedBoardNew());
     EXPECT_EQ(bench.document.EditedBoard().name, "Nowa");
 }
@@ -159,7 +158,7 @@ TEST(CommandLayer, RenameAndPackageInfoTakeWhatTheDialogsGive)
     bench.commands.Run(CommandId::EditPackageInfo);
     EXPECT_EQ(bench.document.Contents().name, "Nazwa");
     EXPECT_EQ(bench.document.Contents().author, "Autorka");
-    EXPECT_EQ(bench.screen.shown, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(bench.document), ViewMode::BoardList);
 }
 
 // Yes to the board question saves the board; a refused board keeps the editor open, and only
@@ -182,7 +181,7 @@ TEST(CommandLayer, LeavingTheEditorAsksAboutTheBoardThenThePackage)
     EXPECT_EQ(bench.user.asked, std::vector<Message>{Message::BoardChanged}) << "the package itself is unchanged";
     EXPECT_FALSE(bench.document.IsEditing());
     EXPECT_EQ(bench.document.Contents().name, "Zestaw") << "the cancelled dialog keeps the package";
-    EXPECT_EQ(bench.screen.shown, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(bench.document), ViewMode::BoardList);
 
     bench.commands.Run(CommandId::MoveBoardRight);  // one board: not available, nothing changes
     bench.document.Select(0);

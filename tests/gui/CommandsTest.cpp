@@ -46,7 +46,7 @@ TEST(Commands, OpeningAPackageShowsItsListWithTheFirstBoardCurrent)
 {
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 4, "First"));
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
     EXPECT_TRUE(f.Window().ListView().isVisible());
     EXPECT_EQ(f.Doc().CurrentIndex(), 0);
     EXPECT_EQ(f.CurrentName(), "B0");
@@ -83,7 +83,7 @@ TEST(Commands, AFailedOpenLeavesEverythingAsItWas)
     EXPECT_EQ(f.Doc().Contents(), before);
     EXPECT_EQ(f.Doc().CurrentIndex(), 2);
     EXPECT_EQ(f.Doc().FilePath(), PathOf(good));
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
     EXPECT_TRUE(f.Window().ListView().isVisible()) << "the open package's view comes back";
 }
 
@@ -132,7 +132,7 @@ TEST(Commands, AFailedOpenSaysWhichFileAndWhy)
         f.Open(c.path);
         EXPECT_EQ(answers.seen, QStringList{Box(f, c.message) + "\n" + c.reason}) << c.path.toStdString();
         EXPECT_EQ(answers.icons, QStringList{"ikoblad"}) << "a failure shows the error icon";
-        EXPECT_EQ(f.State().viewMode, ViewMode::NoPackage);
+        EXPECT_EQ(ShownView(f.Doc()), ViewMode::NoPackage);
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -142,7 +142,7 @@ TEST(Commands, CancellingTheOpenDialogShowsTheViewAgain)
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 2));
     f.Open("");
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
     EXPECT_TRUE(f.Window().ListView().isVisible());
 }
 
@@ -156,7 +156,7 @@ TEST(Commands, NewBoardThenEndEditAsksAndNoDropsTheBoardCancelKeepsIt)
         PressKey(f.Window(), Qt::Key_N, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{"TFNowaPlansza"});
     }
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     EXPECT_TRUE(f.Doc().IsEditedBoardNew());
     PaintCellAt(f, 4, 4);
     {
@@ -164,13 +164,13 @@ TEST(Commands, NewBoardThenEndEditAsksAndNoDropsTheBoardCancelKeepsIt)
         PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
     }
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     EXPECT_EQ(f.Doc().EditedBoard().Cell(4, 4), 1) << "the drawing stays";
     {
         ModalAnswers answers({No});
         PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
     }
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
     EXPECT_EQ(f.Doc().BoardCount(), 3);
     EXPECT_EQ(f.Doc().CurrentIndex(), 1);
     EXPECT_EQ(f.CurrentName(), "B1");
@@ -182,7 +182,7 @@ TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 1));
     PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     for (int x = 1; x <= 10; ++x)
         f.Window().Commands().PaintCell(x, 1, EmptyCell);
     {
@@ -190,7 +190,7 @@ TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
         PressKey(f.Window(), Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 8)});
     }
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
 
     // Two cells of one colour touching only at a corner break the rules.
     PaintCellAt(f, 1, 1);
@@ -202,7 +202,7 @@ TEST(Commands, SavingAnEmptyOrARefusedBoardKeepsTheEditorAndTheBoard)
         EXPECT_EQ(answers.seen, QStringList{Box(f, 9) + QString::fromUtf8("\nKolor 1 (pomarańczowy) łamie zasadę sąsiada.")})
             << "the first rule broken, as brikko-pack check names it";
     }
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     EXPECT_EQ(f.Doc().EditedBoard().cells, drawn);
     EXPECT_EQ(f.Doc().BoardAt(0).name, "B0");
     // The cells that break the rules are framed, and the frames follow the next changes.
@@ -227,7 +227,7 @@ TEST(Commands, YesToTheBoardQuestionWithARefusedBoardStaysInTheEditor)
     PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(answers.seen,
               (QStringList{Box(f, 1), Box(f, 9) + QString::fromUtf8("\nKolor 1 (pomarańczowy) łamie zasadę sąsiada.")}));
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     EXPECT_TRUE(f.Doc().IsBoardModified());
     EXPECT_EQ(f.Doc().EditedBoard().Cell(4, 4), 1);
 }
@@ -240,19 +240,19 @@ TEST(Commands, NewPackageDroppedWithNoThenOpenAsksNothing)
         f.Window().Commands().Run(CommandId::NewPackage);
         EXPECT_EQ(answers.seen, QStringList{"TFNowyZestaw"});
     }
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     EXPECT_TRUE(f.Doc().IsPackageModified());
     PaintCellAt(f, 3, 3);
     {
         ModalAnswers answers({No});
         PressKey(f.Window(), Qt::Key_O, Qt::AltModifier);
     }
-    EXPECT_EQ(f.State().viewMode, ViewMode::NoPackage);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::NoPackage);
     EXPECT_FALSE(f.Doc().IsPackageModified());
     EXPECT_FALSE(f.Window().ListView().isVisible() || f.Window().EditorView().isVisible());
     // No question about the dropped package.
     f.Open(f.WritePackage("a.dat", 1));
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
 }
 
 TEST(Commands, DeletingTheOnlyBoardLeavesAnEmptyListWhereBoardCommandsDoNothing)
@@ -266,13 +266,13 @@ TEST(Commands, DeletingTheOnlyBoardLeavesAnEmptyListWhereBoardCommandsDoNothing)
     }
     EXPECT_EQ(f.Doc().BoardCount(), 0);
     EXPECT_EQ(f.Doc().CurrentIndex(), -1);
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
     EXPECT_TRUE(f.Doc().IsPackageModified());
     // No window opens for any of these.
     for (Qt::Key key : {Qt::Key_E, Qt::Key_U, Qt::Key_Z})
         PressKey(f.Window(), key, Qt::AltModifier);
     PressKey(f.Window(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
 }
 
 // Leaving a new board of an opened package that has no other board keeps the package open, with
@@ -287,13 +287,13 @@ TEST(Commands, LeavingANewBoardNeverDropsAnOpenedPackage)
         PressKey(f.Window(), Qt::Key_D, Qt::AltModifier);  // delete the only board
         PressKey(f.Window(), Qt::Key_N, Qt::AltModifier);  // a new board, its proposed name
     }
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     PaintCellAt(f, 1, 1);
     {
         ModalAnswers answers({"N"});  // the new board is not stored
         PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
     }
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList) << "the opened package stays, with no boards";
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList) << "the opened package stays, with no boards";
     EXPECT_EQ(f.Doc().Contents().name, "OldX");
     EXPECT_TRUE(f.Doc().IsPackageModified());
     ASSERT_TRUE(f.Doc().CanUndo());
@@ -366,7 +366,7 @@ TEST(Commands, SavingThePackageFromTheEditorKeepsTheBoardAskedAbout)
     const QString path = f.WritePackage("a.dat", 2);
     f.Open(path);
     PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     PaintCellAt(f, 10, 10);
     const Package stored = f.Doc().Contents();
     PressKey(f.Window(), Qt::Key_S, Qt::ControlModifier);
@@ -384,7 +384,7 @@ TEST(Commands, SavingThePackageFromTheEditorKeepsTheBoardAskedAbout)
         QTest::mouseClick(Child(f.Window(), "LClose"), Qt::LeftButton);
         EXPECT_EQ(answers.seen, QStringList{Box(f, 1)});
     }
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     EXPECT_NE(f.Doc().EditedBoard().Cell(10, 10), 0) << "the painted cell is still there";
     EXPECT_TRUE(f.Window().isVisible());
 }
@@ -438,7 +438,7 @@ TEST(Commands, QuitNewAndOpenKeysAskAboutUnsavedWorkAndEscapeKeepsIt)
         }
         EXPECT_EQ(f.Doc().Contents(), before) << way.how;
         EXPECT_TRUE(f.Doc().IsPackageModified()) << way.how;
-        EXPECT_EQ(f.State().viewMode, ViewMode::BoardList) << way.how;
+        EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList) << way.how;
 
         // A new board counts as changed: the board is asked about first.
         {
@@ -450,7 +450,7 @@ TEST(Commands, QuitNewAndOpenKeysAskAboutUnsavedWorkAndEscapeKeepsIt)
             leave(f, way.key);
             EXPECT_EQ(answers.seen, QStringList{Box(f, 1)}) << way.how;
         }
-        EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor) << way.how;
+        EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor) << way.how;
         EXPECT_TRUE(f.Window().isVisible()) << way.how;
     }
 }
@@ -494,7 +494,7 @@ TEST(Commands, EnterDeleteAndF2ActOnTheCurrentBoardOfTheListOnly)
     }
     EXPECT_EQ(f.CurrentName(), "Renamed");
     PressKey(f.Window(), Qt::Key_Return);
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     EXPECT_EQ(f.Doc().EditedBoard().name, "Renamed");
     {
         // In the editor none of the three opens a window or changes the package.
@@ -502,7 +502,7 @@ TEST(Commands, EnterDeleteAndF2ActOnTheCurrentBoardOfTheListOnly)
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Delete, Qt::Key_F2})
             PressKey(f.Window(), key);
     }
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     EXPECT_EQ(f.Doc().BoardCount(), 2);
     EXPECT_EQ(f.Doc().CurrentIndex(), current);
 }
@@ -523,7 +523,7 @@ TEST(Commands, AnOpenDropDownTakesTheArrowsEnterAndEscapeBeforeTheList)
     QCoreApplication::processEvents();
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(f.openAnswers.isEmpty()) << "Enter ran Open package, the highlighted entry";
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList) << "and did not edit the board";
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList) << "and did not edit the board";
 
     menu.ShowDropDownMenu(DropDownMenu::HelpMenu);
     PressKey(f.Window(), Qt::Key_Escape);
@@ -541,12 +541,12 @@ TEST(Commands, AltF4AndKeysOfTheOtherViewDoNothing)
     EXPECT_TRUE(f.Window().isVisible());
     PressKey(f.Window(), Qt::Key_S, Qt::AltModifier);  // Save board in the list
     PressKey(f.Window(), Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
     PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     PressKey(f.Window(), Qt::Key_N, Qt::AltModifier);  // New board in the editor
     PressKey(f.Window(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     EXPECT_EQ(f.Doc().BoardCount(), 2);
 }
 
@@ -557,7 +557,7 @@ TEST(Commands, DigitKeysAndMinusChooseTheColourInTheEditorOnly)
     const auto* swatch = Child<ImageControl>(f.Window(), "ImAktKolor");
     const BoardEditorView& editor = f.Window().EditorView();
     PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     const std::pair<Qt::Key, CellCode> keys[] = {
         {Qt::Key_4, 4}, {Qt::Key_1, 1}, {Qt::Key_9, 9}, {Qt::Key_0, 10}, {Qt::Key_Minus, EmptyCell},
         {Qt::Key_2, 2}, {Qt::Key_3, 3}, {Qt::Key_5, 5}, {Qt::Key_6, 6},  {Qt::Key_7, 7},
@@ -583,9 +583,9 @@ TEST(Commands, DigitKeysAndMinusChooseTheColourInTheEditorOnly)
         ModalAnswers answers({No});
         PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
     }
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardList);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
     PressKey(f.Window(), Qt::Key_5);
-    EXPECT_EQ(f.State().viewMode, ViewMode::BoardList);
+    EXPECT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
     PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(editor.CurrentColour(), 1);
 }
@@ -597,7 +597,7 @@ TEST(Commands, UndoAndRedoTakeBackStrokesInTheEditorAndChangesInTheList)
     EditorFixture f;
     f.Open(f.WritePackage("a.dat", 3));
     PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     QWidget* grid = Child(f.Window(), "Imkratka");
     const auto middle = [](int x, int y) { return QPoint(19 * (x - 1) + 9, 19 * (y - 1) + 9); };
     QTest::mousePress(grid, Qt::LeftButton, {}, middle(2, 3));
@@ -628,7 +628,7 @@ TEST(Commands, UndoAndRedoTakeBackStrokesInTheEditorAndChangesInTheList)
         ModalAnswers answers({No});
         PressKey(f.Window(), Qt::Key_T, Qt::AltModifier);
     }
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardList);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardList);
     EXPECT_FALSE(f.Doc().CanUndo()) << "the editor's steps ended with it";
 
     const std::vector<Board> opened = f.Doc().Contents().boards;
@@ -714,7 +714,7 @@ TEST(Commands, HomeEndAndPageKeysScrollTheListWithoutSelecting)
     f.Open(f.WritePackage("again.dat", 100));
     bar.SetPosition(5);
     PressKey(f.Window(), Qt::Key_E, Qt::AltModifier);
-    ASSERT_EQ(f.State().viewMode, ViewMode::BoardEditor);
+    ASSERT_EQ(ShownView(f.Doc()), ViewMode::BoardEditor);
     PressKey(f.Window(), Qt::Key_End);
     EXPECT_EQ(bar.Position(), 5);
 }

@@ -9,6 +9,7 @@
 #include "gui/dialogs/DropDownMenu.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/commands/AppState.h"
+#include "gui/commands/ShownView.h"
 #include "gui/window/ApplyLanguage.h"
 
 namespace {
@@ -22,7 +23,7 @@ public:
     bool IsAvailable(CommandId id) const override
     {
         const bool save = id == CommandId::SavePackage || id == CommandId::SavePackageAs;
-        return !save || state_.viewMode != ViewMode::NoPackage;
+        return !save || shown != ViewMode::NoPackage;
     }
     bool Run(CommandId id) override
     {
@@ -44,6 +45,8 @@ public:
 
     QWidget* menu = nullptr;
     QStringList calls;
+    // The view the window would show: the save entries are dimmed without a package.
+    ViewMode shown = ViewMode::NoPackage;
 
 private:
     void SwitchLanguage(const LanguageCode& language)
@@ -170,7 +173,7 @@ TEST_F(DropDown, SaveEntriesAreDimmedInertAndIgnoreClicksWhileNoPackageIsShown)
     EXPECT_TRUE(commands.calls.isEmpty());
 
     // With a package shown they behave like every other entry, from the next opening.
-    state.viewMode = ViewMode::BoardList;
+    commands.shown = ViewMode::BoardList;
     EXPECT_EQ(LookOf("LZapiszJako"), dimmed);
     menu.ShowDropDownMenu(DropDownMenu::FileMenu);
     EXPECT_EQ(LookOf("LZapiszJako"), rest);
@@ -214,7 +217,7 @@ TEST_F(DropDown, TheLanguageInUseIsDimmedAndTheEntriesSwapRolesAfterSwitching)
 
 TEST_F(DropDown, AClickRunsExactlyOneCommandAfterTheDropDownHasClosed)
 {
-    state.viewMode = ViewMode::BoardEditor;
+    commands.shown = ViewMode::BoardEditor;
     const struct {
         int menu;
         const char* entry;
@@ -284,7 +287,7 @@ TEST_F(DropDown, KeysMoveTheHighlightOverAvailableEntriesRunTheHighlightedOneAnd
         {DropDownMenu::HelpMenu, NoPackage, "Up Enter", "", "SwitchLanguage ang", false},
     };
     for (const auto& c : cases) {
-        state.viewMode = c.mode;
+        commands.shown = c.mode;
         state.language = LanguageCode{"pl"};
         commands.calls.clear();
         menu.ShowDropDownMenu(c.menu);

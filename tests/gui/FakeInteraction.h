@@ -63,14 +63,11 @@ private:
 };
 
 struct RecordingScreen : EditorScreen {
-    ViewMode shown = ViewMode::NoPackage;
     int refusedCellsShown = 0;
     CellCode colourChosen = 0;
     std::vector<ListScroll> scrolls;
     bool quit = false;
 
-    void ShowView(ViewMode mode) override { shown = mode; }
-    void HideViews() override { shown = ViewMode::NoPackage; }
     void ShowRefusedCells() override { ++refusedCellsShown; }
     void ChooseColour(CellCode code) override { colourChosen = code; }
     void ScrollList(ListScroll scroll) override { scrolls.push_back(scroll); }
@@ -100,6 +97,25 @@ struct CommandBench {
         }
         document.Open(package, {});
         document.Select(current);
-        state.viewMode = ViewMode::BoardList;
+    }
+
+    // Brings the document to where the window would show `mode`: no package (a new package
+    // whose first board was left), the current board (or a new one) edited, or the list.
+    void PutInView(ViewMode mode)
+    {
+        if (mode == ViewMode::NoPackage) {
+            document.NewPackage("", "");
+            document.BeginNewBoard("");
+            document.DiscardEditedBoard();
+        } else if (mode == ViewMode::BoardEditor) {
+            if (!document.IsOpen())
+                document.NewPackage("", "");
+            if (document.IsValidIndex(document.CurrentIndex()))
+                document.BeginEditingBoard(document.CurrentIndex());
+            else
+                document.BeginNewBoard("N");
+        } else {
+            document.DiscardEditedBoard();
+        }
     }
 };

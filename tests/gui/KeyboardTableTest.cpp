@@ -119,7 +119,7 @@ TEST(KeyboardTable, MatchesTheRowsInOrderByViewMode)
     for (const KeyCase& c : cases) {
         CommandBench bench;
         bench.OpenList(c.boardCount, c.currentIndex);
-        bench.state.viewMode = c.mode;
+        bench.PutInView(c.mode);
         const KeyMatch match = MatchKey(bench.commands.Registry(), c.key, c.modifiers, c.mouseButtonHeld);
         const bool runs = match.command && bench.commands.Registry().IsAvailable(*match.command);
         EXPECT_EQ(runs ? match.command : std::nullopt, c.command) << c.why;
@@ -133,7 +133,7 @@ TEST(KeyboardTable, TheKeypadFlagIsNotAModifier)
     const KeyMatch match = MatchKey(bench.commands.Registry(), Qt::Key_S, Qt::ControlModifier | Qt::KeypadModifier, false);
     EXPECT_EQ(match.command, CommandId::SavePackage);
     // The keypad's digits choose colours as the others do.
-    bench.state.viewMode = ViewMode::BoardEditor;
+    bench.PutInView(ViewMode::BoardEditor);
     const KeyMatch digit = MatchKey(bench.commands.Registry(), Qt::Key_7, Qt::KeypadModifier, false);
     ASSERT_EQ(digit.command, CommandId::ChooseColour7);
     EXPECT_TRUE(bench.commands.Run(*digit.command));

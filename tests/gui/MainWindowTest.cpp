@@ -52,12 +52,11 @@ TEST(MainWindow, IsABorderless850By600WindowCentredOnScreen)
 TEST(MainWindow, StartsWithNoViewAndNothingModified)
 {
     MainWindow window;
-    window.State().viewMode = ViewMode::BoardList;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const AppState& s = window.State();
     const PackageDocument& d = window.Document();
-    EXPECT_EQ(s.viewMode, ViewMode::NoPackage);
+    EXPECT_EQ(ShownView(d), ViewMode::NoPackage);
     EXPECT_FALSE(d.IsBoardModified() || d.IsPackageModified() || d.IsEditing());
     EXPECT_TRUE(d.Contents().name.empty() && d.Contents().author.empty());
     EXPECT_TRUE(d.FilePath().empty());
@@ -392,7 +391,9 @@ TEST(MainWindow, TheSaveIndicatorOfTheViewShownGoesAwayHalfASecondLater)
     QWidget* list = Child(window, "ImZapisGif");
     QWidget* editor = Child(window, "ImZapiszEdycjaGif");
     EXPECT_TRUE(list->isHidden() && editor->isHidden());
-    window.State().viewMode = ViewMode::BoardList;
+    const QString path = QDir(shown.config.path()).filePath("pak.dat");
+    ASSERT_TRUE(SavePackageFile(path.toStdString(), Package{"Ann", "Pak", {Board{"Deska", CellsOfOneRow()}}}).ok);
+    ASSERT_TRUE(window.Commands().OpenPackageFile(path.toStdString()));
     QElapsedTimer sinceShown;
     sinceShown.start();
     window.ShowSaveIndicator();

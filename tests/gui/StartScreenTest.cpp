@@ -58,23 +58,25 @@ TEST(StartScreen, ItsButtonsRunNewPackageOpenPackageAndHelp)
         EXPECT_EQ(Child(f.Window(), name)->cursor().shape(), Qt::PointingHandCursor) << name;
 }
 
-// While a dialog or a message is open over an open package, the view is hidden and the bare
-// background shows, not the start screen; with no package open the start screen stays.
+// While a dialog is open over an open package, the view is hidden and the bare background
+// shows, not the start screen; with no package open the start screen stays. A failed open's
+// message shows over the package it leaves open.
 TEST(StartScreen, NeverShowsBehindADialogOverAnOpenPackage)
 {
     const struct {
         const char* what;
         CommandId command;
         bool packageOpen;
+        bool viewCovered = true;
     } cases[] = {
         {"new board", CommandId::NewBoard, true},
         {"rename", CommandId::RenameBoard, true},
         {"edit info", CommandId::EditPackageInfo, true},
         {"new package", CommandId::NewPackage, true},
         {"about", CommandId::ShowAbout, true},
-        {"failed open", CommandId::OpenPackage, true},
-        {"new package, none open", CommandId::NewPackage, false},
-        {"about, none open", CommandId::ShowAbout, false},
+        {"failed open", CommandId::OpenPackage, true, false},
+        {"new package, none open", CommandId::NewPackage, false, false},
+        {"about, none open", CommandId::ShowAbout, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,7 +86,7 @@ TEST(StartScreen, NeverShowsBehindADialogOverAnOpenPackage)
         if (c.command == CommandId::OpenPackage)
             f.openAnswers << f.folder.filePath("missing.dat");
         bool startBehind = !c.packageOpen;
-        bool viewBehind = true;
+        bool viewBehind = !c.viewCovered;
         QString shown;
         WhenModalShows([&](QWidget& modal) {
             shown = modal.objectName();
@@ -94,7 +96,7 @@ TEST(StartScreen, NeverShowsBehindADialogOverAnOpenPackage)
         });
         f.Window().Commands().Run(c.command);
         EXPECT_FALSE(shown.isEmpty()) << "a dialog opened";
-        EXPECT_FALSE(viewBehind);
+        EXPECT_EQ(viewBehind, !c.viewCovered && c.packageOpen);
         EXPECT_EQ(startBehind, !c.packageOpen);
         EXPECT_EQ(f.Window().ListView().isVisible(), c.packageOpen) << "the view is back afterwards";
         EXPECT_EQ(StartShows(f.Window()), !c.packageOpen);

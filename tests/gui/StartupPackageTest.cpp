@@ -57,7 +57,7 @@ struct StartedWith {
     {
         window = std::make_unique<MainWindow>(std::filesystem::path(folder.filePath("config").toStdString()));
         window->OpenAtStart(package);
-        EXPECT_EQ(window->State().viewMode, ViewMode::NoPackage) << "nothing is opened before the window shows";
+        EXPECT_EQ(ShownView(window->Document()), ViewMode::NoPackage) << "nothing is opened before the window shows";
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -78,7 +78,7 @@ TEST(StartupPackage, OpensAfterStartUpWithTheListAndTheFirstBoardCurrent)
     ASSERT_TRUE(SavePackageFile(path.toStdString(), package).ok);
 
     s.Start(path);
-    QTRY_COMPARE(s.window->State().viewMode, ViewMode::BoardList);
+    QTRY_COMPARE(ShownView(s.window->Document()), ViewMode::BoardList);
     EXPECT_TRUE(s.window->ListView().isVisible());
     EXPECT_EQ(s.window->Document().Contents(), package);
     EXPECT_EQ(s.window->Document().CurrentIndex(), 0);
@@ -102,7 +102,7 @@ TEST(StartupPackage, AFileThatCannotBeLoadedShowsWhyAndKeepsTheStartScreen)
         EXPECT_TRUE(answers.seen.constFirst().startsWith("TFWarning: " + QString(message).replace(u'\r', u'\n') + "\n"))
             << answers.seen.constFirst().toStdString();
         QTRY_VERIFY(!s.window->MessageBoxWindow().isVisible());
-        EXPECT_EQ(s.window->State().viewMode, ViewMode::NoPackage);
+        EXPECT_EQ(ShownView(s.window->Document()), ViewMode::NoPackage);
         EXPECT_FALSE(s.window->ListView().isVisible());
         EXPECT_TRUE(s.window->Document().FilePath().empty());
     }
@@ -123,7 +123,7 @@ TEST(StartupPackage, AFileNameThatIsNotUtf8OpensAndSavesToTheSameFile)
     ASSERT_TRUE(SavePackageFile(path, package).ok);
 
     s.Start(path);
-    QTRY_COMPARE(s.window->State().viewMode, ViewMode::BoardList);
+    QTRY_COMPARE(ShownView(s.window->Document()), ViewMode::BoardList);
     EXPECT_EQ(s.window->Document().Contents(), package);
     ASSERT_TRUE(s.window->Commands().SavePackage());
     EXPECT_EQ(s.window->Document().FilePath(), path);

@@ -129,6 +129,7 @@ void PackageDocument::Open(Package package, std::filesystem::path path)
         change.EditedBoard();
     EndEditing();
     package_ = std::move(package);
+    open_ = true;
     filePath_ = std::move(path);
     currentIndex_ = package_.boards.empty() ? -1 : 0;
     newBoardPending_ = false;
@@ -145,6 +146,7 @@ void PackageDocument::NewPackage(std::string name, std::string author)
         change.EditedBoard();
     EndEditing();
     package_ = Package{std::move(author), std::move(name), {}};
+    open_ = true;
     filePath_.clear();
     currentIndex_ = -1;
     newBoardPending_ = false;
@@ -456,6 +458,7 @@ void PackageDocument::DiscardEditedBoard()
     if (package_.boards.empty() && filePath_.empty()) {
         // A new package that never had a board stored nor a file is dropped with its history:
         // nothing of it can be shown. One that came from a file stays, with its changes.
+        open_ = false;
         newBoardPending_ = false;
         packageHistory_.Clear(true);
         UpdateModified();

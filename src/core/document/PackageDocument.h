@@ -42,6 +42,8 @@ public:
     const std::filesystem::path& FilePath() const { return filePath_; }
     // -1 when no board is current.
     int CurrentIndex() const { return currentIndex_; }
+    // A package was opened or made and not dropped since; an open package may have no boards.
+    bool IsOpen() const { return open_; }
 
     bool IsEditing() const { return editing_; }
     // The board being edited, name and cells; an empty board while none is.
@@ -106,8 +108,8 @@ public:
     // unchanged. Returns the verdict either way.
     BoardVerdict AcceptEditedBoard();
     // Ends editing without storing the board. A package without a file (made new, never saved)
-    // that has no board at all is dropped as its unstored board is left, so it no longer counts
-    // as changed; a package from a file stays open, changed, with its history.
+    // that has no board at all is dropped as its unstored board is left, so it is no longer open
+    // nor changed; a package from a file stays open, changed, with its history.
     void DiscardEditedBoard();
 
     // ---- Undo and redo ----
@@ -138,6 +140,7 @@ private:
     template <typename Notice> void Tell(Notice notice) const;
 
     Package package_;
+    bool open_ = false;
     std::filesystem::path filePath_;
     int currentIndex_ = -1;
     bool editing_ = false;

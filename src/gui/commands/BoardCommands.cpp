@@ -8,8 +8,6 @@
 void EditorCommands::EditBoard()
 {
     document_.BeginEditingBoard(document_.CurrentIndex());
-    state_.viewMode = ViewMode::BoardEditor;
-    screen_.ShowView(state_.viewMode);
 }
 
 void EditorCommands::EditBoardAt(int index)
@@ -22,17 +20,10 @@ void EditorCommands::EditBoardAt(int index)
 // to ask about first; a cancelled name returns to the list.
 void EditorCommands::NewBoard()
 {
-    screen_.HideViews();
     const QString proposed =
         QString::fromStdU16String(MessageText(Message::NewBoardName, state_.language, document_.BoardCount()));
-    const std::optional<std::string> name = user_.AskBoardName(proposed);
-    if (!name) {
-        screen_.ShowView(state_.viewMode);
-        return;
-    }
-    document_.BeginNewBoard(*name);
-    state_.viewMode = ViewMode::BoardEditor;
-    screen_.ShowView(state_.viewMode);
+    if (const std::optional<std::string> name = user_.AskBoardName(proposed))
+        document_.BeginNewBoard(*name);
 }
 
 void EditorCommands::DeleteBoard()
@@ -44,11 +35,9 @@ void EditorCommands::DeleteBoard()
 void EditorCommands::RenameBoard()
 {
     const int current = document_.CurrentIndex();
-    screen_.HideViews();
     const QString shown = QString::fromStdU16String(AnsiToUtf16(document_.BoardAt(current).name));
     if (const std::optional<std::string> name = user_.AskBoardName(shown))
         document_.RenameBoard(current, *name);
-    screen_.ShowView(state_.viewMode);
 }
 
 bool EditorCommands::SaveBoard()
@@ -63,8 +52,6 @@ bool EditorCommands::SaveBoard()
         screen_.ShowRefusedCells();
         return false;
     }
-    state_.viewMode = ViewMode::BoardList;
-    screen_.ShowView(state_.viewMode);
     return true;
 }
 
@@ -108,28 +95,19 @@ bool EditorCommands::ConfirmLeaveEditor()
 
 bool EditorCommands::ConfirmDiscardPackage()
 {
-    if (!document_.IsPackageModified()) {
-        screen_.HideViews();
+    if (!document_.IsPackageModified())
         return true;
-    }
     switch (user_.Ask(Message::PackageChanged, MessageIcon::Question)) {
-    case Answer::Yes:
-        if (!SavePackage())
-            return false;
-        screen_.HideViews();
-        return true;
-    case Answer::No: screen_.HideViews(); return true;
+    case Answer::Yes: return SavePackage();
+    case Answer::No: return true;
     case Answer::Cancel: break;
     }
     return false;
 }
 
-// The list, also an empty one of a package from a file; no view at all for a new package whose
-// only board, never stored, was just dropped.
+// The list follows, also an empty one of a package from a file; the start screen for a new
+// package whose only board, never stored, was just dropped.
 void EditorCommands::ShowAfterEditor()
 {
     document_.DiscardEditedBoard();
-    const bool packageStays = document_.BoardCount() > 0 || !document_.FilePath().empty();
-    state_.viewMode = packageStays ? ViewMode::BoardList : ViewMode::NoPackage;
-    screen_.ShowView(state_.viewMode);
 }

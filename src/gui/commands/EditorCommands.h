@@ -11,6 +11,7 @@
 #include "gui/commands/AppState.h"
 #include "gui/commands/CommandRegistry.h"
 #include "gui/commands/EditorScreen.h"
+#include "gui/commands/ShownView.h"
 #include "gui/commands/UserInteraction.h"
 
 class EditorCommands {
@@ -81,9 +82,9 @@ private:
     void PasteBoard();
 
     // Availability
-    bool InList() const { return state_.viewMode == ViewMode::BoardList; }
-    bool InEditor() const { return state_.viewMode == ViewMode::BoardEditor; }
-    bool PackageShown() const { return state_.viewMode != ViewMode::NoPackage; }
+    bool InList() const { return ShownView(document_) == ViewMode::BoardList; }
+    bool InEditor() const { return ShownView(document_) == ViewMode::BoardEditor; }
+    bool PackageShown() const { return ShownView(document_) != ViewMode::NoPackage; }
     bool BoardCurrent() const { return InList() && document_.IsValidIndex(document_.CurrentIndex()); }
     // The current board in the list and the board `offset` places from it both exist.
     bool NeighbourExists(int offset) const;

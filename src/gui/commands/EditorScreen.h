@@ -1,10 +1,10 @@
 #pragma once
-// What the commands change on screen beyond the document, whose views follow it by
-// themselves: which view panel shows, the refused cells, the list's scroll position, the save indicator, the language,
-// the about box and the end of the program. The main window implements it.
+// What the commands change on screen beyond the document, whose views (and which of them
+// shows) follow it by themselves: the refused cells, the list's scroll position, the save
+// indicator, the language, the about box and the end of the program. The main window
+// implements it.
 
 #include "core/model/CellCode.h"
-#include "gui/commands/AppState.h"
 
 // Where the board list's keys scroll it: to its first or last rows, or a window's height.
 enum class ListScroll { ToTop, ToEnd, WindowUp, WindowDown };
@@ -13,9 +13,6 @@ class EditorScreen {
 public:
     virtual ~EditorScreen() = default;
 
-    // The panel of `mode` shown and the other hidden; none for NoPackage.
-    virtual void ShowView(ViewMode mode) = 0;
-    virtual void HideViews() = 0;
     // Frames the cells that make the colour rules refuse the edited board, and keeps the
     // frames following the board until it passes.
     virtual void ShowRefusedCells() = 0;

@@ -39,16 +39,12 @@ void EditorCommands::NewPackage()
 {
     if (!ConfirmLeaveEditor() || !ConfirmDiscardPackage())
         return;
+    // Cancelled, the old package stays open and shows again.
     const std::optional<PackageInfo> info = user_.AskNewPackageInfo();
-    if (!info) {
-        // The old package is still open: show its view again rather than none.
-        screen_.ShowView(state_.viewMode);
+    if (!info)
         return;
-    }
     document_.NewPackage(info->name, info->author);
     document_.BeginNewBoard(info->boardName);
-    state_.viewMode = ViewMode::BoardEditor;
-    screen_.ShowView(state_.viewMode);
 }
 
 void EditorCommands::OpenPackage()
@@ -56,11 +52,8 @@ void EditorCommands::OpenPackage()
     if (!ConfirmLeaveEditor() || !ConfirmDiscardPackage())
         return;
     const QString path = user_.ChooseFileToOpen(QString::fromStdString(state_.programFolder));
-    if (path.isEmpty()) {
-        screen_.ShowView(state_.viewMode);
-        return;
-    }
-    OpenPackageFile(ToPath(path));
+    if (!path.isEmpty())
+        OpenPackageFile(ToPath(path));
 }
 
 bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
@@ -73,12 +66,9 @@ bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
         busy.reset();
         const OpenFailure failure = DescribeOpenFailure(path, load.result, state_.language);
         user_.Tell(failure.message, MessageIcon::Error, failure.detail);
-        screen_.ShowView(state_.viewMode);
         return false;
     }
     document_.Open(std::move(*load.package), path);
-    state_.viewMode = ViewMode::BoardList;
-    screen_.ShowView(state_.viewMode);
     return true;
 }
 
@@ -126,22 +116,17 @@ bool EditorCommands::SavePackageTo(const std::filesystem::path& path)
 
 void EditorCommands::EditPackageInfo()
 {
-    screen_.HideViews();
     const Package& package = document_.Contents();
     const PackageInfo current{package.name, package.author, document_.BoardAt(document_.CurrentIndex()).name};
     if (const std::optional<PackageInfo> info = user_.AskPackageInfo(current))
         document_.SetPackageInfo(info->name, info->author);
-    screen_.ShowView(state_.viewMode);
 }
 
 // Ends the program once nothing unsaved is left or the user lets it go.
 void EditorCommands::QuitProgram()
 {
-    if (!ConfirmLeaveEditor() || !ConfirmDiscardPackage()) {
-        screen_.ShowView(state_.viewMode);
-        return;
-    }
-    screen_.Quit();
+    if (ConfirmLeaveEditor() && ConfirmDiscardPackage())
+        screen_.Quit();
 }
 
 // Without a program to show the help the user is told where the file is, instead of nothing

@@ -126,12 +126,14 @@ void MainWindow::BuildEnglishMenuTitles()
 void MainWindow::BuildViews()
 {
     startScreen_ = new StartScreen(backgroundPanel_, state_.language);
-    startScreen_->setVisible(state_.viewMode == ViewMode::NoPackage);
     // The editor first, so the list lies above it.
     editorView_ = new BoardEditorView(backgroundPanel_, *documentSignals_, state_.language);
-    editorView_->hide();
     listView_ = new BoardListView(backgroundPanel_, *documentSignals_, state_.language);
-    listView_->hide();
+    ShowDocumentView();
+    // Opening, making or dropping a package and beginning or ending a board's editing are
+    // what changes the view.
+    connect(documentSignals_.get(), &DocumentSignals::packageReplaced, this, &MainWindow::ShowDocumentView);
+    connect(documentSignals_.get(), &DocumentSignals::editedBoardChanged, this, &MainWindow::ShowDocumentView);
 }
 
 // The windows every command may need, made once, then the commands, then the drop-down that
@@ -142,10 +144,10 @@ void MainWindow::BuildSecondaryWindows()
     boardNameDialog_ = std::make_unique<BoardNameDialog>(this, state_.language, *messageBox_);
     packageDialog_ = std::make_unique<PackageDialog>(this, state_.language, *messageBox_);
     aboutBox_ = std::make_unique<AboutBox>(this, state_.language);
-    interaction_ =
-        std::make_unique<WindowInteraction>(InteractionWindows{this, messageBox_.get(), boardNameDialog_.get(),
-                                                               packageDialog_.get(), openDialog_, saveDialog_, &desktop_},
-                                            state_.language);
+    interaction_ = std::make_unique<WindowInteraction>(
+        InteractionWindows{this, messageBox_.get(), boardNameDialog_.get(), packageDialog_.get(), openDialog_, saveDialog_,
+                           &desktop_, [this](bool covered) { CoverViews(covered); }},
+        state_.language);
     EditorScreen& screen = *this;
     commands_ = std::make_unique<EditorCommands>(document_, state_, *interaction_, screen);
     dropDownMenu_ = std::make_unique<DropDownMenu>(this, state_.language, commands_->Registry());
@@ -242,8 +244,7 @@ void MainWindow::FormShow()
     state_.language = settings.language;
     storedLanguage_ = settings.stored;
     ApplyLanguage();
-    state_.viewMode = ViewMode::NoPackage;
-    ShowView(state_.viewMode);
+    ShowDocumentView();
     state_.programFolder = ProgramFolderFor(QCoreApplication::applicationDirPath()).toStdString();
     HideSaveIndicators();
     random_.SeedFromClock();
@@ -262,9 +263,10 @@ void MainWindow::ApplyLanguage()
 
 void MainWindow::ShowSaveIndicator()
 {
-    const char* name = state_.viewMode == ViewMode::BoardEditor ? EditorSaveIndicatorName
-        : state_.viewMode == ViewMode::BoardList                ? ListSaveIndicatorName
-                                                                : nullptr;
+    const ViewMode shown = ShownView(document_);
+    const char* name = shown == ViewMode::BoardEditor ? EditorSaveIndicatorName
+        : shown == ViewMode::BoardList                ? ListSaveIndicatorName
+                                                      : nullptr;
     if (!name)
         return;
     if (auto* indicator = findChild<QWidget*>(name))
@@ -282,18 +284,18 @@ void MainWindow::HideSaveIndicators()
 // The views are hidden while a dialog is open over them. What shows through then is the bare
 // background: the start screen only while no package is open, never behind a dialog opened
 // over an open package, as if it had been closed.
-void MainWindow::HideViews()
+void MainWindow::ShowDocumentView()
 {
-    editorView_->hide();
-    listView_->hide();
-    startScreen_->setVisible(state_.viewMode == ViewMode::NoPackage);
+    const ViewMode mode = ShownView(document_);
+    editorView_->setVisible(mode == ViewMode::BoardEditor && !viewsCovered_);
+    listView_->setVisible(mode == ViewMode::BoardList && !viewsCovered_);
+    startScreen_->setVisible(mode == ViewMode::NoPackage);
 }
 
-void MainWindow::ShowView(ViewMode mode)
+void MainWindow::CoverViews(bool covered)
 {
-    editorView_->setVisible(mode == ViewMode::BoardEditor);
-    listView_->setVisible(mode == ViewMode::BoardList);
-    startScreen_->setVisible(mode == ViewMode::NoPackage);
+    viewsCovered_ = covered;
+    ShowDocumentView();
 }
 
 void MainWindow::ShowRefusedCells()
@@ -319,9 +321,10 @@ void MainWindow::ScrollList(ListScroll scroll)
 // The about box lies over the view panel, which is hidden so that it does not show through.
 void MainWindow::ShowAboutBox()
 {
-    QWidget* shown = state_.viewMode == ViewMode::BoardEditor ? static_cast<QWidget*>(editorView_)
-        : state_.viewMode == ViewMode::BoardList              ? static_cast<QWidget*>(listView_)
-                                                              : nullptr;
+    const ViewMode mode = ShownView(document_);
+    QWidget* shown = mode == ViewMode::BoardEditor ? static_cast<QWidget*>(editorView_)
+        : mode == ViewMode::BoardList              ? static_cast<QWidget*>(listView_)
+                                                   : nullptr;
     if (shown)
         shown->hide();
     aboutBox_->ShowAbout(shown);

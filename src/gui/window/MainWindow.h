@@ -100,10 +100,12 @@ private:
     void FormShow();
 
     void HideSaveIndicators();
+    // Shows the view the document calls for (ShownView); the panels stay hidden while a
+    // dialog covers them.
+    void ShowDocumentView();
+    void CoverViews(bool covered);
 
     // EditorScreen
-    void ShowView(ViewMode mode) override;
-    void HideViews() override;
     void ShowRefusedCells() override;
     void ChooseColour(CellCode code) override;
     void ScrollList(ListScroll scroll) override;
@@ -124,6 +126,7 @@ private:
     // Qt's own dialogs follow the interface language.
     QtTranslation qtTranslation_;
     bool shownOnce_ = false;
+    bool viewsCovered_ = false;
     std::filesystem::path packageToOpenAtStart_;
     bool quitting_ = false;
     CursorDrag drag_;

@@ -26,6 +26,23 @@ std::optional<PackageInfo> ToPackageInfo(const std::optional<PackageDialogEntry>
     return PackageInfo{entry->name, entry->author, entry->boardName};
 }
 
+// The view panels hidden for as long as it lives.
+class CoveredViews {
+public:
+    explicit CoveredViews(const std::function<void(bool)>& cover) : cover_(cover) { Cover(true); }
+    ~CoveredViews() { Cover(false); }
+    CoveredViews(const CoveredViews&) = delete;
+    CoveredViews& operator=(const CoveredViews&) = delete;
+
+private:
+    void Cover(bool covered) const
+    {
+        if (cover_)
+            cover_(covered);
+    }
+    const std::function<void(bool)>& cover_;
+};
+
 }  // namespace
 
 WindowInteraction::WindowInteraction(const InteractionWindows& windows, const LanguageCode& language)
@@ -50,6 +67,7 @@ void WindowInteraction::Tell(Message message, MessageIcon icon, const QString& d
 
 QString WindowInteraction::ChooseFileToOpen(const QString& folder)
 {
+    const CoveredViews covered(windows_.coverViews);
     return windows_.desktop->chooseFileToOpen(
         {windows_.mainWindow, windows_.openDialog->Title(), folder, PackageFileFilter(UsesPolishTexts(language_))});
 }
@@ -62,16 +80,19 @@ QString WindowInteraction::ChooseFileToSave(const QString& proposed)
 
 std::optional<std::string> WindowInteraction::AskBoardName(const QString& proposed)
 {
+    const CoveredViews covered(windows_.coverViews);
     return windows_.boardNameDialog->ShowBoardNameDialog(proposed);
 }
 
 std::optional<PackageInfo> WindowInteraction::AskNewPackageInfo()
 {
+    const CoveredViews covered(windows_.coverViews);
     return ToPackageInfo(windows_.packageDialog->ShowPackageDialog(PackageDialogMode::NewPackage));
 }
 
 std::optional<PackageInfo> WindowInteraction::AskPackageInfo(const PackageInfo& current)
 {
+    const CoveredViews covered(windows_.coverViews);
     const PackageDialogEntry shown{current.name, current.author, current.boardName};
     return ToPackageInfo(windows_.packageDialog->ShowPackageDialog(PackageDialogMode::EditInfo, shown));
 }

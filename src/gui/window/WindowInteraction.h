@@ -1,6 +1,9 @@
 #pragma once
 // The commands' questions answered by the program's own windows: the message box, the two
-// name dialogs, the file dialogs and the desktop's handler.
+// name dialogs, the file dialogs and the desktop's handler. The view panels are hidden while a
+// name dialog or the open dialog is up (a message or the save dialog shows over them).
+
+#include <functional>
 
 #include "gui/commands/UserInteraction.h"
 
@@ -19,6 +22,8 @@ struct InteractionWindows {
     const FileDialogSetup* openDialog = nullptr;
     const FileDialogSetup* saveDialog = nullptr;
     DesktopServices* desktop = nullptr;
+    // Hides the view panels (true) while a dialog lies over them, and shows them again (false).
+    std::function<void(bool covered)> coverViews;
 };
 
 class WindowInteraction : public UserInteraction {

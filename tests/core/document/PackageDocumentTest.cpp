@@ -289,18 +289,31 @@ TEST(PackageDocument, TheEditedBoardGoesBackToWhereItsBoardWasMoved)
 TEST(PackageDocument, LeavingTheEditorDropsTheBoardAndAPackageWithoutBoards)
 {
     PackageDocument document;
+    EXPECT_FALSE(document.IsOpen());
     document.Open(PackageOf("PQ"), "start.dat");
     RunSteps(document,
              {
                  {"new board", [](auto& d) { d.BeginNewBoard("N"); }, {"PQ", 0, true, true, "new N"}, {"edited", "modified"}},
                  {"paint", [](auto& d) { d.PaintCell(1, 1, 2); }, {"PQ", 0, true, true, "new N"}, {"edited"}},
                  // The package keeps counting as changed: a new board counted as a change of it.
-                 {"leave: the boards it had", [](auto& d) { d.DiscardEditedBoard(); }, {"PQ", 0, true}, {"edited", "modified"}},
+                 {"leave: the boards it had",
+                  [](auto& d) {
+                      d.DiscardEditedBoard();
+                      EXPECT_TRUE(d.IsOpen());
+                  },
+                  {"PQ", 0, true},
+                  {"edited", "modified"}},
                  {"leave again: nothing is edited", [](auto& d) { d.DiscardEditedBoard(); }, {"PQ", 0, true}, {}},
                  {"accept with nothing edited", [](auto& d) { EXPECT_FALSE(d.AcceptEditedBoard().Ok()); }, {"PQ", 0, true}, {}},
                  {"new package", [](auto& d) { d.NewPackage("Name", "Author"); }, {"", -1, true}, {"replaced", "file"}},
                  {"first board", [](auto& d) { d.BeginNewBoard("A"); }, {"", -1, true, true, "new A"}, {"edited", "modified"}},
-                 {"leave: nothing left to save", [](auto& d) { d.DiscardEditedBoard(); }, {"", -1}, {"edited", "modified"}},
+                 {"leave: nothing left to save",
+                  [](auto& d) {
+                      d.DiscardEditedBoard();
+                      EXPECT_FALSE(d.IsOpen());
+                  },
+                  {"", -1},
+                  {"edited", "modified"}},
              });
 }
 
