@@ -1,9 +1,10 @@
 #pragma once
-// Every command of the editor, working on the open package (PackageDocument) and the view
-// mode, speaking to the user only through UserInteraction and changing the screen only
-// through EditorScreen. Each command is registered once, in CommandTable.cpp, with its keys
-// and the rule for when it is available; the rest is in one file per group:
-// PackageCommands.cpp, BoardCommands.cpp, ListCommands.cpp, ClipboardCommands.cpp.
+// Every command of the editor, working on the open package (PackageDocument), speaking to the
+// user only through UserInteraction and changing the screen only through EditorScreen. Each
+// command is registered once, in EditorCommands.cpp, with its keys and the rule for when it is
+// available; the rest is in one file per group: EditorCommandsPackage.cpp,
+// EditorCommandsBoard.cpp, EditorCommandsUnsavedWork.cpp, EditorCommandsList.cpp,
+// EditorCommandsClipboard.cpp.
 
 #include <filesystem>
 
@@ -13,6 +14,9 @@
 #include "gui/commands/EditorScreen.h"
 #include "gui/commands/ShownView.h"
 #include "gui/commands/UserInteraction.h"
+
+// Unsaved work kept (the board stored, the package saved), dropped, or the user stays.
+enum class UnsavedWork { Keep, Drop, Stay };
 
 class EditorCommands {
 public:
@@ -40,9 +44,10 @@ public:
     bool SavePackage();
     bool SavePackageAs();
 
-    // Proceed (true) or stay (false): asked before the edited board or the package is lost.
-    bool ConfirmLeaveEditor();
-    bool ConfirmDiscardPackage();
+    // Proceed (true) or stay (false), asking first about unsaved work: the edited board is
+    // stored (when the rules let it) or dropped, the package saved or let go.
+    bool LeaveEditor();
+    bool LetPackageGo();
 
 private:
     void RegisterCommands();
@@ -70,12 +75,15 @@ private:
     // messages 9 and 14.
     QString RuleFinding(const BoardDiagnosis& diagnosis) const;
     void EndEdit();
-    void ShowAfterEditor();
     void ShiftBoard(ShiftDirection direction);
 
     // List commands
     void MoveBoard(int to);
     void SwapBoardWith(int other);
+
+    // What the user wants done with unsaved work; no question (Drop) when nothing is unsaved.
+    UnsavedWork AskAboutEditedBoard();
+    UnsavedWork AskAboutPackage();
 
     // Clipboard commands
     void CopyBoard();

@@ -1,4 +1,5 @@
-// The package commands: new, open, save, package info, quit, help, about and the language.
+// EditorCommands' package commands: new, open, save, package info, quit, help, about and the
+// language.
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ std::filesystem::path ToPath(const QString& path)
 
 void EditorCommands::NewPackage()
 {
-    if (!ConfirmLeaveEditor() || !ConfirmDiscardPackage())
+    if (!LeaveEditor() || !LetPackageGo())
         return;
     // Cancelled, the old package stays open and shows again.
     const std::optional<PackageInfo> info = user_.AskNewPackageInfo();
@@ -49,7 +50,7 @@ void EditorCommands::NewPackage()
 
 void EditorCommands::OpenPackage()
 {
-    if (!ConfirmLeaveEditor() || !ConfirmDiscardPackage())
+    if (!LeaveEditor() || !LetPackageGo())
         return;
     const QString path = user_.ChooseFileToOpen(QString::fromStdString(state_.programFolder));
     if (!path.isEmpty())
@@ -125,7 +126,7 @@ void EditorCommands::EditPackageInfo()
 // Ends the program once nothing unsaved is left or the user lets it go.
 void EditorCommands::QuitProgram()
 {
-    if (ConfirmLeaveEditor() && ConfirmDiscardPackage())
+    if (LeaveEditor() && LetPackageGo())
         screen_.Quit();
 }
 

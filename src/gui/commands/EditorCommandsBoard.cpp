@@ -1,5 +1,5 @@
-// The board commands: edit, new, delete, rename, save and leave a board, the editor's grid and
-// shifts, and the two questions that guard unsaved work.
+// EditorCommands' board commands: edit, new, delete, rename, save and leave a board, the
+// editor's grid and shifts.
 
 #include "core/encoding/AnsiText.h"
 #include "core/text/RuleFindingText.h"
@@ -62,8 +62,7 @@ QString EditorCommands::RuleFinding(const BoardDiagnosis& diagnosis) const
 
 void EditorCommands::EndEdit()
 {
-    if (ConfirmLeaveEditor())
-        ShowAfterEditor();
+    LeaveEditor();
 }
 
 void EditorCommands::PaintCell(int x, int y, CellCode code, PaintStroke stroke)
@@ -75,39 +74,4 @@ void EditorCommands::PaintCell(int x, int y, CellCode code, PaintStroke stroke)
 void EditorCommands::ShiftBoard(ShiftDirection direction)
 {
     document_.ShiftBoard(direction);
-}
-
-bool EditorCommands::ConfirmLeaveEditor()
-{
-    if (!document_.IsBoardModified()) {
-        ShowAfterEditor();
-        return true;
-    }
-    switch (user_.Ask(Message::BoardChanged, MessageIcon::Question)) {
-    case Answer::Yes:
-        // A board that is refused stays in the editor instead of being lost on the way.
-        return SaveBoard();
-    case Answer::No: ShowAfterEditor(); return true;
-    case Answer::Cancel: break;
-    }
-    return false;
-}
-
-bool EditorCommands::ConfirmDiscardPackage()
-{
-    if (!document_.IsPackageModified())
-        return true;
-    switch (user_.Ask(Message::PackageChanged, MessageIcon::Question)) {
-    case Answer::Yes: return SavePackage();
-    case Answer::No: return true;
-    case Answer::Cancel: break;
-    }
-    return false;
-}
-
-// The list follows, also an empty one of a package from a file; the start screen for a new
-// package whose only board, never stored, was just dropped.
-void EditorCommands::ShowAfterEditor()
-{
-    document_.DiscardEditedBoard();
 }
