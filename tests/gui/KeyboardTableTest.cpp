@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "FakeInteraction.h"
+#include <QKeySequence>
+#include <map>
+
+#include "core/text/Texts.h"
 #include "gui/commands/KeyFilter.h"
 
 namespace {
@@ -138,6 +142,78 @@ TEST(KeyboardTable, TheKeypadFlagIsNotAModifier)
     ASSERT_EQ(digit.command, CommandId::ChooseColour7);
     EXPECT_TRUE(bench.commands.Run(*digit.command));
     EXPECT_EQ(bench.screen.colourChosen, 7);
+}
+
+// A command registered twice, or a key an earlier command already takes, could never run by it.
+TEST(KeyboardTable, ADuplicateIdOrKeyIsRefused)
+{
+    const auto nothing = [] {};
+    const auto always = [] { return true; };
+    const struct {
+        const char* why;
+        CommandId id;
+        KeyChord key;
+        bool refused;
+    } cases[] = {
+        {"the same id", CommandId::Undo, {Qt::Key_F5, KeyModifiers::None, true}, true},
+        {"the same key and modifiers", CommandId::Redo, {Qt::Key_Z, KeyModifiers::ExactlyCtrl, true}, true},
+        {"the key with any modifiers", CommandId::Redo, {Qt::Key_Z, KeyModifiers::Any, true}, true},
+        {"the key with other modifiers", CommandId::Redo, {Qt::Key_Z, KeyModifiers::ExactlyAlt, true}, false},
+        {"another key", CommandId::Redo, {Qt::Key_Y, KeyModifiers::ExactlyCtrl, true}, false},
+    };
+    for (const auto& c : cases) {
+        CommandRegistry registry;
+        registry.Register({CommandId::Undo, {{Qt::Key_Z, KeyModifiers::ExactlyCtrl, true}}, always, nothing});
+        if (c.refused)
+            EXPECT_THROW(registry.Register({c.id, {c.key}, always, nothing}), std::logic_error) << c.why;
+        else
+            EXPECT_NO_THROW(registry.Register({c.id, {c.key}, always, nothing})) << c.why;
+    }
+    // A refused command is not registered.
+    CommandRegistry registry;
+    registry.Register({CommandId::Undo, {{Qt::Key_Z, KeyModifiers::Any, true}}, always, nothing});
+    EXPECT_THROW(registry.Register({CommandId::Redo, {{Qt::Key_Z, KeyModifiers::None, true}}, always, nothing}),
+                 std::logic_error);
+    EXPECT_EQ(registry.Commands().size(), 1u);
+}
+
+// The captions that name a key are fixed texts with their own runs of blanks; the key they
+// end with is the first key the command table gives the command the control runs.
+TEST(KeyboardTable, CaptionsNameTheKeysOfTheCommandTable)
+{
+    const std::map<std::string_view, CommandId> commandOf = {
+        {"LzapiszZmiany", CommandId::SavePackage}, {"LZapiszZestaw", CommandId::SavePackage},
+        {"LKopiujPlansze", CommandId::CopyBoard},  {"LWklejPlansze", CommandId::PasteBoard},
+        {"LPomoc", CommandId::OpenHelp},
+    };
+    CommandBench bench;
+    const auto labelOf = [&](CommandId id) {
+        for (const Command& command : bench.commands.Registry().Commands()) {
+            if (command.id != id || command.keys.empty())
+                continue;
+            const KeyChord& chord = command.keys.front();
+            const QString key = QKeySequence(chord.key).toString(QKeySequence::PortableText);
+            switch (chord.modifiers) {
+            case KeyModifiers::ExactlyCtrl: return "Ctrl+" + key;
+            case KeyModifiers::ExactlyCtrlShift: return "Ctrl+Shift+" + key;
+            case KeyModifiers::ExactlyAlt: return "Alt+" + key;
+            default: return key;
+            }
+        }
+        return QString();
+    };
+    int checked = 0;
+    for (const CaptionEntry& entry : CaptionTable()) {
+        const auto found = commandOf.find(entry.control);
+        if (found == commandOf.end())
+            continue;
+        for (const CaptionValue* value : {&entry.polish, &entry.english, &entry.designTime}) {
+            const QString caption = QString::fromStdU16String(std::u16string(value->text));
+            EXPECT_TRUE(caption.endsWith(" " + labelOf(found->second))) << entry.control << ": " << caption.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 3 * 5);
 }
 
 }  // namespace

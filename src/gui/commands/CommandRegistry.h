@@ -30,6 +30,9 @@ struct Command {
 class CommandRegistry : public CommandRunner {
 public:
     // Registers a command; its keys are tried after those of the commands registered before.
+    // Throws std::logic_error for an id registered before, or for a key that one of the
+    // commands before already takes with the same modifiers (or with any): the later one
+    // could never run by it.
     void Register(Command command);
 
     bool IsAvailable(CommandId id) const override;

@@ -39,8 +39,9 @@ public:
     // Loads `path` as Open package does after its dialog: the package's list on success,
     // message 4 with the reason and nothing changed on failure. True when it was loaded.
     bool OpenPackageFile(const std::filesystem::path& path);
-    // The package written where it was opened or last saved, asking for a file the first
-    // time; true when it was written.
+    // The open package written where it was opened or last saved, asking for a file the
+    // first time; true when it was written. The commands run them only while a package is
+    // open (their availability).
     bool SavePackage();
     bool SavePackageAs();
 

@@ -75,8 +75,6 @@ bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
 
 bool EditorCommands::SavePackage()
 {
-    if (!PackageShown())
-        return false;
     if (document_.FilePath().empty())
         return SavePackageAs();
     return SavePackageTo(document_.FilePath());
@@ -84,8 +82,6 @@ bool EditorCommands::SavePackage()
 
 bool EditorCommands::SavePackageAs()
 {
-    if (!PackageShown())
-        return false;
     const QString path = user_.ChooseFileToSave(ProposedSavePath());
     return !path.isEmpty() && SavePackageTo(ToPath(WithPackageSuffix(path)));
 }

@@ -55,35 +55,32 @@ DropDownMenu::~DropDownMenu() = default;
 void DropDownMenu::BuildFilePanel()
 {
     file_ = MakePanel("PMenuPlik", "ImmenuPlik", u"menuplik");
-    const auto always = [] { return true; };
-    const auto whilePackageShown = [this] { return commands_.IsAvailable(CommandId::SavePackage); };
     const auto& tops = L::MenuPlikEntryTops;
-    AddEntry(file_, "LNowyZestaw", EntryPlace(tops[0]), CommandId::NewPackage, always);
-    AddEntry(file_, "LOpenZestaw", EntryPlace(tops[1]), CommandId::OpenPackage, always);
+    AddEntry(file_, "LNowyZestaw", EntryPlace(tops[0]), CommandId::NewPackage);
+    AddEntry(file_, "LOpenZestaw", EntryPlace(tops[1]), CommandId::OpenPackage);
     // Without a package there is nothing to save: a click is ignored and the drop-down stays.
-    AddEntry(file_, "LZapiszZestaw", EntryPlace(tops[2]), CommandId::SavePackage, whilePackageShown);
-    AddEntry(file_, "LZapiszJako", EntryPlace(tops[3]), CommandId::SavePackageAs, whilePackageShown);
-    AddEntry(file_, "LZamknij", EntryPlace(tops[4]), CommandId::QuitProgram, always);
+    AddEntry(file_, "LZapiszZestaw", EntryPlace(tops[2]), CommandId::SavePackage);
+    AddEntry(file_, "LZapiszJako", EntryPlace(tops[3]), CommandId::SavePackageAs);
+    AddEntry(file_, "LZamknij", EntryPlace(tops[4]), CommandId::QuitProgram);
     AddSeparator(file_, "LKreska", L::MenuPlikSeparatorTop);
 }
 
 void DropDownMenu::BuildHelpPanel()
 {
     help_ = MakePanel("PMenuPomoc", "ImMenuPomoc", u"menupomoc");
-    const auto always = [] { return true; };
     const auto& tops = L::MenuPomocEntryTops;
-    AddEntry(help_, "LPomoc", EntryPlace(tops[0]), CommandId::OpenHelp, always);
+    AddEntry(help_, "LPomoc", EntryPlace(tops[0]), CommandId::OpenHelp);
     AddSeparator(help_, "Label2", L::MenuPomocSeparatorTops[0]);
-    AddEntry(help_, "LStrona", EntryPlace(tops[1]), CommandId::OpenHomePage, always);
-    AddEntry(help_, "LAbout", EntryPlace(tops[2]), CommandId::ShowAbout, always);
+    AddEntry(help_, "LStrona", EntryPlace(tops[1]), CommandId::OpenHomePage);
+    AddEntry(help_, "LAbout", EntryPlace(tops[2]), CommandId::ShowAbout);
     AddSeparator(help_, "Label1", L::MenuPomocSeparatorTops[1]);
     // A heading: no hover, no click, and no hand cursor.
     new HotspotLabel(help_.widget, "LLangNapis", EntryPlace(L::MenuPomocHeadingTop), false);
     // The language in use is shown dimmed, but clicking it still applies it again.
     auto* polish = AddEntry(help_, "LPolski", LanguagePlace(L::MenuLanguageTops[0]), CommandId::UsePolish,
-                            [this] { return !PolishActive(); });
+                            [this] { return PolishActive(); });
     auto* english = AddEntry(help_, "Langielski", LanguagePlace(L::MenuLanguageTops[1]), CommandId::UseEnglish,
-                             [this] { return PolishActive(); });
+                             [this] { return !PolishActive(); });
     // These two read the same in both languages; the caption table leaves them alone.
     polish->SetCaption("polski");
     english->SetCaption("english");
@@ -103,12 +100,11 @@ DropDownMenu::Panel DropDownMenu::MakePanel(const char* name, const char* pictur
     return panel;
 }
 
-HotspotLabel* DropDownMenu::AddEntry(Panel& panel, const char* name, QRect place, CommandId command,
-                                     std::function<bool()> available)
+HotspotLabel* DropDownMenu::AddEntry(Panel& panel, const char* name, QRect place, CommandId command, std::function<bool()> dimmed)
 {
     auto* label = new HotspotLabel(panel.widget, name, place);
     const int index = static_cast<int>(panel.entries.size());
-    panel.entries.push_back({label, command, std::move(available)});
+    panel.entries.push_back({label, command, std::move(dimmed)});
     // Only the panel shown can be under the mouse, so the index is one of its entries.
     connect(label, &HotspotLabel::moved, this, [this, index] { Highlight(index); });
     const bool isFile = &panel == &file_;
@@ -129,7 +125,7 @@ HotspotLabel* DropDownMenu::AddSeparator(Panel& panel, const char* name, int top
 void DropDownMenu::Highlight(int index)
 {
     const bool valid = index >= 0 && index < static_cast<int>(shown_->entries.size());
-    highlighted_ = valid && shown_->entries[static_cast<std::size_t>(index)].available() ? index : -1;
+    highlighted_ = valid && IsOffered(shown_->entries[static_cast<std::size_t>(index)]) ? index : -1;
     ColourEntries();
 }
 
@@ -140,7 +136,7 @@ int DropDownMenu::NextAvailable(int step) const
     int index = highlighted_ >= 0 ? highlighted_ : (step > 0 ? count - 1 : 0);
     for (int tried = 0; tried < count; ++tried) {
         index = (index + step + count) % count;
-        if (shown_->entries[static_cast<std::size_t>(index)].available())
+        if (IsOffered(shown_->entries[static_cast<std::size_t>(index)]))
             return index;
     }
     return -1;
@@ -150,7 +146,7 @@ void DropDownMenu::ColourEntries()
 {
     for (std::size_t i = 0; i < shown_->entries.size(); ++i) {
         const Entry& entry = shown_->entries[i];
-        const bool available = entry.available();
+        const bool available = IsOffered(entry);
         const bool highlighted = available && static_cast<int>(i) == highlighted_;
         entry.label->SetTextColour(available ? HotspotLabel::CommandTextColour() : MenuDimmedColour());
         entry.label->SetBandColour(highlighted ? HighlightBandColour() : QColor());
@@ -197,6 +193,11 @@ bool DropDownMenu::HandleKey(int key, Qt::KeyboardModifiers modifiers)
         return true;
     default: return false;
     }
+}
+
+bool DropDownMenu::IsOffered(const Entry& entry) const
+{
+    return commands_.IsAvailable(entry.command) && !(entry.dimmed && entry.dimmed());
 }
 
 void DropDownMenu::Choose(const Entry& entry)

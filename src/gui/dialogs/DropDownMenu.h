@@ -53,8 +53,8 @@ private:
     struct Entry {
         HotspotLabel* label;
         CommandId command;
-        // Whether the entry is drawn as one that may be chosen.
-        std::function<bool()> available;
+        // Drawn dimmed although its command may run: the language in use.
+        std::function<bool()> dimmed;
     };
     struct Panel {
         QWidget* widget = nullptr;
@@ -65,7 +65,10 @@ private:
     void BuildFilePanel();
     void BuildHelpPanel();
     Panel MakePanel(const char* name, const char* pictureName, const char16_t* picture);
-    HotspotLabel* AddEntry(Panel& panel, const char* name, QRect place, CommandId command, std::function<bool()> available);
+    HotspotLabel* AddEntry(Panel& panel, const char* name, QRect place, CommandId command,
+                           std::function<bool()> dimmed = nullptr);
+    // Drawn as one that may be chosen: its command is available and it is not dimmed.
+    bool IsOffered(const Entry& entry) const;
     HotspotLabel* AddSeparator(Panel& panel, const char* name, int top);
 
     // The entry at `index` of the shown panel highlighted if it is available, or none (-1).

@@ -41,6 +41,28 @@ namespace L = skin_layout;
 constexpr const char* ListSaveIndicatorName = "ImZapisGif";
 constexpr const char* EditorSaveIndicatorName = "ImZapiszEdycjaGif";
 
+CommandId ShiftCommand(ShiftDirection direction)
+{
+    switch (direction) {
+    case ShiftDirection::Up: return CommandId::ShiftBoardUp;
+    case ShiftDirection::Down: return CommandId::ShiftBoardDown;
+    case ShiftDirection::Left: return CommandId::ShiftBoardLeft;
+    case ShiftDirection::Right: break;
+    }
+    return CommandId::ShiftBoardRight;
+}
+
+CommandId MoveCommand(ListMove move)
+{
+    switch (move) {
+    case ListMove::Up: return CommandId::MoveBoardUp;
+    case ListMove::Down: return CommandId::MoveBoardDown;
+    case ListMove::Left: return CommandId::MoveBoardLeft;
+    case ListMove::Right: break;
+    }
+    return CommandId::MoveBoardRight;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::filesystem::path configFolder, QWidget* parent)
@@ -200,11 +222,8 @@ void MainWindow::ConnectViews()
     };
     connect(editorView_, &BoardEditorView::gridPressed, this, paint(PaintStroke::Begin));
     connect(editorView_, &BoardEditorView::gridDragged, this, paint(PaintStroke::Continue));
-    connect(editorView_, &BoardEditorView::shiftClicked, this, [this](ShiftDirection direction) {
-        constexpr CommandId shifts[] = {CommandId::ShiftBoardUp, CommandId::ShiftBoardDown, CommandId::ShiftBoardLeft,
-                                        CommandId::ShiftBoardRight};
-        commands_->Run(shifts[static_cast<int>(direction)]);
-    });
+    connect(editorView_, &BoardEditorView::shiftClicked, this,
+            [this](ShiftDirection direction) { commands_->Run(ShiftCommand(direction)); });
 
     connect(listView_, &BoardListView::editBoardClicked, this, run(CommandId::EditBoard));
     connect(listView_, &BoardListView::newBoardClicked, this, run(CommandId::NewBoard));
@@ -219,12 +238,7 @@ void MainWindow::ConnectViews()
     connect(listView_, &BoardListView::boardDoubleClicked, this, [this](int index) { commands_->EditBoardAt(index); });
     // Queued, so that the arrow's own click and repaint are over before the list is redrawn.
     connect(
-        listView_, &BoardListView::moveClicked, this,
-        [this](ListMove move) {
-            constexpr CommandId moves[] = {CommandId::MoveBoardUp, CommandId::MoveBoardDown, CommandId::MoveBoardLeft,
-                                           CommandId::MoveBoardRight};
-            commands_->Run(moves[static_cast<int>(move)]);
-        },
+        listView_, &BoardListView::moveClicked, this, [this](ListMove move) { commands_->Run(MoveCommand(move)); },
         Qt::QueuedConnection);
 }
 
