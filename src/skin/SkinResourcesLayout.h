@@ -25,6 +25,7 @@ struct Rgb {
 };
 
 // ---- main window background "tlo" (850 x 600)
+inline constexpr Rect WindowArea{0, 0, 850, 600};  // the whole window, which the picture fills
 inline constexpr Rect TitleStrip{8, 2, 745, 19};
 inline constexpr Rect HelpMark{764, 3, 18, 17};
 inline constexpr Rect MinimiseMark{796, 2, 18, 17};

@@ -36,7 +36,7 @@ std::optional<Answer> Ask(MessageBox& box, Kind kind, const QString& steps)
 {
     bool stayedOpen = false;
     WhenModalShows([&](QWidget& shown) { SendSteps(shown, steps); }, &stayedOpen);
-    const Answer answer = box.ShowMessageBox(kind, MessageBoxIcon::Question, "Text");
+    const Answer answer = box.ShowMessageBox(kind, MessageIcon::Question, "Text");
     return stayedOpen ? std::nullopt : std::optional<Answer>(answer);
 }
 
@@ -132,7 +132,7 @@ TEST(MessageBox, TabFromTheWindowSystemMovesTheHighlight)
                 QTest::keyClick(shown.windowHandle(), Qt::Key_Return);
             },
             &stayedOpen);
-        const Answer answer = box.ShowMessageBox(Kind::YesNoCancel, MessageBoxIcon::Question, "Text");
+        const Answer answer = box.ShowMessageBox(Kind::YesNoCancel, MessageIcon::Question, "Text");
         EXPECT_FALSE(stayedOpen) << c.keys.size() << " keys";
         EXPECT_EQ(highlighted, c.highlighted) << c.keys.size() << " keys";
         EXPECT_EQ(answer, c.answer) << c.keys.size() << " keys";
@@ -168,7 +168,7 @@ TEST(MessageBox, AClickAnywhereOnTheDrawnCloseMarkClosesTheBoxAndBesideItNot)
     const auto clickAt = [&](QPoint point) -> std::optional<Answer> {
         bool stayedOpen = false;
         WhenModalShows([&](QWidget& shown) { QTest::mouseClick(shown.windowHandle(), Qt::LeftButton, {}, point); }, &stayedOpen);
-        const Answer answer = box.ShowMessageBox(Kind::YesNoCancel, MessageBoxIcon::Question, "Text");
+        const Answer answer = box.ShowMessageBox(Kind::YesNoCancel, MessageIcon::Question, "Text");
         return stayedOpen ? std::nullopt : std::optional<Answer>(answer);
     };
 
@@ -197,7 +197,7 @@ TEST(MessageBox, ClosingByTheWindowManagerAnswersCancelNeverNo)
     MessageBox box(language);
     for (Kind kind : {Kind::YesNoCancel, Kind::CloseOnly}) {
         WhenModalShows([](QWidget& shown) { shown.windowHandle()->close(); });
-        EXPECT_EQ(box.ShowMessageBox(kind, MessageBoxIcon::Question, "Text"), Answer::Cancel);
+        EXPECT_EQ(box.ShowMessageBox(kind, MessageIcon::Question, "Text"), Answer::Cancel);
         EXPECT_EQ(box.LastAnswer(), Answer::Cancel);
     }
 }
@@ -234,7 +234,7 @@ TEST(MessageBox, IsABorderlessBoxCentredOnTheScreenWithPicturesOfItsLanguage)
         EXPECT_TRUE(Shows(shown, "ImButAnuluj", u"butanuluj"));
         SendSteps(shown, "Enter");
     });
-    EXPECT_EQ(box.ShowMessageBox(Kind::YesNoCancel, MessageBoxIcon::Question, "Text"), Answer::No);
+    EXPECT_EQ(box.ShowMessageBox(Kind::YesNoCancel, MessageIcon::Question, "Text"), Answer::No);
 
     language.value = "ang";
     WhenModalShows([&](QWidget& shown) {
@@ -245,14 +245,14 @@ TEST(MessageBox, IsABorderlessBoxCentredOnTheScreenWithPicturesOfItsLanguage)
         EXPECT_TRUE(Shows(shown, "ImIkona", u"ikouwaga"));
         SendSteps(shown, "Enter");
     });
-    box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Warning, "Text");
+    box.ShowMessageBox(Kind::CloseOnly, MessageIcon::Warning, "Text");
 
     // An icon outside the three keeps the one shown before.
     WhenModalShows([&](QWidget& shown) {
         EXPECT_TRUE(Shows(shown, "ImIkona", u"ikouwaga"));
         SendSteps(shown, "Enter");
     });
-    box.ShowMessageBox(Kind::CloseOnly, static_cast<MessageBoxIcon>(7), "Text");
+    box.ShowMessageBox(Kind::CloseOnly, static_cast<MessageIcon>(7), "Text");
 }
 
 // The first and last rows of the label that hold dark text.
@@ -281,7 +281,7 @@ TEST(MessageBox, CarriageReturnsBreakTheTextAndALeadingOneMovesItDown)
             rows = InkRows(*Child(shown, "LTekstWarning"));
             SendSteps(shown, "Enter");
         });
-        box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Information, text);
+        box.ShowMessageBox(Kind::CloseOnly, MessageIcon::Information, text);
         return rows;
     };
     const auto one = rowsOf("Write required informations.");
@@ -343,7 +343,7 @@ TEST(MessageBox, AFailureDetailWrapsBelowTheMessageAndTheBoxGrowsForIt)
             shownText = text->text();
             SendSteps(shown, "Enter");
         });
-        box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Error, message, c.detail);
+        box.ShowMessageBox(Kind::CloseOnly, MessageIcon::Error, message, c.detail);
         EXPECT_EQ(boxHeight > 150, c.grows) << boxHeight;
         EXPECT_EQ(ink, roomyInk) << "no line is cut off at the bottom";
         EXPECT_GE(textHeight, 53);
@@ -377,7 +377,7 @@ TEST(MessageBox, DragsByItsStripFollowingTheCursor)
         dragged = shown.pos();
         SendSteps(shown, "Enter");
     });
-    box.ShowMessageBox(Kind::CloseOnly, MessageBoxIcon::Information, "Text");
+    box.ShowMessageBox(Kind::CloseOnly, MessageIcon::Information, "Text");
     EXPECT_EQ(dragged, start + QPoint(-10, 40));
 }
 

@@ -6,6 +6,7 @@
 #include "gui/DialogTestSupport.h"
 #include "core/model/Package.h"
 #include "gui/dialogs/AboutBox.h"
+#include "gui/widgets/AnsiText.h"
 #include "gui/dialogs/BoardNameDialog.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/TabKeyFilter.h"
@@ -103,7 +104,7 @@ TEST_F(NameDialogs, PackageDialogRefusesEmptyFieldsFirstThenUnsupportedCharacter
                 SendSteps(shown, "Esc");
             },
             &stayedOpen);
-        const std::optional<PackageDialogEntry> entered = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);
+        const std::optional<PackageInfo> entered = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);
         EXPECT_FALSE(stayedOpen) << label;
         ASSERT_EQ(entered.has_value(), c.warning.isEmpty()) << label;
         if (entered) {
@@ -119,7 +120,7 @@ TEST_F(NameDialogs, PackageDialogRefusesEmptyFieldsFirstThenUnsupportedCharacter
 TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithoutABoardNameField)
 {
     language.value = "pl";
-    PackageDialogEntry shown{"Pack", "Me", ""};  // a package without boards
+    PackageInfo shown{"Pack", "Me", ""};  // a package without boards
     PackageDialog dialog(&mainWindow, language, messageBox);
     WhenModalShows([&](QWidget& shown) {
         EXPECT_EQ(Child<ImageControl>(shown, "ImNowyZestaw")->Picture(), ReadResourceImage(u"infozestawpol"));
@@ -149,7 +150,7 @@ TEST_F(NameDialogs, PackageDialogEditsNameAndAuthorWithoutABoardNameField)
         Type(name, " 2");
         SendSteps(shown, "click:LOk");
     });
-    const std::optional<PackageDialogEntry> entered = dialog.ShowPackageDialog(PackageDialogMode::EditInfo, shown);
+    const std::optional<PackageInfo> entered = dialog.ShowPackageDialog(PackageDialogMode::EditInfo, shown);
     ASSERT_TRUE(entered);
     EXPECT_EQ(entered->name, "Pack 2");
     EXPECT_EQ(entered->author, "Me");
@@ -195,7 +196,7 @@ TEST_F(NameDialogs, TabMovesBetweenTheFieldsOfANewPackageAndEnterIsOk)
             QTest::keyClick(focused(shown), Qt::Key_Return);
         },
         &stayedOpen);
-    const std::optional<PackageDialogEntry> entered = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);
+    const std::optional<PackageInfo> entered = dialog.ShowPackageDialog(PackageDialogMode::NewPackage);
     EXPECT_FALSE(stayedOpen);
     ASSERT_TRUE(entered);
     EXPECT_EQ(entered->name, "Test pack");
@@ -311,8 +312,7 @@ TEST_F(NameDialogs, AnUneditedFieldKeepsALongNameWhole)
         EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
         SendSteps(shown, "Tab type:Ann Enter");  // Tab selects the author, typing replaces it
     });
-    const std::optional<PackageDialogEntry> entered =
-        package.ShowPackageDialog(PackageDialogMode::EditInfo, {longName, "Me", longName});
+    const std::optional<PackageInfo> entered = package.ShowPackageDialog(PackageDialogMode::EditInfo, {longName, "Me", longName});
     ASSERT_TRUE(entered);
     EXPECT_EQ(entered->name, longName) << "the untouched name stays whole";
     EXPECT_EQ(entered->author, "Ann");

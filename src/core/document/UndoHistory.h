@@ -46,8 +46,6 @@ public:
 
     bool IsClean() const { return clean_ == position_; }
     void MarkClean() { clean_ = position_; }
-    // For something that matches no file yet, such as a package never saved.
-    void MarkNeverClean() { clean_.reset(); }
 
     // No steps; clean when `clean`, as after opening a file.
     void Clear(bool clean)

@@ -1,8 +1,8 @@
 // EditorCommands' board commands: edit, new, delete, rename, save and leave a board, the
 // editor's grid and shifts.
 
-#include "core/encoding/AnsiText.h"
 #include "core/text/RuleFindingText.h"
+#include "gui/widgets/AnsiText.h"
 #include "gui/commands/EditorCommands.h"
 
 void EditorCommands::EditBoard()
@@ -35,7 +35,7 @@ void EditorCommands::DeleteBoard()
 void EditorCommands::RenameBoard()
 {
     const int current = document_.CurrentIndex();
-    const QString shown = QString::fromStdU16String(AnsiToUtf16(document_.BoardAt(current).name));
+    const QString shown = AnsiToQString(document_.BoardAt(current).name);
     if (const std::optional<std::string> name = user_.AskBoardName(shown))
         document_.RenameBoard(current, *name);
 }

@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 
 #include "core/clipboard/BoardClipboardText.h"
-#include "core/encoding/AnsiText.h"
 #include "gui/commands/EditorCommands.h"
+#include "gui/widgets/AnsiText.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ namespace {
 // character that code page 1250 cannot, which no board text written by a copy does.
 std::optional<std::string> ClipboardText()
 {
-    const QString text = QGuiApplication::clipboard()->text();
-    return TryUtf16ToAnsi(text.toStdU16String());
+    return QStringToAnsi(QGuiApplication::clipboard()->text());
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ std::optional<std::string> ClipboardText()
 void EditorCommands::CopyBoard()
 {
     const std::string text = BoardClipboardText(document_.BoardAt(document_.CurrentIndex()));
-    QGuiApplication::clipboard()->setText(QString::fromStdU16String(AnsiToUtf16(text)));
+    QGuiApplication::clipboard()->setText(AnsiToQString(text));
 }
 
 void EditorCommands::PasteBoard()

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "core/encoding/AnsiText.h"
+#include "gui/widgets/AnsiText.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ bool ForbiddenInFileName(QChar c)
 
 QString PackageFileName(const std::string& packageName, const LanguageCode& language)
 {
-    const std::u16string wide = AnsiToUtf16(packageName);
-    QString name = QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
+    QString name = AnsiToQString(packageName);
     for (QChar& c : name)
         if (ForbiddenInFileName(c))
             c = u'_';

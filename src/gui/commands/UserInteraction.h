@@ -9,17 +9,10 @@
 #include <string>
 
 #include "core/text/Texts.h"
+#include "gui/commands/MessageIcon.h"
+#include "gui/commands/PackageInfo.h"
 
 enum class Answer { Yes, No, Cancel };
-enum class MessageIcon { Information, Question, Warning, Error };
-
-// The package dialog's texts, code page 1250; `boardName` is the first board's name of a new
-// package, and the current board's (shown, not edited) when the info of an open one is edited.
-struct PackageInfo {
-    std::string name;
-    std::string author;
-    std::string boardName;
-};
 
 class UserInteraction {
 public:

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "gui/widgets/AnsiText.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "skin/LayoutRect.h"
 

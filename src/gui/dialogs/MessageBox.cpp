@@ -153,7 +153,7 @@ MessageBox::MessageBox(const LanguageCode& language, QWidget* parent)
 
 MessageBox::~MessageBox() = default;
 
-MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text, const QString& detail)
+MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageIcon icon, const QString& text, const QString& detail)
 {
     for (MessageBoxButton button : AllButtons)
         LoadButtonPicture(button, button == MessageBoxButton::Yes);
@@ -178,10 +178,10 @@ MessageBoxAnswer MessageBox::ShowMessageBox(MessageBoxKind kind, MessageBoxIcon 
     GrowBy(std::clamp(text_->heightForWidth(ToQRect(skin_layout::BoxText).width()) - skin_layout::BoxText.h, 0, MaxGrowth));
 
     switch (icon) {
-    case MessageBoxIcon::Information: icon_->SetPicture(ReadResourceImage(u"ikoinfo")); break;
-    case MessageBoxIcon::Question: icon_->SetPicture(ReadResourceImage(u"ikopytanie")); break;
-    case MessageBoxIcon::Warning: icon_->SetPicture(ReadResourceImage(u"ikouwaga")); break;
-    case MessageBoxIcon::Error: icon_->SetPicture(ReadResourceImage(u"ikoblad")); break;
+    case MessageIcon::Information: icon_->SetPicture(ReadResourceImage(u"ikoinfo")); break;
+    case MessageIcon::Question: icon_->SetPicture(ReadResourceImage(u"ikopytanie")); break;
+    case MessageIcon::Warning: icon_->SetPicture(ReadResourceImage(u"ikouwaga")); break;
+    case MessageIcon::Error: icon_->SetPicture(ReadResourceImage(u"ikoblad")); break;
     }
 
     answer_ = MessageBoxAnswer::Cancel;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "core/text/Texts.h"
+#include "gui/commands/MessageIcon.h"
 #include "gui/widgets/CursorDrag.h"
 
 class HotspotLabel;
@@ -22,7 +23,6 @@ class ImageControl;
 class QLabel;
 
 enum class MessageBoxKind { CloseOnly = 1, YesNoCancel = 3 };
-enum class MessageBoxIcon { Information = 1, Question = 2, Warning = 3, Error = 4 };
 enum class MessageBoxAnswer { Close = 0, Yes = 1, No = 2, Cancel = 3 };
 // The button that Enter answers and that shows its highlighted picture.
 enum class MessageBoxButton { Yes = 1, No = 2, Cancel = 3, Close = 4 };
@@ -41,7 +41,7 @@ public:
     // between words; a word wider than a line (a long path) is shortened in its middle, so the
     // cause after it always shows whole. The box grows downwards for the lines it needs; the
     // whole detail is the text's tool tip.
-    MessageBoxAnswer ShowMessageBox(MessageBoxKind kind, MessageBoxIcon icon, const QString& text, const QString& detail = {});
+    MessageBoxAnswer ShowMessageBox(MessageBoxKind kind, MessageIcon icon, const QString& text, const QString& detail = {});
 
     // The answer of the last showing; kept until the next one.
     MessageBoxAnswer LastAnswer() const { return answer_; }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "gui/widgets/AnsiText.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "skin/LayoutRect.h"
 
@@ -20,7 +21,7 @@ PackageDialog::PackageDialog(QWidget* mainWindow, const LanguageCode& language, 
     connect(cancel, &HotspotLabel::clicked, this, &PackageDialog::reject);
 }
 
-std::optional<PackageDialogEntry> PackageDialog::ShowPackageDialog(PackageDialogMode mode, const PackageDialogEntry& shown)
+std::optional<PackageInfo> PackageDialog::ShowPackageDialog(PackageDialogMode mode, const PackageInfo& shown)
 {
     mode_ = mode;
     entered_.reset();
@@ -58,7 +59,7 @@ void PackageDialog::Ok()
         WarnAboutField(messageBox_, language_, Message::UnsupportedCharacters);
         return;
     }
-    entered_ = PackageDialogEntry{*packageName, *author, *boardName};
+    entered_ = PackageInfo{*packageName, *author, *boardName};
     accept();
 }
 

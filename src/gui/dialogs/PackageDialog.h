@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "gui/commands/PackageInfo.h"
 #include "gui/dialogs/SkinnedDialog.h"
 
 class QLineEdit;
@@ -15,11 +16,6 @@ enum class PackageDialogMode {
 };
 
 // The texts of the three fields, code page 1250.
-struct PackageDialogEntry {
-    std::string name;
-    std::string author;
-    std::string boardName;
-};
 
 class PackageDialog : public SkinnedDialog {
     Q_OBJECT
@@ -31,7 +27,7 @@ public:
     // entered when it was closed with OK (in edit mode the board name is `shown`'s); nothing
     // when it was cancelled. A field left as it was gives `shown`'s value back whole, also one
     // longer than the field takes.
-    std::optional<PackageDialogEntry> ShowPackageDialog(PackageDialogMode mode, const PackageDialogEntry& shown = {});
+    std::optional<PackageInfo> ShowPackageDialog(PackageDialogMode mode, const PackageInfo& shown = {});
 
     void reject() override;
 
@@ -45,8 +41,8 @@ private:
     const LanguageCode& language_;
     MessageBox& messageBox_;
     PackageDialogMode mode_ = PackageDialogMode::NewPackage;
-    std::optional<PackageDialogEntry> entered_;
-    PackageDialogEntry shown_;
+    std::optional<PackageInfo> entered_;
+    PackageInfo shown_;
     QLineEdit* packageName_ = nullptr;
     QLineEdit* author_ = nullptr;
     QLineEdit* boardName_ = nullptr;

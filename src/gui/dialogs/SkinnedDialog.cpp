@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <QLineEdit>
 
-#include "core/encoding/AnsiText.h"
 #include "core/model/Package.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/widgets/ImageControl.h"
@@ -90,18 +89,8 @@ bool SkinnedDialog::HandleKey(QKeyEvent* event)
     }
 }
 
-QString AnsiToQString(const std::string& text)
-{
-    return QString::fromStdU16String(AnsiToUtf16(text));
-}
-
-std::optional<std::string> QStringToAnsi(const QString& text)
-{
-    return TryUtf16ToAnsi(text.toStdU16String());
-}
-
 void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, Message message)
 {
-    messageBox.ShowMessageBox(MessageBoxKind::CloseOnly, MessageBoxIcon::Warning,
+    messageBox.ShowMessageBox(MessageBoxKind::CloseOnly, MessageIcon::Warning,
                               QLatin1Char('\r') + QString::fromStdU16String(MessageText(message, language)));
 }

@@ -56,11 +56,6 @@ private:
 
 // ---- Texts of the dialogs
 
-// A name (code page 1250) as the field shows it.
-QString AnsiToQString(const std::string& text);
-// The field's text in code page 1250, or nothing when it holds a character the code page lacks.
-std::optional<std::string> QStringToAnsi(const QString& text);
-
 // Tells the user why a field was refused (Message::RequiredField or UnsupportedCharacters):
 // the message one line down, with the Close button and the warning icon, over the dialog that
 // stays open.

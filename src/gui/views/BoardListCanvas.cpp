@@ -115,12 +115,6 @@ void BoardListCanvas::mousePressEvent(QMouseEvent* event)
     emit pressed(QPoint(at.x(), at.y() + scrollOffset_), event->button());
 }
 
-void BoardListCanvas::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
 void BoardListCanvas::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click selects as any press does; a double click of the

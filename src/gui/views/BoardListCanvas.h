@@ -31,7 +31,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -39,7 +38,6 @@ signals:
     // `listPoint` in list coordinates.
     void pressed(QPoint listPoint, Qt::MouseButton button);
     void doubleClicked(QPoint listPoint);
-    void clicked();
     // The wheel turned by `angle` eighths of a degree (positive away from the user).
     void wheeled(int angle);
 

@@ -72,7 +72,7 @@ MainWindow::MainWindow(std::filesystem::path configFolder, QWidget* parent)
 {
     setObjectName("TFGlowny");
     setWindowTitle(ApplicationTitle);
-    setFixedSize(850, 600);
+    setFixedSize(ToQRect(L::WindowArea).size());
     setFont(SkinFont());
 
     openDialog_ = new FileDialogSetup(this, "DlOpenZestaw", QString::fromUtf8("Wskaż plik zestawu"));
@@ -113,8 +113,8 @@ void MainWindow::BuildChrome()
 {
     backgroundPanel_ = new QWidget(this);
     backgroundPanel_->setObjectName("PTlo");
-    backgroundPanel_->setGeometry(0, 0, 850, 600);
-    backgroundImage_ = new ImageControl(backgroundPanel_, "ImTlo", QRect(0, 0, 850, 600));
+    backgroundPanel_->setGeometry(ToQRect(L::WindowArea));
+    backgroundImage_ = new ImageControl(backgroundPanel_, "ImTlo", ToQRect(L::WindowArea));
     backgroundImage_->SetPicture(LoadLayoutImage(u"tlo"));
 
     titleStrip_ = new HotspotLabel(backgroundPanel_, "LListwa", ToQRect(L::TitleStrip), false);

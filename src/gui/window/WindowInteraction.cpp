@@ -8,24 +8,6 @@
 
 namespace {
 
-MessageBoxIcon BoxIcon(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Information: return MessageBoxIcon::Information;
-    case MessageIcon::Question: return MessageBoxIcon::Question;
-    case MessageIcon::Error: return MessageBoxIcon::Error;
-    case MessageIcon::Warning: break;
-    }
-    return MessageBoxIcon::Warning;
-}
-
-std::optional<PackageInfo> ToPackageInfo(const std::optional<PackageDialogEntry>& entry)
-{
-    if (!entry)
-        return std::nullopt;
-    return PackageInfo{entry->name, entry->author, entry->boardName};
-}
-
 // The view panels hidden for as long as it lives.
 class CoveredViews {
 public:
@@ -52,7 +34,7 @@ WindowInteraction::WindowInteraction(const InteractionWindows& windows, const La
 Answer WindowInteraction::Ask(Message message, MessageIcon icon)
 {
     const QString text = QString::fromStdU16String(MessageText(message, language_));
-    switch (windows_.messageBox->ShowMessageBox(MessageBoxKind::YesNoCancel, BoxIcon(icon), text)) {
+    switch (windows_.messageBox->ShowMessageBox(MessageBoxKind::YesNoCancel, icon, text)) {
     case MessageBoxAnswer::Yes: return Answer::Yes;
     case MessageBoxAnswer::No: return Answer::No;
     default: return Answer::Cancel;
@@ -62,7 +44,7 @@ Answer WindowInteraction::Ask(Message message, MessageIcon icon)
 void WindowInteraction::Tell(Message message, MessageIcon icon, const QString& detail)
 {
     const QString text = QString::fromStdU16String(MessageText(message, language_));
-    windows_.messageBox->ShowMessageBox(MessageBoxKind::CloseOnly, BoxIcon(icon), text, detail);
+    windows_.messageBox->ShowMessageBox(MessageBoxKind::CloseOnly, icon, text, detail);
 }
 
 QString WindowInteraction::ChooseFileToOpen(const QString& folder)
@@ -87,14 +69,13 @@ std::optional<std::string> WindowInteraction::AskBoardName(const QString& propos
 std::optional<PackageInfo> WindowInteraction::AskNewPackageInfo()
 {
     const CoveredViews covered(windows_.coverViews);
-    return ToPackageInfo(windows_.packageDialog->ShowPackageDialog(PackageDialogMode::NewPackage));
+    return windows_.packageDialog->ShowPackageDialog(PackageDialogMode::NewPackage);
 }
 
 std::optional<PackageInfo> WindowInteraction::AskPackageInfo(const PackageInfo& current)
 {
     const CoveredViews covered(windows_.coverViews);
-    const PackageDialogEntry shown{current.name, current.author, current.boardName};
-    return ToPackageInfo(windows_.packageDialog->ShowPackageDialog(PackageDialogMode::EditInfo, shown));
+    return windows_.packageDialog->ShowPackageDialog(PackageDialogMode::EditInfo, current);
 }
 
 bool WindowInteraction::OpenUrl(const QUrl& url)
