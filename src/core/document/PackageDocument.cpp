@@ -160,10 +160,9 @@ void PackageDocument::SetPackageInfo(std::string name, std::string author)
 {
     // Recorded also when the texts are the ones it had: the user accepted them, and undoing
     // that acceptance is one step like any other.
-    PackageInfoStep step{package_.name, package_.author, std::move(name), std::move(author)};
     Change change(*this);
-    Apply(change, step, true);
-    RecordAndTell(change, std::move(step));
+    Do(change, PackageInfoStep{package_.name, package_.author, std::move(name), std::move(author)});
+    change.Tell();
 }
 
 void PackageDocument::MarkSaved(std::filesystem::path path)
@@ -176,13 +175,14 @@ void PackageDocument::MarkSaved(std::filesystem::path path)
     change.Tell();
 }
 
-// A change of the package is complete: its step goes into the history, which decides the
-// changed state, and the listeners are told.
-void PackageDocument::RecordAndTell(Change& change, PackageStep step)
+// The one way the package's boards and info change: the step is done and goes into the
+// history, which decides the changed state. Undo and redo take it back and do it again the same
+// way (Apply).
+void PackageDocument::Do(Change& change, PackageStep step)
 {
+    Apply(change, step, true);
     packageHistory_.Record(std::move(step));
     UpdateModified();
-    change.Tell();
 }
 
 // ---- The boards of the package ----
@@ -206,10 +206,9 @@ void PackageDocument::InsertBoard(Change& change, int index, Board board)
     change.Boards({index, BoardCount() - 1});
 }
 
-Board PackageDocument::RemoveBoard(Change& change, int index)
+void PackageDocument::RemoveBoard(Change& change, int index)
 {
     const int countBefore = BoardCount();
-    Board removed = std::move(package_.boards[static_cast<std::size_t>(index)]);
     package_.boards.erase(package_.boards.begin() + index);
     if (currentIndex_ == index)
         currentIndex_ = index < BoardCount() ? index : index - 1;
@@ -223,7 +222,6 @@ Board PackageDocument::RemoveBoard(Change& change, int index)
         --editedIndex_;
     }
     change.Boards({index, countBefore - 1});
-    return removed;
 }
 
 void PackageDocument::PlaceBoard(Change& change, int from, int to)
@@ -306,8 +304,8 @@ void PackageDocument::SwapBoards(int a, int b)
     if (!IsValidIndex(a) || !IsValidIndex(b) || a == b)
         return;
     Change change(*this);
-    TradeBoards(change, a, b);
-    RecordAndTell(change, SwapStep{a, b});
+    Do(change, SwapStep{a, b});
+    change.Tell();
 }
 
 void PackageDocument::MoveBoard(int from, int to)
@@ -315,18 +313,17 @@ void PackageDocument::MoveBoard(int from, int to)
     if (!IsValidIndex(from) || !IsValidIndex(to) || from == to)
         return;
     Change change(*this);
-    PlaceBoard(change, from, to);
-    RecordAndTell(change, MoveStep{from, to});
+    Do(change, MoveStep{from, to});
+    change.Tell();
 }
 
 void PackageDocument::RenameBoard(int index, std::string name)
 {
     if (!IsValidIndex(index))
         return;
-    RenameStep step{index, BoardAt(index).name, std::move(name)};
     Change change(*this);
-    Apply(change, step, true);
-    RecordAndTell(change, std::move(step));
+    Do(change, RenameStep{index, BoardAt(index).name, std::move(name)});
+    change.Tell();
 }
 
 void PackageDocument::DeleteBoard(int index)
@@ -334,8 +331,8 @@ void PackageDocument::DeleteBoard(int index)
     if (!IsValidIndex(index))
         return;
     Change change(*this);
-    Board removed = RemoveBoard(change, index);
-    RecordAndTell(change, DeleteStep{index, std::move(removed)});
+    Do(change, DeleteStep{index, BoardAt(index)});
+    change.Tell();
 }
 
 BoardVerdict PackageDocument::AcceptPastedBoard(const Board& board)
@@ -344,9 +341,8 @@ BoardVerdict PackageDocument::AcceptPastedBoard(const Board& board)
     if (!verdict.Ok())
         return verdict;
     Change change(*this);
-    InsertStep step{BoardCount(), board, currentIndex_};
-    InsertBoard(change, step.index, board);
-    RecordAndTell(change, std::move(step));
+    Do(change, InsertStep{BoardCount(), board, currentIndex_});
+    change.Tell();
     return verdict;
 }
 
@@ -432,16 +428,12 @@ BoardVerdict PackageDocument::AcceptEditedBoard()
         return verdict;
     Change change(*this);
     if (editedIndex_ < 0) {
-        InsertStep step{BoardCount(), edited_, currentIndex_};
-        InsertBoard(change, step.index, edited_);
-        packageHistory_.Record(std::move(step));
         // The new board is in the package now, where undo can take it out again.
         newBoardPending_ = false;
+        Do(change, InsertStep{BoardCount(), edited_, currentIndex_});
     } else {
-        ReplaceStep step{editedIndex_, BoardAt(editedIndex_), edited_};
-        Apply(change, step, true);
         currentIndex_ = editedIndex_;
-        packageHistory_.Record(std::move(step));
+        Do(change, ReplaceStep{editedIndex_, BoardAt(editedIndex_), edited_});
     }
     change.EditedBoard();
     EndEditing();

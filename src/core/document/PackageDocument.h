@@ -131,12 +131,12 @@ private:
     void EndEditing();
     void UpdateModified();
     void InsertBoard(Change& change, int index, Board board);
-    Board RemoveBoard(Change& change, int index);
+    void RemoveBoard(Change& change, int index);
     void PlaceBoard(Change& change, int from, int to);
     void TradeBoards(Change& change, int a, int b);
     std::optional<int> Apply(Change& change, const PackageStep& step, bool forward);
     bool StepThroughHistory(bool forward);
-    void RecordAndTell(Change& change, PackageStep step);
+    void Do(Change& change, PackageStep step);
     template <typename Notice> void Tell(Notice notice) const;
 
     Package package_;
