@@ -150,10 +150,22 @@ inline constexpr std::array<Rgb, TileCount> TileTopLeft{{{246, 154, 43},
                                                          {254, 254, 254},
                                                          {176, 180, 188}}};
 
-// Cell (x, y) of the board, x and y 1 .. 10: the 18 x 18 square in "kratka".
+// Cell (x, y) of the board, x and y 1 .. 10: the 18 x 18 square in "kratka", one pixel of grid
+// line between neighbours.
+inline constexpr int GridCellSide = 18;
+inline constexpr int GridCellPitch = GridCellSide + 1;
 constexpr Rect GridCell(int x, int y)
 {
-    return {19 * x - 17, 19 * y - 17, 18, 18};
+    return {GridCellPitch * x - 17, GridCellPitch * y - 17, GridCellSide, GridCellSide};
+}
+
+// The column (or row) 1 .. 10 whose square, or the grid line right of (below) it, holds pixel
+// `pixel` of "kratka"; 0 on the outer frame.
+constexpr int GridCellAtPixel(int pixel)
+{
+    const int first = GridCell(1, 1).x;
+    const int last = GridCell(10, 10).x + GridCellSide - 1;
+    return pixel < first || pixel > last ? 0 : (pixel - first) / GridCellPitch + 1;
 }
 
 // The animated save indicator "zapis".

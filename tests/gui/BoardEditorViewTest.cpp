@@ -74,14 +74,16 @@ struct EditorTest : testing::Test {
 
 TEST_F(EditorTest, PressesPaintTheCellUnderThemOnlyInsideTheOuterFrameAndAlwaysMarkTheBoard)
 {
-    // A cell answers to its square and to the grid line right of and below it.
+    // A cell answers to its square, to its last pixel too, and to the grid line right of and
+    // below it; the outer frame to nothing.
     const struct {
         int x, y;
         std::optional<CellPos> cell;
     } cases[] = {
-        {0, 5, std::nullopt},     {18, 5, CellPos{1, 1}}, {19, 5, CellPos{2, 1}},   {189, 5, CellPos{10, 1}},
-        {190, 5, std::nullopt},   {5, 0, std::nullopt},   {5, 18, CellPos{1, 1}},   {5, 19, CellPos{1, 2}},
-        {5, 189, CellPos{1, 10}}, {5, 190, std::nullopt}, {199, 199, std::nullopt}, {100, 100, CellPos{6, 6}},
+        {1, 5, std::nullopt},     {2, 5, CellPos{1, 1}},   {19, 5, CellPos{1, 1}},   {20, 5, CellPos{1, 1}},
+        {21, 5, CellPos{2, 1}},   {172, 5, CellPos{9, 1}}, {190, 5, CellPos{10, 1}}, {191, 5, std::nullopt},
+        {5, 1, std::nullopt},     {5, 19, CellPos{1, 1}},  {5, 20, CellPos{1, 1}},   {5, 21, CellPos{1, 2}},
+        {5, 190, CellPos{1, 10}}, {5, 191, std::nullopt},  {199, 199, std::nullopt}, {100, 100, CellPos{6, 6}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "press at " << c.x << "," << c.y);

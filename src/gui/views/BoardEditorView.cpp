@@ -25,8 +25,6 @@ namespace {
 
 constexpr int TileSide = 18;
 // Presses count strictly inside the grid's outer frame: 0 < X < 190, and the same for Y.
-constexpr int GridPressLimit = 190;
-constexpr int CellPitch = 19;
 
 QRect TileInStrip(CellCode code)
 {
@@ -204,10 +202,12 @@ CellPos BoardEditorView::LastCellTowards(QPoint inside, QPoint outside)
 
 QPoint BoardEditorView::CellAt(int x, int y)
 {
-    if (x <= 0 || x >= GridPressLimit || y <= 0 || y >= GridPressLimit)
-        return {0, 0};
     // Each cell answers to its drawn square and the grid line to its right and below it.
-    return {x / CellPitch + 1, y / CellPitch + 1};
+    const int column = L::GridCellAtPixel(x);
+    const int row = L::GridCellAtPixel(y);
+    if (column == 0 || row == 0)
+        return {0, 0};
+    return {column, row};
 }
 
 void BoardEditorView::ShowRefusedCells()
