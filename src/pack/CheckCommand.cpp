@@ -15,9 +15,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json VerdictToJson(int index, const Board& board, const BoardVerdict& verdict)
+// A board's verdict, without its index and name, which WriteJsonEntry writes.
+Json VerdictToJson(const BoardVerdict& verdict)
 {
-    Json entry{{"index", index}, {"name", NameToUtf8(board.name)}, {"ok", verdict.Ok()}};
+    Json entry{{"ok", verdict.Ok()}};
     if (verdict.Ok())
         return entry;
     entry["rule"] = VerdictRuleName(verdict);
@@ -35,11 +36,12 @@ Json VerdictToJson(int index, const Board& board, const BoardVerdict& verdict)
 Json WarningToJson(const LoadWarning& warning)
 {
     constexpr std::size_t MaxValueBytes = 64;
+    static_assert(MaxValueBytes <= MaxWarningValueBytes, "the reader keeps that much of a value");
     Json entry{{"element", NameToUtf8(warning.element)}};
     if (warning.value) {
-        entry["value"] = NameToUtf8(warning.value->substr(0, MaxValueBytes));
-        if (warning.value->size() > MaxValueBytes)
-            entry["valueBytes"] = warning.value->size();
+        entry["value"] = NameToUtf8(std::string_view(*warning.value).substr(0, MaxValueBytes));
+        if (warning.valueBytes > MaxValueBytes)
+            entry["valueBytes"] = warning.valueBytes;
     }
     entry["problem"] = warning.problem;
     return entry;
@@ -47,10 +49,10 @@ Json WarningToJson(const LoadWarning& warning)
 
 // The warnings about each board of the package, in the order they were found; sorted out in one
 // pass, so a report stays linear however many boards carry warnings.
-std::vector<std::vector<const LoadWarning*>> WarningsByBoard(const std::vector<LoadWarning>& warnings, std::size_t boards)
+std::vector<std::vector<const LoadWarning*>> WarningsByBoard(const LoadWarnings& warnings, std::size_t boards)
 {
     std::vector<std::vector<const LoadWarning*>> byBoard(boards);
-    for (const LoadWarning& warning : warnings)
+    for (const LoadWarning& warning : warnings.kept)
         if (warning.board >= 0 && static_cast<std::size_t>(warning.board) < boards)
             byBoard[static_cast<std::size_t>(warning.board)].push_back(&warning);
     return byBoard;
@@ -59,22 +61,35 @@ std::vector<std::vector<const LoadWarning*>> WarningsByBoard(const std::vector<L
 struct Report {
     const Package& package;
     const std::vector<BoardVerdict>& verdicts;
-    const std::vector<LoadWarning>& warnings;
+    const LoadWarnings& warnings;
     std::vector<std::vector<const LoadWarning*>> byBoard = WarningsByBoard(warnings, verdicts.size());
 };
 
+// {"index": 0, "name": "...", then the rest of `entry`. The name is written as it is
+// converted, as it may have millions of characters.
+void WriteJsonEntry(int index, const Board& board, const Json& entry, std::ostream& out)
+{
+    out << "{\"index\":" << index << ",\"name\":";
+    WriteJsonName(out, board.name);
+    const std::string rest = entry.dump();
+    out << ',';
+    out.write(rest.data() + 1, static_cast<std::streamsize>(rest.size() - 1));
+}
+
 // One board per line, so the array reads (and diffs) well and still parses as JSON. What
-// concerns no board of the package goes to err, as the array holds only boards.
+// concerns no board of the package goes to err, as the array holds only boards; so does the
+// number of warnings not kept, which may concern any.
 void WriteJsonReport(const Report& report, ToolStreams& streams)
 {
-    for (const LoadWarning& warning : report.warnings)
+    for (const LoadWarning& warning : report.warnings.kept)
         if (!IsBoardWarning(warning, report.package))
             streams.err << "brikko-pack check: warning: " << DescribeWarning(warning, report.package) << '\n';
+    if (report.warnings.notKept != 0)
+        streams.err << "brikko-pack check: warning: " << DescribeWarningsNotKept(report.warnings) << '\n';
     std::ostream& out = streams.out;
     out << '[';
     for (std::size_t i = 0; i < report.verdicts.size(); ++i) {
-        const int index = static_cast<int>(i);
-        Json entry = VerdictToJson(index, report.package.boards[i], report.verdicts[i]);
+        Json entry = VerdictToJson(report.verdicts[i]);
         const std::vector<const LoadWarning*>& warnings = report.byBoard[i];
         if (!warnings.empty()) {
             Json list = Json::array();
@@ -82,28 +97,33 @@ void WriteJsonReport(const Report& report, ToolStreams& streams)
                 list.push_back(WarningToJson(*warning));
             entry["warnings"] = std::move(list);
         }
-        out << (i ? ",\n " : "\n ") << entry.dump();
+        out << (i ? ",\n " : "\n ");
+        WriteJsonEntry(static_cast<int>(i), report.package.boards[i], entry, out);
     }
     out << (report.verdicts.empty() ? "]\n" : "\n]\n");
 }
 
-// The package's own warnings first, then each board with the warnings about it.
+// The package's own warnings first, then each board with the warnings about it, then how
+// many more warnings there were than were kept.
 void WriteTextReport(const Report& report, std::ostream& out)
 {
-    for (const LoadWarning& warning : report.warnings)
+    for (const LoadWarning& warning : report.warnings.kept)
         if (!IsBoardWarning(warning, report.package))
             out << "warning: " << DescribeWarning(warning, report.package) << '\n';
     for (std::size_t i = 0; i < report.verdicts.size(); ++i) {
-        out << i << " \"" << PrintableName(report.package.boards[i].name) << "\": " << DescribeVerdict(report.verdicts[i])
-            << '\n';
+        out << i << " \"";
+        WritePrintableName(out, report.package.boards[i].name);
+        out << "\": " << DescribeVerdict(report.verdicts[i]) << '\n';
         for (const LoadWarning* warning : report.byBoard[i])
             out << "warning: " << DescribeWarning(*warning, report.package) << '\n';
     }
+    if (report.warnings.notKept != 0)
+        out << "warning: " << DescribeWarningsNotKept(report.warnings) << '\n';
 }
 
 int RunCheck(const ParsedArguments& args, ToolStreams& streams)
 {
-    std::vector<LoadWarning> warnings;
+    LoadWarnings warnings;
     const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;
@@ -118,7 +138,7 @@ int RunCheck(const ParsedArguments& args, ToolStreams& streams)
         WriteJsonReport(report, streams);
     else
         WriteTextReport(report, streams.out);
-    if (args.Has("--strict") && !warnings.empty())
+    if (args.Has("--strict") && !warnings.Empty())
         allOk = false;
     return allOk ? ExitOk : ExitNotOk;
 }
@@ -152,7 +172,11 @@ Command CheckCommand()
              "empty), boards past the board count and repeated elements (not read). With --json\n"
              "a board's warnings are in its entry: \"warnings\": [{\"element\": \"W3\", \"value\":\n"
              "\"abc\", \"problem\": \"...\"}]; those about the package itself go to standard error.\n"
-             "Exit status 0 when every board is ok, 1 when one is not, or with --strict when\n"
-             "there is any warning.\n"},
+             "Only the first "
+                 + std::to_string(MaxKeptWarnings)
+                 + " warnings are listed, then how many more there were (with\n"
+                   "--json, on standard error).\n"
+                   "Exit status 0 when every board is ok, 1 when one is not, or with --strict when\n"
+                   "there is any warning.\n"},
             RunCheck};
 }

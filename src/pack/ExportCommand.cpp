@@ -13,7 +13,7 @@ int RunExport(const ParsedArguments& args, ToolStreams& streams)
     const std::string output = args.Value("--output").value_or("-");
     if (!OutputSparesInput("export", args.operands[0], output, streams.err))
         return ExitFailure;
-    std::vector<LoadWarning> warnings;
+    LoadWarnings warnings;
     const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;

@@ -20,7 +20,15 @@ std::string DescribeWarning(const LoadWarning& warning, const Package& package)
     if (!warning.element.empty()) {
         text += ": " + PrintableName(warning.element);
         if (warning.value)
-            text += " " + QuotedName(*warning.value);
+            text += " " + QuotedNameStart(*warning.value, warning.valueBytes);
     }
     return text + ": " + warning.problem;
+}
+
+std::string DescribeWarningsNotKept(const LoadWarnings& warnings)
+{
+    if (warnings.notKept == 0)
+        return {};
+    return "... and " + std::to_string(warnings.notKept) + (warnings.notKept == 1 ? " more warning" : " more warnings")
+        + ", not listed (only the first " + std::to_string(MaxKeptWarnings) + " are kept)";
 }

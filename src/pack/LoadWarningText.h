@@ -12,3 +12,6 @@ bool IsBoardWarning(const LoadWarning& warning, const Package& package);
 
 // "board 3 \"Corner\": W5 \"abc\": 3 letters instead of ten; ..." or "package: NameZ ...".
 std::string DescribeWarning(const LoadWarning& warning, const Package& package);
+// What the reader counted but did not keep: "... and 2499500 more warnings, not listed (only
+// the first 500 are kept)"; "" when it kept every one.
+std::string DescribeWarningsNotKept(const LoadWarnings& warnings);

@@ -1,6 +1,9 @@
 #include "pack/NameText.h"
 
 #include <algorithm>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
 
 #include "core/encoding/AnsiText.h"
 
@@ -99,17 +102,95 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view text)
     return out;
 }
 
-std::string NameToUtf8(const std::string& cp1250)
+namespace {
+
+// Every code page 1250 byte is one UTF-16 code unit, never a surrogate, so names convert a
+// byte at a time, without a UTF-16 copy of the whole name.
+void AppendNameUtf8(char byte, std::string& out)
 {
-    return Utf16ToUtf8(AnsiToUtf16(cp1250));
+    AppendUtf8(AnsiCharToUtf16(byte), out);
 }
 
-std::string PrintableName(const std::string& cp1250)
+bool IsControlCharacter(char32_t c)
 {
-    // Most names are printable ASCII, the same in every form: shown as they are.
-    if (std::all_of(cp1250.begin(), cp1250.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
-        return cp1250;
-    return PrintableText(NameToUtf8(cp1250));
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+void AppendPrintable(char byte, std::string& out)
+{
+    const char16_t c = AnsiCharToUtf16(byte);
+    if (!IsControlCharacter(c)) {
+        AppendUtf8(c, out);
+        return;
+    }
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += Hex[(c >> 4) & 0xF];
+    out += Hex[c & 0xF];
+}
+
+// Most names are printable ASCII, the same in every form: shown as they are.
+bool IsPrintableAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+// A name converted by `append` a byte at a time and handed to `write` a piece at a time: the
+// pieces end between characters, and no more than a piece of the converted name is held.
+template <class Append, class Write> void ConvertInPieces(std::string_view cp1250, Append append, Write write)
+{
+    constexpr std::size_t PieceBytes = 16 * 1024;
+    std::string piece;
+    for (std::size_t at = 0; at < cp1250.size(); at += PieceBytes) {
+        piece.clear();
+        for (const char c : cp1250.substr(at, PieceBytes))
+            append(c, piece);
+        write(piece);
+    }
+}
+
+}  // namespace
+
+std::string NameToUtf8(std::string_view cp1250)
+{
+    std::string utf8;
+    utf8.reserve(cp1250.size());
+    for (const char c : cp1250)
+        AppendNameUtf8(c, utf8);
+    return utf8;
+}
+
+std::string PrintableName(std::string_view cp1250)
+{
+    if (IsPrintableAscii(cp1250))
+        return std::string(cp1250);
+    std::string shown;
+    shown.reserve(cp1250.size());
+    for (const char c : cp1250)
+        AppendPrintable(c, shown);
+    return shown;
+}
+
+void WritePrintableName(std::ostream& out, std::string_view cp1250)
+{
+    if (IsPrintableAscii(cp1250)) {
+        out.write(cp1250.data(), static_cast<std::streamsize>(cp1250.size()));
+        return;
+    }
+    ConvertInPieces(cp1250, AppendPrintable,
+                    [&out](const std::string& piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
+}
+
+void WriteJsonName(std::ostream& out, std::string_view cp1250)
+{
+    // nlohmann::json escapes a string a character at a time, so a name escaped piece by piece
+    // is the name escaped whole.
+    out << '"';
+    ConvertInPieces(cp1250, AppendNameUtf8, [&out](const std::string& piece) {
+        const std::string escaped = nlohmann::json(piece).dump();
+        out.write(escaped.data() + 1, static_cast<std::streamsize>(escaped.size() - 2));
+    });
+    out << '"';
 }
 
 std::string PrintableText(const std::string& utf8)
@@ -133,7 +214,7 @@ std::string PrintableText(const std::string& utf8)
         return Utf16ToUtf8(shown);
     }
     for (const char16_t c : *text) {
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+        if (IsControlCharacter(c))
             escape(c);
         else
             shown += c;
@@ -178,6 +259,11 @@ std::string QuotedText(std::string_view utf8, std::size_t maxBytes)
 
 std::string QuotedName(std::string_view cp1250, std::size_t maxBytes)
 {
-    const bool cut = cp1250.size() > maxBytes;
-    return Quote(PrintableName(std::string(cp1250.substr(0, maxBytes))), cp1250.size(), cut);
+    return QuotedNameStart(cp1250, cp1250.size(), maxBytes);
+}
+
+std::string QuotedNameStart(std::string_view start, std::size_t wholeBytes, std::size_t maxBytes)
+{
+    const std::string_view shown = start.substr(0, maxBytes);
+    return Quote(PrintableName(shown), wholeBytes, shown.size() < wholeBytes);
 }

@@ -55,7 +55,7 @@ bool OutputSparesInput(const std::string& command, const std::string& input, con
     return false;
 }
 
-std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err, std::vector<LoadWarning>* warnings)
+std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err, LoadWarnings* warnings)
 {
     if (path.empty()) {
         err << "brikko-pack: cannot read: the input file name is empty\n";
@@ -72,13 +72,12 @@ std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& er
     return std::nullopt;
 }
 
-void ReportUncleanPackage(const std::string& command, const std::string& path, const std::vector<LoadWarning>& warnings,
-                          std::ostream& err)
+void ReportUncleanPackage(const std::string& command, const std::string& path, const LoadWarnings& warnings, std::ostream& err)
 {
-    if (warnings.empty())
+    if (warnings.Empty())
         return;
-    err << "brikko-pack " << command << ": warning: " << PrintablePath(path) << " is not clean: " << warnings.size()
-        << (warnings.size() == 1 ? " irregularity" : " irregularities")
+    err << "brikko-pack " << command << ": warning: " << PrintablePath(path) << " is not clean: " << warnings.Count()
+        << (warnings.Count() == 1 ? " irregularity" : " irregularities")
         << " forgiven while reading it; 'brikko-pack check' lists them\n";
 }
 

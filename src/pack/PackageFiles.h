@@ -13,12 +13,11 @@
 #include "pack/Command.h"
 
 // The package in the file at path; on failure why, with the path. The irregularities the
-// reader forgave are appended to `warnings` when it is given.
-std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err, std::vector<LoadWarning>* warnings = nullptr);
+// reader forgave are put in `warnings` when it is given.
+std::optional<Package> ReadPackageFile(const std::string& path, std::ostream& err, LoadWarnings* warnings = nullptr);
 // For commands that show or convert a package: one line on err when reading it forgave
 // something, pointing to `brikko-pack check`.
-void ReportUncleanPackage(const std::string& command, const std::string& path, const std::vector<LoadWarning>& warnings,
-                          std::ostream& err);
+void ReportUncleanPackage(const std::string& command, const std::string& path, const LoadWarnings& warnings, std::ostream& err);
 // Writes the package with the editor's own writer into a file.
 bool WritePackageFile(const std::string& path, const Package& package, std::ostream& err);
 // The same; "-" writes it to standard output. A

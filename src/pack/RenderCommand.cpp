@@ -119,7 +119,7 @@ int RunRender(const ParsedArguments& args, ToolStreams& streams)
     const std::string output = *args.Value("--output");
     if (!OutputSparesInput("render", args.operands[0], output, streams.err))
         return ExitFailure;
-    std::vector<LoadWarning> warnings;
+    LoadWarnings warnings;
     const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;

@@ -27,7 +27,9 @@ void WriteLetterRow(const Board& board, int y, std::ostream& out)
 
 void WriteBoard(int index, const Board& board, bool colour, std::ostream& out)
 {
-    out << '\n' << index << "  " << PrintableName(board.name) << '\n';
+    out << '\n' << index << "  ";
+    WritePrintableName(out, board.name);
+    out << '\n';
     for (int y = 1; y <= BoardSide; ++y) {
         out << "   ";
         if (colour)
@@ -40,14 +42,17 @@ void WriteBoard(int index, const Board& board, bool colour, std::ostream& out)
 
 int RunShow(const ParsedArguments& args, ToolStreams& streams)
 {
-    std::vector<LoadWarning> warnings;
+    LoadWarnings warnings;
     const std::optional<Package> package = ReadPackageFile(args.operands[0], streams.err, &warnings);
     if (!package)
         return ExitFailure;
     ReportUncleanPackage("show", args.operands[0], warnings, streams.err);
-    streams.out << "Package: " << PrintableName(package->name) << '\n'
-                << "Author:  " << PrintableName(package->author) << '\n'
-                << "Boards:  " << package->boards.size() << '\n';
+    // Names are written as they are converted: one may have millions of characters.
+    streams.out << "Package: ";
+    WritePrintableName(streams.out, package->name);
+    streams.out << "\nAuthor:  ";
+    WritePrintableName(streams.out, package->author);
+    streams.out << "\nBoards:  " << package->boards.size() << '\n';
     for (std::size_t i = 0; i < package->boards.size(); ++i)
         WriteBoard(static_cast<int>(i), package->boards[i], streams.colourOut, streams.out);
     return ExitOk;

@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "ToolTestSupport.h"
+#include "core/packagefile/PackageFile.h"
 #include "core/packagefile/PackageText.h"
 #include "pack/NameText.h"
 
@@ -113,6 +116,44 @@ TEST_F(CheckWarnings, ALongValueIsCutInBothReports)
     const nlohmann::json report = nlohmann::json::parse(RunTool({"check", Path("p.dat"), "--json"}).out);
     EXPECT_EQ(report[0]["warnings"][0]["value"].get<std::string>().size(), 64u);
     EXPECT_EQ(report[0]["warnings"][0]["valueBytes"], 100010);
+}
+
+// Past the warnings the reader keeps, check lists those and says how many more there were, in
+// text and beside the JSON; --strict fails on them, and show counts them all.
+TEST_F(CheckWarnings, SayHowManyMoreThereWerePastTheKeptOnes)
+{
+    const struct {
+        std::size_t more;
+        std::string line;
+    } rows[] = {
+        {1, "... and 1 more warning, not listed (only the first 500 are kept)"},
+        {2500, "... and 2500 more warnings, not listed (only the first 500 are kept)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.more);
+        std::string boards;
+        for (std::size_t i = 1; i <= MaxKeptWarnings + row.more; ++i)
+            boards += "<Plan" + std::to_string(i) + "/>";
+        WriteFileBytes(Path("p.dat"), Package(boards, "0"));
+
+        const ToolRun text = RunTool({"check", Path("p.dat")});
+        EXPECT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), static_cast<std::ptrdiff_t>(MaxKeptWarnings + 1));
+        EXPECT_NE(
+            text.out.find("warning: board 500: Plan500: a board past the count of 0; not loaded\nwarning: " + row.line + "\n"),
+            std::string::npos)
+            << text.out.substr(text.out.size() - std::min<std::size_t>(text.out.size(), 300));
+
+        const ToolRun json = RunTool({"check", Path("p.dat"), "--json"});
+        EXPECT_EQ(json.out, "[]\n");
+        EXPECT_NE(json.err.find("\nbrikko-pack check: warning: " + row.line + "\n"), std::string::npos)
+            << json.err.substr(json.err.size() - std::min<std::size_t>(json.err.size(), 300));
+
+        EXPECT_EQ(RunTool({"check", Path("p.dat"), "--strict"}).status, 1);
+        EXPECT_NE(RunTool({"show", Path("p.dat")})
+                      .err.find("is not clean: " + std::to_string(MaxKeptWarnings + row.more) + " irregularities"),
+                  std::string::npos);
+    }
 }
 
 // The files the writer makes are clean: no warning, and --strict passes.

@@ -4,9 +4,13 @@
 
 #include <QImage>
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 
 #include "ToolTestSupport.h"
+#include "core/encoding/AnsiText.h"
+#include "pack/NameText.h"
 #include "support/BoardText.h"
 #include "pack/ContactSheet.h"
 #include "pack/PackageFiles.h"
@@ -64,6 +68,30 @@ TEST_F(ShowAndRender, ShowAndCheckShowControlCharactersOfNamesAsEscapes)
     EXPECT_EQ(show.out.rfind("Package: Clear\\x1B[2J\\x81\n", 0), 0u) << show.out;
     EXPECT_NE(show.out.find("0  Bell\\x07\n"), std::string::npos) << show.out;
     EXPECT_EQ(RunTool({"check", Path("p.dat")}).out, "0 \"Bell\\x07\": ok\n");
+}
+
+// A name longer than the pieces it is written in, of every byte value, comes out as the whole
+// name converted at once: in show and check as printable text, in check --json as the JSON
+// string of its UTF-8.
+TEST_F(ShowAndRender, ALongNameOfEveryByteIsWrittenAsAShortOneIs)
+{
+    std::string name;
+    for (int i = 0; i < 256 * 200; ++i)
+        name += static_cast<char>(i);
+    Package package = OneBoard();
+    package.name = name;
+    package.boards[0].name = name;
+    WritePackage("p.dat", package);
+    const std::string utf8 = Utf16ToUtf8(AnsiToUtf16(name));
+    const std::string printable = PrintableText(utf8);
+
+    const ToolRun show = RunTool({"show", Path("p.dat")});
+    EXPECT_EQ(show.out.rfind("Package: " + printable + "\n", 0), 0u);
+    EXPECT_NE(show.out.find("\n0  " + printable + "\n"), std::string::npos);
+    EXPECT_EQ(RunTool({"check", Path("p.dat")}).out.rfind("0 \"" + printable + "\": ok\n", 0), 0u);
+    const ToolRun json = RunTool({"check", Path("p.dat"), "--json"});
+    EXPECT_NE(json.out.find("{\"index\":0,\"name\":" + nlohmann::json(utf8).dump() + ",\"ok\":true}"), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(json.out)[0]["name"], utf8);
 }
 
 TEST_F(ShowAndRender, RenderLaysOutBoardsInRowsOfTheGivenCount)

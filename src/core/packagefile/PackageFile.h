@@ -15,6 +15,7 @@
 // deciphered reads as empty, boards past the count and repeated elements are ignored. A
 // caller that wants to know collects these as LoadWarnings; what is loaded is the same.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -55,12 +56,34 @@ struct LoadResult {
     }
 };
 
+// A warning quotes no more of a value than this many bytes, which is more than any report
+// shows; the value's whole length is kept beside it. A value of millions of bytes is not
+// copied for a warning.
+inline constexpr std::size_t MaxWarningValueBytes = 64;
+
 // Something the reader forgave.
 struct LoadWarning {
     int board = -1;  // the board's index; -1 for the package itself
     std::string element;  // the element concerned: "NameZ", "W3", "Plan12"
-    std::optional<std::string> value;  // what it holds, as 8-bit text, when that tells something
+    // What it holds, as 8-bit text, when that tells something: its first MaxWarningValueBytes
+    // bytes, and its whole length in valueBytes.
+    std::optional<std::string> value;
+    std::size_t valueBytes = 0;
     std::string problem;  // what was wrong and what the reader made of it
+};
+
+// The reader keeps this many warnings in full and only counts those after them, so that a
+// file of millions of small irregularities takes no more memory to read than a clean file.
+inline constexpr std::size_t MaxKeptWarnings = 500;
+
+// The irregularities the reader forgave: the first MaxKeptWarnings in the order found, and
+// how many more there were.
+struct LoadWarnings {
+    std::vector<LoadWarning> kept;
+    std::size_t notKept = 0;
+
+    std::size_t Count() const { return kept.size() + notKept; }
+    bool Empty() const { return Count() == 0; }
 };
 
 // What a load gives: the package when the whole file was read, why not otherwise, and the
@@ -68,7 +91,7 @@ struct LoadWarning {
 struct PackageLoad {
     std::optional<Package> package;
     LoadResult result;
-    std::vector<LoadWarning> warnings;
+    LoadWarnings warnings;
 };
 
 enum class LoadDetail {

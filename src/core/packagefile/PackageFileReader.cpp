@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <new>
+#include <span>
+#include <utility>
 
+#include "core/cipher/Base64.h"
+#include "core/cipher/BlockFraming.h"
 #include "core/cipher/FieldCipher.h"
 #include "core/encoding/AnsiText.h"
 #include "core/packagefile/PackageFile.h"
@@ -46,20 +51,44 @@ private:
     LoadResult* failure_;
 };
 
+// Deciphers a stored value in `plain` itself: the Base64 is decoded into it and the blocks
+// are deciphered where they lie. DecipherFieldInto decodes into a buffer of its own first,
+// which would hold a value of millions of bytes twice over beside the file. False when the
+// value cannot be deciphered; only running out of memory throws.
+bool DecipherInPlace(std::string_view stored, std::string& plain)
+{
+    plain.resize(Base64DecodedCapacity(stored.size()));
+    const std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(plain.data()), plain.size());
+    try {
+        const std::span<std::uint8_t> stream = bytes.first(DecodeBase64(stored, bytes));
+        const std::span<const std::uint8_t> value = FieldCipherType % 2 == 0
+            ? DecipherStreamEcbInPlace(FieldBlockCipher(), stream)
+            : DecipherStreamCbcInPlace(FieldBlockCipher(), stream);
+        std::memmove(plain.data(), value.data(), value.size());
+        plain.resize(value.size());
+        return true;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        plain.clear();
+        return false;  // not Base64, not a whole block, a bad count byte
+    }
+}
+
 // Reads the values of one document, noting what it forgives when warnings are wanted. The
-// deciphered value stays in one buffer that every value reuses.
+// deciphered value stays in one buffer that the values reuse.
 class ValueReader {
 public:
-    explicit ValueReader(std::vector<LoadWarning>* warnings) : warnings_(warnings) { }
+    explicit ValueReader(LoadWarnings* warnings) : warnings_(warnings) { }
 
     // Deciphers the value of `node`, an element named `name`, into Plain(); false when it
     // cannot be deciphered.
     bool Value(XmlNode node, std::string_view name, int board)
     {
         const std::string_view stored = node.Text(entities_);
-        const bool ok = DecipherFieldInto(stored, plain_);
-        if (warnings_ && ok)
-            Note(StoredValueWarning(board, name, stored));
+        const bool ok = DecipherInPlace(stored, plain_);
+        if (ok)
+            Note([&] { return StoredValueWarning(board, name, stored); });
         return ok;
     }
     const std::string& Plain() const { return plain_; }
@@ -69,26 +98,36 @@ public:
     {
         if (!node) {
             if (warnings_)
-                warnings_->push_back({board, std::string(name), std::nullopt, "missing; read as empty"});
+                AddWarning(*warnings_, [&] { return ElementWarning(board, name, "missing; read as empty"); });
             return {};
         }
         if (!Value(*node, name, board)) {
             if (warnings_)
-                warnings_->push_back({board, std::string(name), node->Text(), "cannot be deciphered; read as empty"});
+                AddWarning(*warnings_, [&] {
+                    return ValueWarning(board, name, node->Text(entities_), "cannot be deciphered; read as empty");
+                });
             return {};
         }
-        return plain_;
+        // A name that fills most of the buffer takes it along, so that a name of millions of
+        // characters is never copied; a short one is copied and leaves the buffer to the values
+        // after it.
+        if (plain_.size() < plain_.capacity() / 2)
+            return plain_;
+        return std::exchange(plain_, std::string());
     }
 
-    void Note(std::optional<LoadWarning> warning)
+    // Adds the warning that find() gives, if any. Past the warnings kept, the value is still
+    // looked at, so that each irregularity is counted.
+    template <class FindWarning> void Note(FindWarning&& find)
     {
-        if (warnings_ && warning)
-            warnings_->push_back(std::move(*warning));
+        if (!warnings_)
+            return;
+        if (std::optional<LoadWarning> warning = find())
+            AddWarning(*warnings_, [&] { return std::move(*warning); });
     }
-    std::vector<LoadWarning>* Warnings() const { return warnings_; }
 
 private:
-    std::vector<LoadWarning>* warnings_;
+    LoadWarnings* warnings_;
     std::string entities_;
     std::string plain_;
 };
@@ -197,8 +236,7 @@ std::string ReadRow(std::optional<XmlNode> node, int board, int y, ValueReader& 
     if (row.empty())
         return "row " + std::string(name) + " is empty";
     const bool marked = IsEmptyRowMark(row.front());
-    if (reader.Warnings())
-        reader.Note(RowWarning(board, name, row, marked));
+    reader.Note([&] { return RowWarning(board, name, row, marked); });
     const std::string_view letters = marked ? std::string_view() : std::string_view(row);
     const std::array<CellCode, 256>& codes = CellCodeOfLetter();
     for (int x = 1; x <= BoardSide; ++x) {
@@ -209,7 +247,7 @@ std::string ReadRow(std::optional<XmlNode> node, int board, int y, ValueReader& 
     return {};
 }
 
-std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* failure, std::vector<LoadWarning>* warnings)
+std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* failure, LoadWarnings* warnings)
 {
     const FailureNote fail(failure);
     const std::optional<XmlNode> packageElement = document.Root().FindChild("Zestaw");
@@ -252,7 +290,7 @@ std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* fail
             if (const std::string why = ReadRow(values.slots[static_cast<std::size_t>(y)], i, y, reader, board); !why.empty())
                 return fail(LoadError::Broken, where(i) + ": " + why);
         for (const XmlNode repeat : values.repeats)
-            warnings->push_back(RepeatedWarning(i, repeat.Name()));
+            AddWarning(*warnings, [&] { return RepeatedWarning(i, repeat.Name()); });
     }
     return package;
 }
@@ -280,13 +318,14 @@ PackageLoad LoadPackageFromBytes(std::string bytes, LoadDetail detail)
 {
     try {
         PackageLoad load;
-        std::vector<LoadWarning>* warnings = detail == LoadDetail::WithWarnings ? &load.warnings : nullptr;
+        LoadWarnings* warnings = detail == LoadDetail::WithWarnings ? &load.warnings : nullptr;
         // A UTF-8 byte-order mark, which some editors put before the XML, is passed over: the
         // package's values are plain ASCII whatever the text's encoding says.
         if (bytes.starts_with("\xEF\xBB\xBF")) {
             bytes.erase(0, 3);
             if (warnings)
-                warnings->push_back({-1, "", std::nullopt, "a UTF-8 byte-order mark before the XML, passed over"});
+                AddWarning(*warnings,
+                           [] { return ElementWarning(-1, "", "a UTF-8 byte-order mark before the XML, passed over"); });
         }
         const XmlDocument document(std::move(bytes));
         if (document.Status() == XmlStatus::TooManyNodes)
@@ -301,8 +340,10 @@ PackageLoad LoadPackageFromBytes(std::string bytes, LoadDetail detail)
                 failure.message += " (the file is cut off or is not well-formed XML)";
             return Failed(failure.error, std::move(failure.message));
         }
+        // Kept past the limit too: found last, it may be the one that matters most.
         if (warnings && !wellFormed)
-            warnings->push_back({-1, "", std::nullopt, "the file is cut off or is not well-formed XML after the values read"});
+            warnings->kept.push_back(
+                ElementWarning(-1, "", "the file is cut off or is not well-formed XML after the values read"));
         return load;
     } catch (const std::bad_alloc&) {
         return Failed(LoadError::OutOfMemory, "too large to read: out of memory");

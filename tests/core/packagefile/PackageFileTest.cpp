@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -116,7 +117,7 @@ TEST(LoadPackage, ReadsTheCaseTable)
         const PackageLoad load = LoadPackageFromBytes(c.document);
         EXPECT_EQ(load.result.Ok(), c.package.has_value()) << c.what << ": " << load.result.message;
         EXPECT_EQ(load.package, c.package) << c.what;
-        EXPECT_TRUE(load.warnings.empty()) << c.what << ": warnings only when asked for";
+        EXPECT_TRUE(load.warnings.Empty()) << c.what << ": warnings only when asked for";
     }
 }
 
@@ -131,18 +132,32 @@ TEST(LoadPackage, CollectingWarningsLoadsTheSamePackage)
         EXPECT_EQ(plain.result.message, watched.result.message) << c.what;
         EXPECT_EQ(plain.package, watched.package) << c.what;
         if (!watched.package) {
-            EXPECT_TRUE(watched.warnings.empty()) << c.what;
+            EXPECT_TRUE(watched.warnings.Empty()) << c.what;
         }
     }
     // What is forgiven is said: text after the package element, a byte-order mark, a board
     // past the count, a repeated value; quotes of either kind are plain XML and say nothing.
+    // Past MaxKeptWarnings the warnings are only counted: the first ones found are kept.
+    std::string pastTheKept;
+    for (std::size_t i = 1; i <= MaxKeptWarnings + 3; ++i)
+        pastTheKept += "<Plan" + std::to_string(i) + "/>";
     const struct {
         std::string document;
         const char* warning;  // "" for none
         const char* element = nullptr;  // the element it names, where the row says
         int board = -1;
+        std::size_t count = 1;  // how many warnings of it
+        const char* lastKept = nullptr;  // the element of the last warning kept, where the row says
     } forgiven[] = {
         {PackageElement(Header("1") + Plan(0, "A") + Plan(1, "B")), "a board past the count of 1; not loaded", "Plan1", 1},
+        {PackageElement(Header("0") + pastTheKept), "a board past the count of 0; not loaded", "Plan1", 1, MaxKeptWarnings + 3,
+         "Plan500"},
+        // A board past the count is told once, in the order the boards come; a board within
+        // it, for each repeat.
+        {PackageElement(Header("1") + "<Plan7/><Plan3/><Plan7/><Plan3/>" + Plan(0, "A")),
+         "a board past the count of 1; not loaded", "Plan7", 7, 2, "Plan3"},
+        {PackageElement(Header("1") + "<Plan900000000/>" + Plan(0, "A") + "<Plan0/><Plan900000000/><Plan0/>"),
+         "a board past the count of 1; not loaded", "Plan900000000", 900000000, 3, "Plan0"},
         {PackageElement(Header("0") + Leaf("NameZ", "Again")), "repeated; only the first one is read", "NameZ"},
         {PackageElement(Header("0")) + "junk", "the file is cut off or is not well-formed XML after the values read"},
         {"\xEF\xBB\xBF" + PackageElement(Header("0")), "a UTF-8 byte-order mark before the XML, passed over"},
@@ -154,14 +169,48 @@ TEST(LoadPackage, CollectingWarningsLoadsTheSamePackage)
     for (const auto& f : forgiven) {
         const PackageLoad load = LoadPackageFromBytes(f.document, LoadDetail::WithWarnings);
         ASSERT_TRUE(load.package) << f.warning;
-        ASSERT_EQ(load.warnings.size(), std::string(f.warning).empty() ? 0u : 1u) << f.warning;
-        if (!load.warnings.empty()) {
-            EXPECT_EQ(load.warnings[0].problem, f.warning);
-            EXPECT_EQ(load.warnings[0].board, f.board) << f.warning;
+        const std::size_t count = std::string(f.warning).empty() ? 0 : f.count;
+        ASSERT_EQ(load.warnings.Count(), count) << f.warning;
+        ASSERT_EQ(load.warnings.kept.size(), std::min(count, MaxKeptWarnings)) << f.warning;
+        if (!load.warnings.kept.empty()) {
+            EXPECT_EQ(load.warnings.kept[0].problem, f.warning);
+            EXPECT_EQ(load.warnings.kept[0].board, f.board) << f.warning;
             if (f.element) {
-                EXPECT_EQ(load.warnings[0].element, f.element) << f.warning;
+                EXPECT_EQ(load.warnings.kept[0].element, f.element) << f.warning;
+            }
+            if (f.lastKept) {
+                EXPECT_EQ(load.warnings.kept.back().element, f.lastKept) << f.warning;
             }
         }
+    }
+    // A file cut off is said even past the limit.
+    const PackageLoad cutOff = LoadPackageFromBytes(PackageElement(Header("0") + pastTheKept) + "junk", LoadDetail::WithWarnings);
+    ASSERT_TRUE(cutOff.package);
+    EXPECT_EQ(cutOff.warnings.Count(), MaxKeptWarnings + 4);
+    ASSERT_EQ(cutOff.warnings.kept.size(), MaxKeptWarnings + 1);
+    EXPECT_EQ(cutOff.warnings.kept.back().problem, "the file is cut off or is not well-formed XML after the values read");
+}
+
+// A warning keeps the start of the value it quotes and the value's whole length, so that a
+// value of megabytes is not copied for it: a deciphered row and a stored name.
+TEST(LoadPackage, AWarningKeepsOnlyTheStartOfALongValue)
+{
+    const std::string longRow(100'000, 'a');
+    const std::string undecipherable = "a b" + std::string(99'997, 'c');
+    const struct {
+        std::string document;
+        std::string start;
+    } rows[] = {
+        {PackageElement(Header("1") + Plan(0, "B", {longRow})), longRow.substr(0, MaxWarningValueBytes)},
+        {PackageElement(Element("NameZ", undecipherable) + Leaf("Autor", "A") + Leaf("Il", "0")),
+         undecipherable.substr(0, MaxWarningValueBytes)},
+    };
+    for (const auto& row : rows) {
+        const PackageLoad load = LoadPackageFromBytes(row.document, LoadDetail::WithWarnings);
+        ASSERT_TRUE(load.package) << load.result.message;
+        ASSERT_EQ(load.warnings.kept.size(), 1u);
+        EXPECT_EQ(load.warnings.kept[0].value, row.start);
+        EXPECT_EQ(load.warnings.kept[0].valueBytes, 100'000u);
     }
 }
 
@@ -210,7 +259,16 @@ Package SamplePackage()
 
 TEST(SavePackage, WhatIsWrittenLoadsBackUnchanged)
 {
-    for (const Package& package : {SamplePackage(), Package{}, Package{"", "", {Board{}}}}) {
+    // Long names, of every byte, before and after short values: a value is deciphered where it
+    // is decoded, and a long name takes that buffer along.
+    std::string everyByte;
+    for (int i = 0; i < 256 * 40; ++i)
+        everyByte += static_cast<char>(i);
+    const Package longNames{everyByte,
+                            std::string(100'000, 'n'),
+                            {Board{"short", SamplePackage().boards[0].cells}, Board{everyByte, EmptyBoardCells()},
+                             Board{"", SamplePackage().boards[1].cells}}};
+    for (const Package& package : {SamplePackage(), Package{}, Package{"", "", {Board{}}}, longNames}) {
         EXPECT_EQ(LoadPackageFromBytes(PackageFileText(package)).package, package);
     }
 
@@ -220,7 +278,7 @@ TEST(SavePackage, WhatIsWrittenLoadsBackUnchanged)
     const SaveResult saved = SavePackageFile(dir / "sample.dat", package);
     ASSERT_TRUE(saved) << saved.error;
     const PackageLoad load = LoadPackageFile(dir / "sample.dat", LoadDetail::WithWarnings);
-    EXPECT_TRUE(load.warnings.empty()) << "what the writer writes is clean; first: " << load.warnings.front().problem;
+    EXPECT_TRUE(load.warnings.Empty()) << "what the writer writes is clean; first: " << load.warnings.kept.front().problem;
     EXPECT_EQ(load.package, package);
     EXPECT_FALSE(LoadPackageFile(dir / "missing.dat").package);
     EXPECT_FALSE(LoadPackageFile(dir).package);
