@@ -27,7 +27,7 @@ struct MessageEntry {
 
 // Two-line messages hold one carriage return between their lines. Message 13 is the
 // prefix that the board number follows.
-constexpr std::array<MessageEntry, 20> Messages{{
+constexpr std::array<MessageEntry, 24> Messages{{
     {1, u"Plansza została zmieniona.\rCzy zapisać zmiany?", u"The board was changed.\rDo you want to save change?"},
     {2, u"Zestaw został zmieniony.\rCzy zapisać zmiany?", u"The package was changed.\rDo you want to save the package?"},
     // A deleted board comes back with undo, which the question says rather than warn otherwise.
@@ -65,6 +65,14 @@ constexpr std::array<MessageEntry, 20> Messages{{
     // Message 4's first line alone, for a file that could not be read at all: the cause
     // follows on a line of its own, and the file is not called broken.
     {21, u"Wystąpiły problemy z otwarciem pliku.", u"Problem with opening the file occured."},
+    {22, u"Inny program zmienił ten plik od jego otwarcia.\rTak: zastąp go, Nie: zapisz pod inną nazwą.",
+     u"Another program changed this file since it was opened.\rYes: replace it, No: save under another name."},
+    {23, u"Tego pliku już nie ma.\rZniknął z listy ostatnich zestawów.",
+     u"This file no longer exists.\rIt was taken off the list of recent packages."},
+    {24, u"Edytor nie został zamknięty jak zwykle.\rCzy przywrócić niezapisaną pracę?",
+     u"The editor did not end normally.\rDo you want to restore the unsaved work?"},
+    {25, u"Nie można odczytać kopii niezapisanej pracy.\rOdłożono ją tutaj:",
+     u"A copy of unsaved work cannot be read.\rIt was put aside here:"},
 }};
 
 constexpr int NewBoardNameMessage = 13;

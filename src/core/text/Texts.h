@@ -55,6 +55,14 @@ enum class Message {
     HomePageCannotBeShown = 20,
     // The file could not be read (missing, a folder, no permission, too large, out of memory).
     OpenFailedUnreadable = 21,
+    // Saving over the package's own file, which another program changed since it was opened or
+    // last saved: Yes replaces it, No saves under another name.
+    FileChangedOnDisk = 22,
+    // A recent package chosen on the start screen whose file is gone.
+    RecentFileMissing = 23,
+    // At start, the unsaved work of an editor that did not end normally.
+    RestoreRecovery = 24,
+    RecoveryUnreadable = 25,
 };
 
 // Message `number` in the given language, or nothing for a number the table does not hold.

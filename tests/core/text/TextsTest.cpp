@@ -56,12 +56,12 @@ TEST(MessageText, OnlyPlIsPolishEveryOtherCodeIsEnglish)
 TEST(MessageText, LineBreaksAreSingleCarriageReturns)
 {
     for (const LanguageCode& language : {Polish, English}) {
-        for (int number = 1; number <= 20; ++number) {
+        for (int number = 1; number <= 25; ++number) {
             const auto text = MessageText(number, language, 0);
             if (!text)
                 continue;
             EXPECT_EQ(text->find(u'\n'), std::u16string::npos) << number;
-            const bool twoLines = number <= 4 || (number >= 7 && number <= 12) || number == 14 || number >= 17;
+            const bool twoLines = number <= 4 || (number >= 7 && number <= 12) || number == 14 || (number >= 17 && number != 21);
             EXPECT_EQ(std::count(text->begin(), text->end(), u'\r'), twoLines ? 1 : 0) << number;
         }
     }
