@@ -360,6 +360,73 @@ TEST(Commands, SavingWritesWhereThePackageCameFromAndAFailedSaveKeepsTheFileAndT
     EXPECT_TRUE(QFile::exists(f.folder.filePath("renamed.dat")));
 }
 
+// Saving over the package's own file asks first when another program changed it since it was
+// opened or saved: Yes replaces it, No saves under another name, Cancel writes nothing. A file
+// as it was, or one that is gone, is written without a question.
+TEST(Commands, SavingOverAFileAnotherProgramChangedAsksFirst)
+{
+    const struct {
+        const char* what;
+        const char* outside;  // what happens to the file meanwhile: "write", "remove" or ""
+        const char* answer;  // to the question; nullptr when none may come
+        bool ownFileIsOurs;  // the package's file then holds our package
+        bool savedAsOther;
+    } cases[] = {
+        {"untouched", "", nullptr, true, false},
+        {"changed, replace", "write", Yes, true, false},
+        {"changed, save under another name", "write", No, false, true},
+        {"changed, cancel", "write", Cancel, false, false},
+        {"removed", "remove", nullptr, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorFixture f;
+        const QString path = f.WritePackage("a.dat", 2);
+        f.Open(path);
+        f.Window().Commands().Run(CommandId::MoveBoardRight);
+        const std::string outside(c.outside);
+        if (outside == "write") {
+            // Another program writes the same size at once: only the file's time and identity tell.
+            ASSERT_TRUE(SavePackageFile(PathOf(path), Package{"Inny", "Obcy", {}}).ok);
+            std::filesystem::last_write_time(PathOf(path),
+                                             std::filesystem::last_write_time(PathOf(path)) + std::chrono::seconds(2));
+        } else if (outside == "remove") {
+            ASSERT_TRUE(QFile::remove(path));
+        }
+        const Package theirs = outside == "write" ? *LoadPackageFile(PathOf(path)).package : Package{};
+        const QString other = f.folder.filePath("other.dat");
+        if (c.savedAsOther)
+            f.saveAnswers << other;
+        {
+            ModalAnswers answers(c.answer ? QStringList{c.answer} : QStringList{});
+            PressKey(f.Window(), Qt::Key_S, Qt::ControlModifier);
+            if (c.answer) {
+                ASSERT_EQ(answers.seen.size(), 1);
+                EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 22) + "\n") && answers.seen[0].endsWith("a.dat"))
+                    << answers.seen[0].toStdString();
+            } else {
+                EXPECT_TRUE(answers.seen.isEmpty());
+            }
+        }
+        const std::optional<Package> own = LoadPackageFile(PathOf(path)).package;
+        EXPECT_EQ(own == f.Doc().Contents(), c.ownFileIsOurs);
+        if (!c.ownFileIsOurs) {
+            EXPECT_EQ(own, theirs) << "the other program's work is left alone";
+        }
+        EXPECT_EQ(QFile::exists(other), c.savedAsOther);
+        EXPECT_EQ(f.Doc().IsPackageModified(), std::string(c.answer ? c.answer : "") == Cancel);
+
+        // Once written, the file is ours again: the next save asks nothing.
+        if (!f.Doc().IsPackageModified()) {
+            ModalAnswers none({});
+            f.Window().Commands().Run(CommandId::MoveBoardLeft);
+            PressKey(f.Window(), Qt::Key_S, Qt::ControlModifier);
+            EXPECT_TRUE(none.seen.isEmpty());
+            EXPECT_FALSE(f.Doc().IsPackageModified());
+        }
+    }
+}
+
 TEST(Commands, SavingThePackageFromTheEditorKeepsTheBoardAskedAbout)
 {
     EditorFixture f;

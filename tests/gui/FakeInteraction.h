@@ -22,9 +22,10 @@ struct ScriptedUser : UserInteraction {
     QString proposedSave;  // what the last save dialog proposed
     std::vector<QUrl> opened;
 
-    Answer Ask(Message message, MessageIcon) override
+    Answer Ask(Message message, MessageIcon, const QString& detail) override
     {
         asked.push_back(message);
+        lastDetail = detail;
         return Take(answers, Answer::Cancel);
     }
     void Tell(Message message, MessageIcon, const QString& detail) override

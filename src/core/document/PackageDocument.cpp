@@ -122,7 +122,7 @@ void PackageDocument::UpdateModified()
 
 // ---- The whole package ----
 
-void PackageDocument::Open(Package package, std::filesystem::path path)
+void PackageDocument::Open(Package package, std::filesystem::path path, std::optional<platform::FileStamp> stamp)
 {
     Change change(*this);
     if (editing_)
@@ -131,6 +131,7 @@ void PackageDocument::Open(Package package, std::filesystem::path path)
     package_ = std::move(package);
     open_ = true;
     filePath_ = std::move(path);
+    fileStamp_ = stamp;
     currentIndex_ = package_.boards.empty() ? -1 : 0;
     newBoardPending_ = false;
     packageHistory_.Clear(true);
@@ -148,6 +149,7 @@ void PackageDocument::NewPackage(std::string name, std::string author)
     package_ = Package{std::move(author), std::move(name), {}};
     open_ = true;
     filePath_.clear();
+    fileStamp_.reset();
     currentIndex_ = -1;
     newBoardPending_ = false;
     packageHistory_.Clear(false);
@@ -165,10 +167,11 @@ void PackageDocument::SetPackageInfo(std::string name, std::string author)
     change.Tell();
 }
 
-void PackageDocument::MarkSaved(std::filesystem::path path)
+void PackageDocument::MarkSaved(std::filesystem::path path, std::optional<platform::FileStamp> stamp)
 {
     Change change(*this);
     filePath_ = std::move(path);
+    fileStamp_ = stamp;
     newBoardPending_ = false;
     packageHistory_.MarkClean();
     UpdateModified();

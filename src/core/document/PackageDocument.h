@@ -22,6 +22,7 @@
 #include "core/model/BoardShift.h"
 #include "core/model/BoardVerdict.h"
 #include "core/model/Package.h"
+#include "core/platform/Platform.h"
 
 enum class PaintStroke { Begin, Continue };
 
@@ -40,6 +41,9 @@ public:
     const Board& BoardAt(int index) const;
     // Empty for a package that was never saved or opened.
     const std::filesystem::path& FilePath() const { return filePath_; }
+    // What the file looked like when the package was read from it or last written to it, so
+    // that a change by another program can be told; nothing when unknown.
+    const std::optional<platform::FileStamp>& SyncedFileStamp() const { return fileStamp_; }
     // -1 when no board is current.
     int CurrentIndex() const { return currentIndex_; }
     // A package was opened or made and not dropped since; an open package may have no boards.
@@ -63,7 +67,7 @@ public:
     // ---- The whole package ----
     // A package that was read from `path` replaces this one: the first board current, no
     // board being edited, nothing changed.
-    void Open(Package package, std::filesystem::path path);
+    void Open(Package package, std::filesystem::path path, std::optional<platform::FileStamp> stamp = std::nullopt);
     // An empty package without a file, changed from the start. The command goes on with
     // BeginNewBoard for its first board.
     void NewPackage(std::string name, std::string author);
@@ -71,7 +75,7 @@ public:
     void SetPackageInfo(std::string name, std::string author);
     // The package was written to `path`. The edited board keeps its changed state: the write
     // did not store it, and leaving the editor must still ask about it.
-    void MarkSaved(std::filesystem::path path);
+    void MarkSaved(std::filesystem::path path, std::optional<platform::FileStamp> stamp = std::nullopt);
 
     // ---- The boards of the package ----
     void Select(int index);
@@ -142,6 +146,7 @@ private:
     Package package_;
     bool open_ = false;
     std::filesystem::path filePath_;
+    std::optional<platform::FileStamp> fileStamp_;
     int currentIndex_ = -1;
     bool editing_ = false;
     Board edited_;

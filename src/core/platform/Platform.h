@@ -49,6 +49,19 @@ std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path);
 // True when both paths name one existing file.
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// What a file looked like at one moment: its size, when it was last written (in the system's
+// own units since its epoch) and which file it is. A file written since, or replaced by
+// another under its name, has another stamp.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    FileIdentity identity;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// Nothing when the path names no file that can be looked at; links are followed.
+std::optional<FileStamp> StampFile(const std::filesystem::path& path);
+
 // ---- Reading ----
 
 // A file opened for reading without waiting on anything: a FIFO with no writer or a device

@@ -56,7 +56,9 @@ private:
     // Package commands
     void NewPackage();
     void OpenPackage();
+    // Asks first when the file is the package's own and another program changed it.
     bool SavePackageTo(const std::filesystem::path& path);
+    bool ChangedByAnotherProgram(const std::filesystem::path& path) const;
     QString ProposedSavePath() const;
     void EditPackageInfo();
     void QuitProgram();

@@ -62,6 +62,8 @@ bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
     // The load replaces the package only when the whole file was read, so a failure leaves
     // the open package, its file name and the view as they were.
     std::optional<BusyCursor> busy(std::in_place);
+    // Looked at before it is read: a change while it is read then shows as a change since.
+    const std::optional<platform::FileStamp> stamp = platform::StampFile(path);
     PackageLoad load = LoadPackageFile(path);
     if (!load.package) {
         busy.reset();
@@ -69,7 +71,7 @@ bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
         user_.Tell(failure.message, MessageIcon::Error, failure.detail);
         return false;
     }
-    document_.Open(std::move(*load.package), path);
+    document_.Open(std::move(*load.package), path, stamp);
     return true;
 }
 
@@ -100,15 +102,33 @@ QString EditorCommands::ProposedSavePath() const
 // board's flag alone: the board in the editor is not part of what was written.
 bool EditorCommands::SavePackageTo(const std::filesystem::path& path)
 {
+    if (ChangedByAnotherProgram(path)) {
+        switch (user_.Ask(Message::FileChangedOnDisk, MessageIcon::Warning, PathForDisplay(path))) {
+        case Answer::Yes: break;
+        case Answer::No: return SavePackageAs();
+        case Answer::Cancel: return false;
+        }
+    }
     std::optional<BusyCursor> busy(std::in_place);
     if (const SaveResult saved = SavePackageFile(path, document_.Contents()); !saved) {
         busy.reset();
         user_.Tell(Message::SaveFailed, MessageIcon::Error, SaveFailureReason(path, saved, state_.language));
         return false;
     }
-    document_.MarkSaved(path);
+    document_.MarkSaved(path, platform::StampFile(path));
     screen_.ShowSaveIndicator();
     return true;
+}
+
+// The package's own file (by any name) that no longer looks as it did when it was read or
+// last written. A file that is gone is simply written again.
+bool EditorCommands::ChangedByAnotherProgram(const std::filesystem::path& path) const
+{
+    const std::optional<platform::FileStamp>& synced = document_.SyncedFileStamp();
+    if (!synced || (path != document_.FilePath() && !platform::IsSameFile(path, document_.FilePath())))
+        return false;
+    const std::optional<platform::FileStamp> now = platform::StampFile(path);
+    return now && *now != *synced;
 }
 
 void EditorCommands::EditPackageInfo()

@@ -18,8 +18,9 @@ class UserInteraction {
 public:
     virtual ~UserInteraction() = default;
 
-    // A question with Yes, No and Cancel. Dismissing it any other way answers Cancel.
-    virtual Answer Ask(Message message, MessageIcon icon) = 0;
+    // A question with Yes, No and Cancel, and `detail`, when given, as a line of its own below
+    // it. Dismissing it any other way answers Cancel.
+    virtual Answer Ask(Message message, MessageIcon icon, const QString& detail = {}) = 0;
     // A message with a Close button; `detail`, when given, is a line of its own below it.
     virtual void Tell(Message message, MessageIcon icon, const QString& detail = {}) = 0;
 

@@ -31,10 +31,10 @@ WindowInteraction::WindowInteraction(const InteractionWindows& windows, const La
     : windows_(windows), language_(language)
 { }
 
-Answer WindowInteraction::Ask(Message message, MessageIcon icon)
+Answer WindowInteraction::Ask(Message message, MessageIcon icon, const QString& detail)
 {
     const QString text = QString::fromStdU16String(MessageText(message, language_));
-    switch (windows_.messageBox->ShowMessageBox(MessageBoxKind::YesNoCancel, icon, text)) {
+    switch (windows_.messageBox->ShowMessageBox(MessageBoxKind::YesNoCancel, icon, text, detail)) {
     case MessageBoxAnswer::Yes: return Answer::Yes;
     case MessageBoxAnswer::No: return Answer::No;
     default: return Answer::Cancel;

@@ -31,7 +31,7 @@ public:
     // Every window must outlive this; `language` is read at every message.
     WindowInteraction(const InteractionWindows& windows, const LanguageCode& language);
 
-    Answer Ask(Message message, MessageIcon icon) override;
+    Answer Ask(Message message, MessageIcon icon, const QString& detail) override;
     void Tell(Message message, MessageIcon icon, const QString& detail) override;
     QString ChooseFileToOpen(const QString& folder) override;
     QString ChooseFileToSave(const QString& proposed) override;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,45 @@ TEST_F(PlatformTest, FailuresSayWhyInTheSameWordsEverywhere)
     const InputBytes large = ReadInputFile(dir_ / "a.dat", 999);
     EXPECT_EQ(large.failure, InputFailure::TooLarge);
     EXPECT_EQ(large.error, "too large: 1000 bytes, the limit is 999");
+}
+
+// A stamp stays while nothing touches the file and differs once it was written (its time or
+// size) or replaced by another file under its name, whose time and size may be the same.
+TEST_F(PlatformTest, AFileStampChangesWhenTheFileIsWrittenOrReplaced)
+{
+    const fs::path file = dir_ / "a.dat";
+    ASSERT_TRUE(SaveFileSafely(file, "1234"));
+    const fs::file_time_type then = fs::last_write_time(file);
+    const std::optional<platform::FileStamp> before = platform::StampFile(file);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->size, 4U);
+    EXPECT_EQ(platform::StampFile(file), before) << "looked at again";
+    EXPECT_EQ(platform::StampFile(dir_ / "missing.dat"), std::nullopt);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"written, same size, another time", [&] { fs::last_write_time(file, then + std::chrono::seconds(5)); }},
+        {"written, same time, another size",
+         [&] {
+             std::ofstream(file, std::ios::binary | std::ios::app) << "5";
+             fs::last_write_time(file, then);
+         }},
+        {"replaced by another file of the same size and time",
+         [&] {
+             ASSERT_TRUE(SaveFileSafely(dir_ / "b.dat", "1234"));
+             fs::last_write_time(dir_ / "b.dat", then);
+             fs::rename(dir_ / "b.dat", file);
+         }},
+    };
+    for (const auto& c : changes) {
+        ASSERT_TRUE(SaveFileSafely(file, "1234"));
+        fs::last_write_time(file, then);
+        const std::optional<platform::FileStamp> restored = platform::StampFile(file);
+        c.change();
+        EXPECT_NE(platform::StampFile(file), restored) << c.what;
+    }
 }
 
 // Two paths name the same file when they reach one file: the same path written two ways,

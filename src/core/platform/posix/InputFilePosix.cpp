@@ -37,6 +37,17 @@ std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path)
     return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
+std::optional<FileStamp> StampFile(const std::filesystem::path& path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    const std::int64_t modified =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    return FileStamp{static_cast<std::uint64_t>(info.st_size), modified,
+                     FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)}};
+}
+
 InputFile::~InputFile()
 {
     if (handle_ >= 0)

@@ -27,6 +27,18 @@ std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path)
     return FileIdentity{info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
+std::optional<FileStamp> StampFile(const std::filesystem::path& path)
+{
+    const windows::Handle handle(windows::OpenForInspection(path));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!handle.Valid() || !::GetFileInformationByHandle(handle.get(), &info))
+        return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; };
+    return FileStamp{join(info.nFileSizeHigh, info.nFileSizeLow),
+                     static_cast<std::int64_t>(join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)),
+                     FileIdentity{info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow)}};
+}
+
 InputFile::~InputFile()
 {
     if (handle_ != -1)
