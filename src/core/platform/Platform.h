@@ -92,6 +92,38 @@ private:
 // The per-user folder settings live below: %APPDATA% on Windows; $XDG_CONFIG_HOME (when
 // absolute) or ~/.config elsewhere. Empty when the system names none.
 std::filesystem::path UserConfigFolder();
+// The per-user folder for state worth keeping between runs but not worth roaming:
+// %LOCALAPPDATA% on Windows; $XDG_STATE_HOME (when absolute) or ~/.local/state elsewhere.
+// Empty when the system names none.
+std::filesystem::path UserStateFolder();
+
+// ---- Running instances ----
+
+// This process's number, as the system gives it.
+std::uint64_t CurrentProcessId();
+
+// A file held locked for as long as the object lives (and by the system until the process
+// ends, however it ends), so that other processes can tell that its owner still runs. The
+// lock is the system's own (flock on POSIX, an unshared open on Windows), also between two
+// locks of one process.
+class InstanceLock {
+public:
+    InstanceLock() = default;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock();
+
+    // Creates the file when missing and locks it; false when another holder has it locked or
+    // it cannot be made.
+    bool Acquire(const std::filesystem::path& path);
+    bool Held() const { return handle_ != -1; }
+    // Releases the lock and removes the file.
+    void Release();
+
+private:
+    std::intptr_t handle_ = -1;  // a descriptor, or a Windows HANDLE
+    std::filesystem::path path_;
+};
 
 // ---- The user's language ----
 

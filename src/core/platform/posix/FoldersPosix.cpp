@@ -36,6 +36,15 @@ std::filesystem::path UserConfigFolder()
     return {};
 }
 
+std::filesystem::path UserStateFolder()
+{
+    if (const char* stateHome = std::getenv("XDG_STATE_HOME"); stateHome && *stateHome == '/')
+        return stateHome;
+    if (const std::filesystem::path home = HomeFolder(); !home.empty())
+        return home / ".local" / "state";
+    return {};
+}
+
 std::string UserLocaleName()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})

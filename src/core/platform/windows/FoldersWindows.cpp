@@ -24,6 +24,18 @@ std::filesystem::path UserConfigFolder()
     return result;
 }
 
+std::filesystem::path UserStateFolder()
+{
+    if (const wchar_t* localAppData = ::_wgetenv(L"LOCALAPPDATA"); localAppData && *localAppData)
+        return localAppData;
+    PWSTR folder = nullptr;
+    std::filesystem::path result;
+    if (::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DEFAULT, nullptr, &folder) == S_OK)
+        result = folder;
+    ::CoTaskMemFree(folder);
+    return result;
+}
+
 // The variables first, as elsewhere: a shell or Wine may carry them, and they let a user or a
 // test choose.
 std::string UserLocaleName()
