@@ -70,6 +70,12 @@ TEST(PackageDocument, BoardOperationsChangeWhatTheySayAndTellItOnce)
          [](auto& d) { d.MoveBoard(1, 4); },
          {"PRSTQU", 3, true},
          {"boards 1..4", "selection 4->3", "modified"}},
+        {"a move up shifts the current board at the target",
+         "PQRSTU",
+         1,
+         [](auto& d) { d.MoveBoard(4, 1); },
+         {"PTQRSU", 2, true},
+         {"boards 1..4", "selection 1->2", "modified"}},
         {"move a board to its own place", "PQRSTU", 2, [](auto& d) { d.MoveBoard(2, 2); }, {"PQRSTU", 2}, none},
         {"move past the last", "PQRSTU", 4, [](auto& d) { d.MoveBoard(4, 7); }, {"PQRSTU", 4}, none},
 

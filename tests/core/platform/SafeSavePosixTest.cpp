@@ -35,10 +35,18 @@ using namespace safe_save_test;
 TEST_F(SafeSaveTest, KeepsThePermissionsOfTheFileItReplaces)
 {
     const fs::path target = dir_ / "a.dat";
-    std::ofstream(target) << "old";
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(SaveFileSafely(target, "new"));
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // The set-id and sticky bits too, with either kind of temporary file.
+    for (const mode_t mode : {mode_t{0640}, mode_t{02664}, mode_t{04644}, mode_t{01644}}) {
+        for (bool unnamed : {true, false}) {
+            SCOPED_TRACE(testing::Message() << std::oct << mode << (unnamed ? " unnamed" : " named"));
+            std::ofstream(target, std::ios::trunc) << "old";
+            ASSERT_EQ(::chmod(target.c_str(), mode), 0) << std::strerror(errno);
+            ASSERT_TRUE(SaveFileSafely(target, "new", SaveOptions{unnamed}));
+            struct stat info { };
+            ASSERT_EQ(::stat(target.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, mode);
+        }
+    }
 }
 
 // Root saving another user's file leaves it that user's, group included; its extended
