@@ -140,6 +140,33 @@ void PackageDocument::Open(Package package, std::filesystem::path path, std::opt
     change.Tell();
 }
 
+void PackageDocument::Recover(Package package, std::filesystem::path path, std::optional<platform::FileStamp> stamp, int current,
+                              std::optional<Board> edited, int editedIndex)
+{
+    Change change(*this);
+    if (editing_)
+        change.EditedBoard();
+    EndEditing();
+    package_ = std::move(package);
+    open_ = true;
+    filePath_ = std::move(path);
+    fileStamp_ = stamp;
+    currentIndex_ = IsValidIndex(current) ? current : (package_.boards.empty() ? -1 : 0);
+    newBoardPending_ = false;
+    packageHistory_.Clear(false);
+    if (edited) {
+        editing_ = true;
+        edited_ = std::move(*edited);
+        editedIndex_ = IsValidIndex(editedIndex) ? editedIndex : -1;
+        newBoardPending_ = editedIndex_ < 0;
+        editHistory_.Clear(false);
+        change.EditedBoard();
+    }
+    UpdateModified();
+    change.PackageReplaced();
+    change.Tell();
+}
+
 void PackageDocument::NewPackage(std::string name, std::string author)
 {
     Change change(*this);

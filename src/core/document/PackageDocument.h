@@ -68,6 +68,12 @@ public:
     // A package that was read from `path` replaces this one: the first board current, no
     // board being edited, nothing changed.
     void Open(Package package, std::filesystem::path path, std::optional<platform::FileStamp> stamp = std::nullopt);
+    // Work recovered after an editor ended without saving it: the package that was to go to
+    // `path` (which looked like `stamp` when last read or written), changed, board `current`
+    // current, and, when given, `edited` back in the editor, changed, as the stored board
+    // `editedIndex` or (-1) as a new one. Nothing of it can be undone: the steps were lost.
+    void Recover(Package package, std::filesystem::path path, std::optional<platform::FileStamp> stamp, int current,
+                 std::optional<Board> edited, int editedIndex);
     // An empty package without a file, changed from the start. The command goes on with
     // BeginNewBoard for its first board.
     void NewPackage(std::string name, std::string author);

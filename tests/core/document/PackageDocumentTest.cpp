@@ -360,6 +360,63 @@ TEST(PackageDocument, OpeningReplacesEverythingAndStartsUnchanged)
     EXPECT_EQ(document.FilePath(), std::filesystem::path("second.dat"));
 }
 
+// Recovered work comes back changed, with its file, its current board and the board that was
+// in the editor; storing, leaving or saving it then work as for any other.
+TEST(PackageDocument, RecoveredWorkComesBackChangedWithItsEditedBoard)
+{
+    Board edited{"Q2", PackageOf("Q").boards[0].cells};
+    edited.cells[CellIndex(5, 5)] = 3;
+    const struct {
+        const char* what;
+        int current;
+        std::optional<Board> edited;
+        int editedIndex;
+        State recovered;
+        std::function<void(PackageDocument&)> then;
+        State after;
+    } cases[] = {
+        {"the list", 1, std::nullopt, -1, {"PQR", 1, true}, [](auto& d) { d.MarkSaved("a.dat"); }, {"PQR", 1}},
+        {"a current board past the end", 7, std::nullopt, -1, {"PQR", 0, true}, [](auto&) {}, {"PQR", 0, true}},
+        {"a stored board in the editor",
+         0,
+         edited,
+         1,
+         {"PQR", 0, true, true, "#1 Q2"},
+         [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); },
+         {"PQ2R", 1, true}},
+        {"a new board in the editor",
+         2,
+         Board{"N", PackageOf("Q").boards[0].cells},
+         -1,
+         {"PQR", 2, true, true, "new N"},
+         [](auto& d) { EXPECT_TRUE(d.AcceptEditedBoard().Ok()); },
+         {"PQRN", 3, true}},
+        {"an edited board whose place is gone is new",
+         0,
+         Board{"M", PackageOf("Q").boards[0].cells},
+         9,
+         {"PQR", 0, true, true, "new M"},
+         [](auto& d) { d.DiscardEditedBoard(); },
+         {"PQR", 0, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PackageDocument document;
+        NoticeLog log;
+        document.AddListener(log);
+        const platform::FileStamp stamp{3, 4, platform::FileIdentity{5, 6}};
+        document.Recover(PackageOf("PQR"), "a.dat", stamp, c.current, c.edited, c.editedIndex);
+        EXPECT_EQ(StateOf(document), c.recovered);
+        EXPECT_TRUE(document.IsOpen());
+        EXPECT_EQ(document.FilePath(), std::filesystem::path("a.dat"));
+        EXPECT_EQ(document.SyncedFileStamp(), stamp);
+        EXPECT_FALSE(document.CanUndo()) << "the steps before were lost";
+        EXPECT_EQ(log.notices.front(), "replaced");
+        c.then(document);
+        EXPECT_EQ(StateOf(document), c.after);
+    }
+}
+
 TEST(PackageDocument, ARemovedListenerIsToldNothing)
 {
     PackageDocument document;
