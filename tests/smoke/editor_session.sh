@@ -16,6 +16,8 @@ done
 # The first start's language follows the system's: these scripts expect the Polish one, as a
 # system that names no language gets, unless a script sets LANG itself.
 export LANG=C.UTF-8
+# Copies of unsaved work go below each test's own HOME, never the user's.
+unset XDG_STATE_HOME
 unset LC_ALL LC_MESSAGES
 
 title="Brikko v - Edytor"

@@ -17,6 +17,9 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     // Where the settings live on Windows.
     qputenv("APPDATA", configHome.path().toLocal8Bit());
+    // The copies of unsaved work too, on both systems.
+    qputenv("XDG_STATE_HOME", configHome.path().toLocal8Bit());
+    qputenv("LOCALAPPDATA", configHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     MapSkinFont();
     ::testing::InitGoogleTest(&argc, argv);

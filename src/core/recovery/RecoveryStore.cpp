@@ -33,6 +33,8 @@ bool IsId(std::string_view name)
 
 std::filesystem::path RecoveryFolder(const std::filesystem::path& stateFolder)
 {
+    if (!stateFolder.is_absolute())
+        return {};
     return stateFolder / "Korvel" / "BrikkoEd" / "Recovery";
 }
 
@@ -73,6 +75,8 @@ std::string NewRecoveryId()
 std::vector<std::string> AbandonedRecoveryIds(const std::filesystem::path& folder)
 {
     std::vector<std::pair<std::filesystem::file_time_type, std::string>> found;
+    if (!folder.is_absolute())
+        return {};
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::filesystem::path& path = it->path();

@@ -15,7 +15,8 @@
 #include "core/platform/SafeSave.h"
 #include "core/recovery/RecoveryRecord.h"
 
-// <stateFolder>/Korvel/BrikkoEd/Recovery
+// <stateFolder>/Korvel/BrikkoEd/Recovery; empty when the state folder is not absolute (the
+// system named none), and then no copy is kept.
 std::filesystem::path RecoveryFolder(const std::filesystem::path& stateFolder);
 
 // One editor's copy.

@@ -3,8 +3,8 @@
 // user only through UserInteraction and changing the screen only through EditorScreen. Each
 // command is registered once, in EditorCommands.cpp, with its keys and the rule for when it is
 // available; the rest is in one file per group: EditorCommandsPackage.cpp,
-// EditorCommandsBoard.cpp, EditorCommandsUnsavedWork.cpp, EditorCommandsList.cpp,
-// EditorCommandsClipboard.cpp.
+// EditorCommandsBoard.cpp, EditorCommandsUnsavedWork.cpp, EditorCommandsRecovery.cpp,
+// EditorCommandsList.cpp, EditorCommandsClipboard.cpp.
 
 #include <filesystem>
 
@@ -44,6 +44,12 @@ public:
     // open (their availability).
     bool SavePackage();
     bool SavePackageAs();
+
+    // At start: offers the unsaved work of editors that ended without saving it, kept in the
+    // recovery folder `folder`, the most recent first. Yes restores it (and ends the offer), No
+    // removes it, Cancel keeps it for the next start; a copy that cannot be read is set aside
+    // and reported. True when work was restored.
+    bool OfferRecoveredWork(const std::filesystem::path& folder);
 
     // Proceed (true) or stay (false), asking first about unsaved work: the edited board is
     // stored (when the rules let it) or dropped, the package saved or let go.

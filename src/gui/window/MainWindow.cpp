@@ -27,6 +27,7 @@
 #include "gui/window/ApplyLanguage.h"
 #include "gui/window/FileDialogSetup.h"
 #include "gui/window/ProgramFolder.h"
+#include "gui/window/RecoveryKeeper.h"
 #include "gui/window/WindowInteraction.h"
 #include "skin/SkinFont.h"
 #include "skin/LayoutRect.h"
@@ -65,10 +66,12 @@ CommandId MoveCommand(ListMove move)
 
 }  // namespace
 
-MainWindow::MainWindow(std::filesystem::path configFolder, QWidget* parent)
+MainWindow::MainWindow(std::filesystem::path configFolder, std::filesystem::path stateFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       configFolder_(std::move(configFolder)),
-      documentSignals_(std::make_unique<DocumentSignals>(document_))
+      documentSignals_(std::make_unique<DocumentSignals>(document_)),
+      recoveryFolder_(RecoveryFolder(stateFolder)),
+      recoveryKeeper_(std::make_unique<RecoveryKeeper>(*documentSignals_, recoveryFolder_))
 {
     setObjectName("TFGlowny");
     setWindowTitle(ApplicationTitle);
@@ -262,8 +265,12 @@ void MainWindow::FormShow()
     state_.programFolder = ProgramFolderFor(QCoreApplication::applicationDirPath()).toStdString();
     HideSaveIndicators();
     random_.SeedFromClock();
-    if (!packageToOpenAtStart_.empty())
-        OpenAtStart(std::exchange(packageToOpenAtStart_, std::filesystem::path()));
+    // The questions wait for the event loop, as OpenAtStart explains. Restored work is not
+    // replaced by the package named on the command line.
+    QTimer::singleShot(0, this, [this, path = std::exchange(packageToOpenAtStart_, std::filesystem::path())] {
+        if (!commands_->OfferRecoveredWork(recoveryFolder_) && !path.empty())
+            commands_->OpenPackageFile(path);
+    });
 }
 
 void MainWindow::ApplyLanguage()

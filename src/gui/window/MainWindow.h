@@ -35,6 +35,7 @@ class MessageBox;
 class PackageDialog;
 class StartScreen;
 class QCoreApplication;
+class RecoveryKeeper;
 class QKeyEvent;
 class QTimer;
 class WindowInteraction;
@@ -45,7 +46,9 @@ class MainWindow : public QWidget, private EditorScreen {
     Q_OBJECT
 public:
     // `configFolder` is where the settings file is read at start-up and written at exit.
-    explicit MainWindow(std::filesystem::path configFolder = platform::UserConfigFolder(), QWidget* parent = nullptr);
+    // `stateFolder` is where copies of unsaved work are kept (see RecoveryKeeper).
+    explicit MainWindow(std::filesystem::path configFolder = platform::UserConfigFolder(),
+                        std::filesystem::path stateFolder = platform::UserStateFolder(), QWidget* parent = nullptr);
     // Writes the settings.
     ~MainWindow() override;
 
@@ -121,6 +124,9 @@ private:
     PackageDocument document_;
     // Destroyed before the document it listens to.
     std::unique_ptr<DocumentSignals> documentSignals_;
+    std::filesystem::path recoveryFolder_;
+    // Destroyed first, removing the copy: the program ends as the user asked.
+    std::unique_ptr<RecoveryKeeper> recoveryKeeper_;
     RandomSource random_;
     DesktopServices desktop_ = SystemDesktopServices();
     // Qt's own dialogs follow the interface language.
