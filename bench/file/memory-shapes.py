@@ -16,6 +16,9 @@ The shapes:
   long-name      one board whose name has 20 million characters; "ascii" is letters only,
                  "mixed" has letters beyond ASCII and control characters, which are shown
                  escaped; also the package's name
+  long-entity    the "ascii" long name with one character of its stored Base64 written as the
+                 entity "&lt;" (read leniently as a zero bit, so only the value changes): the
+                 one value that needs its entities decoded is 20 million characters long
 """
 import subprocess
 import sys
@@ -77,6 +80,14 @@ def long_name_file(path: Path, name: bytes, where: str) -> None:
         out.write("\r\n</Zestaw>\r\n")
 
 
+def long_entity_file(path: Path, name: bytes) -> None:
+    stored = enc(name)
+    middle = len(stored) // 2
+    text = header(1) + board(0, name, ROWS).replace(stored, stored[:middle] + "&lt;" + stored[middle + 1:])
+    with path.open("w", newline="") as out:
+        out.write(text + "\r\n</Zestaw>\r\n")
+
+
 def made(name: str, make) -> Path:
     path = folder / name
     if not path.exists():
@@ -98,6 +109,7 @@ files = {
     "long-name-mixed": made(f"long-name-mixed-{n(20_000_000)}.dat", lambda p: long_name_file(p, mixed, "board")),
     "long-package-name": made(f"long-package-name-{n(20_000_000)}.dat",
                               lambda p: long_name_file(p, mixed, "package")),
+    "long-entity": made(f"long-entity-{n(20_000_000)}.dat", lambda p: long_entity_file(p, b"a" * n(20_000_000))),
 }
 
 
@@ -116,6 +128,7 @@ runs = [
     ("long-name-ascii", ["show"]), ("long-name-ascii", ["check"]), ("long-name-ascii", ["check", "--json"]),
     ("long-name-mixed", ["show"]), ("long-name-mixed", ["check"]), ("long-name-mixed", ["check", "--json"]),
     ("long-package-name", ["show"]), ("long-package-name", ["check"]),
+    ("long-entity", ["show"]), ("long-entity", ["check"]), ("long-entity", ["check", "--json"]),
     ("long-name-ascii", ["export"]), ("long-name-mixed", ["export"]),
 ]
 # What the program takes before it reads anything (its libraries), which weighs on small files.

@@ -114,10 +114,10 @@ std::string JsonErrorText(const nlohmann::json::exception& e)
         text.erase(0, tagEnd + 2);
     const std::size_t open = text.find('\'');
     const std::size_t close = text.rfind('\'');
-    if (open == std::string::npos || close <= open + 1 + QuotedPrefixBytes)
+    if (open == std::string::npos || close <= open + 1 + MaxQuotedValueBytes)
         return text;
     const std::string_view quoted = std::string_view(text).substr(open + 1, close - open - 1);
-    return text.substr(0, open + 1) + std::string(Utf8Prefix(quoted, QuotedPrefixBytes)) + "...' ("
+    return text.substr(0, open + 1) + std::string(Utf8Prefix(quoted, MaxQuotedValueBytes)) + "...' ("
         + std::to_string(quoted.size()) + " bytes)" + text.substr(close + 1);
 }
 

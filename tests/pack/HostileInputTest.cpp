@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "ToolTestSupport.h"
+#include "core/cipher/FieldCipher.h"
 #include "core/model/Package.h"
 #include "core/platform/InputFile.h"
 #include "pack/PackageFiles.h"
@@ -84,6 +85,11 @@ TEST_F(HostileInputs, AreRefusedWithStatusTwoAndAShortMessage)
         {"oversize package", {"export", "@huge"}, huge, "huge: too large: 268435457 bytes, the limit is 268435456"},
         {"oversize JSON", {"import", "@huge", "-o", "@out.dat"}, huge, "too large"},
         {"not a package", {"check", "@text"}, File("text", "plain text"), "text: not a package file"},
+        // The reader's message quotes as much of a value as brikko-pack's own messages do.
+        {"a board count of a hundred digits",
+         {"check", "@count.dat"},
+         File("count.dat", "<Zestaw><Il>" + EncipherField(std::string(100, '7')) + "</Il></Zestaw>"),
+         "is not a number of boards: \"77777777777777777777777777777777...\" (100 bytes)"},
         {"deep JSON",
          {"import", "@deep.json", "-o", "@out.dat"},
          File("deep.json", DeepJson()),

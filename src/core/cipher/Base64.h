@@ -20,7 +20,8 @@ std::string EncodeBase64(std::string_view bytes);
 // alphabet (and "=" in the first two places) count as zero.
 std::string DecodeBase64(std::string_view text);
 // The same into a buffer of the caller's: `out` must hold Base64DecodedCapacity(text.size())
-// bytes. Returns how many it wrote.
+// bytes. Returns how many it wrote. `out` may start where `text` does, to decode a text over
+// itself: each group of four characters is read before its bytes are written behind it.
 constexpr std::size_t Base64DecodedCapacity(std::size_t textSize)
 {
     return textSize / 4 * 3;

@@ -14,6 +14,21 @@ static_assert(FieldCipherType <= 1, "only the field block cipher is set up");
 constexpr BlockMode FieldBlockMode = FieldCipherType % 2 == 0 ? BlockMode::Ecb : BlockMode::Cbc;
 constexpr std::size_t FieldKeySize = 16;
 
+// Runs `decipher`, which writes into `plain`: false, with `plain` emptied, when the value
+// cannot be deciphered (not Base64, not a whole block, a bad count byte).
+template <class Decipher> bool Deciphered(std::string& plain, Decipher&& decipher)
+{
+    try {
+        decipher();
+        return true;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        plain.clear();
+        return false;
+    }
+}
+
 }  // namespace
 
 const FieldBlowfish& FieldBlockCipher()
@@ -46,12 +61,10 @@ std::size_t StrayCipherBytes(std::string_view base64)
 
 bool DecipherFieldInto(std::string_view base64, std::string& plain)
 {
-    try {
-        DecipherStringInto(base64, FieldBlockCipher(), FieldBlockMode, plain);
-        return true;
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (...) {
-        return false;  // not Base64, not a whole block, a bad count byte
-    }
+    return Deciphered(plain, [&] { DecipherStringInto(base64, FieldBlockCipher(), FieldBlockMode, plain); });
+}
+
+bool DecipherFieldInPlace(std::string& value)
+{
+    return Deciphered(value, [&] { DecipherStringInPlace(value, FieldBlockCipher(), FieldBlockMode); });
 }

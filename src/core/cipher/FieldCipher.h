@@ -25,9 +25,12 @@ std::string EncipherField(std::string_view plain);
 // The value's 8-bit text; nothing when it cannot be deciphered, so that an invalid value can
 // be told from an empty one.
 std::optional<std::string> DecipherField(std::string_view base64);
-// The same into `plain`, whose memory is reused from call to call: false when the value
-// cannot be deciphered. Only running out of memory throws (std::bad_alloc).
+// The same into `plain`, whose memory is reused from call to call: false, with `plain` empty,
+// when the value cannot be deciphered. Only running out of memory throws (std::bad_alloc).
 bool DecipherFieldInto(std::string_view base64, std::string& plain);
+// The same where `value` holds the stored Base64 and is left holding the value (or empty):
+// deciphered where it lies, so that a value of any length is held once.
+bool DecipherFieldInPlace(std::string& value);
 
 // How many bytes the value's Base64 holds after its last whole 8-byte cipher block, which
 // deciphering passes over: 0 for every value the cipher writes.

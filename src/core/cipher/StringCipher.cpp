@@ -1,30 +1,31 @@
 #include "core/cipher/StringCipher.h"
 
 #include <array>
-#include <vector>
+#include <cstring>
 
 #include "core/cipher/Base64.h"
 #include "core/cipher/FieldBlowfish.h"
 
 namespace {
 
-// The bytes of one stored value while it is deciphered: on the stack for the short values a
-// package holds, so that deciphering thousands of them allocates only their results; on the
-// heap for longer ones.
-class ValueBytes {
-public:
-    explicit ValueBytes(std::size_t size) : size_(size)
-    {
-        if (size > inline_.size())
-            heap_.resize(size);
-    }
-    std::span<std::uint8_t> bytes() { return {heap_.empty() ? inline_.data() : heap_.data(), size_}; }
+// Values up to this many bytes, Base64 decoded, are deciphered on the stack: deciphering the
+// thousands of short values a package holds then allocates only their results.
+constexpr std::size_t StackValueBytes = 96;
 
-private:
-    std::array<std::uint8_t, 96> inline_;
-    std::vector<std::uint8_t> heap_;
-    std::size_t size_;
-};
+std::span<const std::uint8_t> DecipherStream(std::span<std::uint8_t> stream, const Block8Cipher& cipher, BlockMode mode)
+{
+    return mode == BlockMode::Ecb ? DecipherStreamEcbInPlace(cipher, stream) : DecipherStreamCbcInPlace(cipher, stream);
+}
+
+// Decodes `base64` into the start of `buffer`, which has room for it, deciphers it there and
+// leaves `buffer` holding the value. `base64` may be `buffer`'s own text.
+void DecipherWithin(std::string_view base64, const Block8Cipher& cipher, BlockMode mode, std::string& buffer)
+{
+    const std::span<std::uint8_t> room(reinterpret_cast<std::uint8_t*>(buffer.data()), Base64DecodedCapacity(base64.size()));
+    const std::span<const std::uint8_t> value = DecipherStream(room.first(DecodeBase64(base64, room)), cipher, mode);
+    std::memmove(buffer.data(), value.data(), value.size());
+    buffer.resize(value.size());
+}
 
 void CheckSupportedType(std::uint8_t type)
 {
@@ -56,11 +57,21 @@ std::string DecipherString(std::string_view base64, const Block8Cipher& cipher, 
 
 void DecipherStringInto(std::string_view base64, const Block8Cipher& cipher, BlockMode mode, std::string& plain)
 {
-    ValueBytes stream(Base64DecodedCapacity(base64.size()));
-    const std::span<std::uint8_t> decoded = stream.bytes().first(DecodeBase64(base64, stream.bytes()));
-    const std::span<const std::uint8_t> deciphered =
-        mode == BlockMode::Ecb ? DecipherStreamEcbInPlace(cipher, decoded) : DecipherStreamCbcInPlace(cipher, decoded);
-    plain.assign(reinterpret_cast<const char*>(deciphered.data()), deciphered.size());
+    const std::size_t capacity = Base64DecodedCapacity(base64.size());
+    if (capacity > StackValueBytes) {
+        plain.resize(capacity);
+        DecipherWithin(base64, cipher, mode, plain);
+        return;
+    }
+    std::array<std::uint8_t, StackValueBytes> bytes;
+    const std::span<std::uint8_t> stream(bytes.data(), capacity);
+    const std::span<const std::uint8_t> value = DecipherStream(stream.first(DecodeBase64(base64, stream)), cipher, mode);
+    plain.assign(reinterpret_cast<const char*>(value.data()), value.size());
+}
+
+void DecipherStringInPlace(std::string& text, const Block8Cipher& cipher, BlockMode mode)
+{
+    DecipherWithin(text, cipher, mode, text);
 }
 
 std::string EncipherString(std::string_view text, std::span<const std::uint8_t> key, std::uint8_t type)

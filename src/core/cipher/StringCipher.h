@@ -18,9 +18,14 @@ enum class BlockMode { Ecb, Cbc };
 std::string EncipherString(std::string_view text, const Block8Cipher& cipher, BlockMode mode,
                            const MillisecondClock& clock = SystemMilliseconds);
 std::string DecipherString(std::string_view base64, const Block8Cipher& cipher, BlockMode mode);
-// The same into `plain`, whose memory is reused: Base64 is decoded into a buffer on the stack
-// for the short values a package holds, deciphered there, and copied out once.
+// The same into `plain`, whose memory is reused: the short values a package holds are decoded
+// into a buffer on the stack, deciphered there and copied out once; a longer one is decoded
+// into `plain` itself and deciphered where it lies, so that it is never held twice.
 void DecipherStringInto(std::string_view base64, const Block8Cipher& cipher, BlockMode mode, std::string& plain);
+// The same where `text` holds the Base64 and is left holding the value: each group of four
+// characters is read before its three bytes are written behind it, so a text of any length
+// is deciphered without a second buffer. On a throw `text` holds nothing of use.
+void DecipherStringInPlace(std::string& text, const Block8Cipher& cipher, BlockMode mode);
 
 // By type code: sets the type's cipher up from `key` first. Types that are not provided, and
 // codes above 7, throw CipherError.

@@ -61,6 +61,12 @@ struct LoadResult {
 // copied for a warning.
 inline constexpr std::size_t MaxWarningValueBytes = 64;
 
+// A value quoted in a message (the reader's failures, brikko-pack's messages and reports)
+// shows its first this many bytes and names its whole length when it is longer: enough to
+// recognise it, short enough to keep the message on a line.
+inline constexpr std::size_t MaxQuotedValueBytes = 32;
+static_assert(MaxQuotedValueBytes <= MaxWarningValueBytes, "a warning keeps as much of a value as a message quotes");
+
 // Something the reader forgave.
 struct LoadWarning {
     int board = -1;  // the board's index; -1 for the package itself

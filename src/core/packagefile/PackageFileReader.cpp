@@ -1,16 +1,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <exception>
 #include <new>
-#include <span>
 #include <utility>
 
-#include "core/cipher/Base64.h"
-#include "core/cipher/BlockFraming.h"
 #include "core/cipher/FieldCipher.h"
 #include "core/encoding/AnsiText.h"
+#include "core/packagefile/PackageElementNames.h"
 #include "core/packagefile/PackageFile.h"
 #include "core/packagefile/PackageFileWarnings.h"
 #include "core/platform/InputFile.h"
@@ -24,16 +21,11 @@ constexpr bool IsEmptyRowMark(char letter)
     return letter == 'm' || letter == 'n' || letter == 'p' || letter == 's' || letter == 'u';
 }
 
-constexpr std::string_view RowNames[BoardSide] = {"W1", "W2", "W3", "W4", "W5", "W6", "W7", "W8", "W9", "W10"};
-
-// Values quoted in a failure message are cut to this many bytes.
-constexpr std::size_t MaxQuotedValue = 24;
-
 std::string Quoted(const std::string& value)
 {
-    if (value.size() <= MaxQuotedValue)
+    if (value.size() <= MaxQuotedValueBytes)
         return "\"" + value + "\"";
-    return "\"" + value.substr(0, MaxQuotedValue) + "...\" (" + std::to_string(value.size()) + " bytes)";
+    return "\"" + value.substr(0, MaxQuotedValueBytes) + "...\" (" + std::to_string(value.size()) + " bytes)";
 }
 
 // Why a read stopped; filled in only when the caller asked.
@@ -51,30 +43,6 @@ private:
     LoadResult* failure_;
 };
 
-// Deciphers a stored value in `plain` itself: the Base64 is decoded into it and the blocks
-// are deciphered where they lie. DecipherFieldInto decodes into a buffer of its own first,
-// which would hold a value of millions of bytes twice over beside the file. False when the
-// value cannot be deciphered; only running out of memory throws.
-bool DecipherInPlace(std::string_view stored, std::string& plain)
-{
-    plain.resize(Base64DecodedCapacity(stored.size()));
-    const std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(plain.data()), plain.size());
-    try {
-        const std::span<std::uint8_t> stream = bytes.first(DecodeBase64(stored, bytes));
-        const std::span<const std::uint8_t> value = FieldCipherType % 2 == 0
-            ? DecipherStreamEcbInPlace(FieldBlockCipher(), stream)
-            : DecipherStreamCbcInPlace(FieldBlockCipher(), stream);
-        std::memmove(plain.data(), value.data(), value.size());
-        plain.resize(value.size());
-        return true;
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (...) {
-        plain.clear();
-        return false;  // not Base64, not a whole block, a bad count byte
-    }
-}
-
 // Reads the values of one document, noting what it forgives when warnings are wanted. The
 // deciphered value stays in one buffer that the values reuse.
 class ValueReader {
@@ -82,13 +50,26 @@ public:
     explicit ValueReader(LoadWarnings* warnings) : warnings_(warnings) { }
 
     // Deciphers the value of `node`, an element named `name`, into Plain(); false when it
-    // cannot be deciphered.
+    // cannot be deciphered. A text with entities is decoded into the value's buffer and
+    // deciphered there, so that a long one is held once beside the file.
     bool Value(XmlNode node, std::string_view name, int board)
     {
-        const std::string_view stored = node.Text(entities_);
-        const bool ok = DecipherInPlace(stored, plain_);
+        // A text without entities stays where it is in the file; one with entities is
+        // decoded into plain_.
+        const std::string_view stored = node.Text(plain_);
+        if (stored.data() != plain_.data()) {
+            const bool ok = DecipherFieldInto(stored, plain_);
+            if (ok)
+                Note([&] { return StoredValueWarning(board, name, stored); });
+            return ok;
+        }
+        // Looked for before the stored text is deciphered over; said only of a value read.
+        std::optional<LoadWarning> warning;
+        if (warnings_)
+            warning = StoredValueWarning(board, name, stored);
+        const bool ok = DecipherFieldInPlace(plain_);
         if (ok)
-            Note([&] { return StoredValueWarning(board, name, stored); });
+            Note([&] { return std::move(warning); });
         return ok;
     }
     const std::string& Plain() const { return plain_; }
@@ -103,9 +84,8 @@ public:
         }
         if (!Value(*node, name, board)) {
             if (warnings_)
-                AddWarning(*warnings_, [&] {
-                    return ValueWarning(board, name, node->Text(entities_), "cannot be deciphered; read as empty");
-                });
+                AddWarning(*warnings_,
+                           [&] { return ValueWarning(board, name, node->Text(plain_), "cannot be deciphered; read as empty"); });
             return {};
         }
         // A name that fills most of the buffer takes it along, so that a name of millions of
@@ -128,7 +108,6 @@ public:
 
 private:
     LoadWarnings* warnings_;
-    std::string entities_;
     std::string plain_;
 };
 
@@ -167,17 +146,17 @@ PackageValueNodes FindPackageValues(XmlNode packageElement)
     for (const XmlNode child : packageElement.Children()) {
         ++found.children;
         const std::string_view name = child.Name();
-        if (!found.name && SameAnsiUpper(name, "NameZ"))
+        if (!found.name && SameAnsiUpper(name, PackageNameElement))
             found.name = child;
-        else if (!found.author && SameAnsiUpper(name, "Autor"))
+        else if (!found.author && SameAnsiUpper(name, AuthorElement))
             found.author = child;
-        else if (!found.count && SameAnsiUpper(name, "Il"))
+        else if (!found.count && SameAnsiUpper(name, BoardCountElement))
             found.count = child;
     }
     return found;
 }
 
-// The first board below `count` that has no "Plan" + i element, or nothing: a bit per board,
+// The first board below `count` that has no board element, or nothing: a bit per board,
 // so a large count of tiny elements costs little before it is refused.
 std::optional<int> FirstMissingPlan(XmlNode packageElement, int count)
 {
@@ -189,7 +168,7 @@ std::optional<int> FirstMissingPlan(XmlNode packageElement, int count)
     return missing == found.end() ? std::nullopt : std::optional<int>(static_cast<int>(missing - found.begin()));
 }
 
-// The first "Plan" + i of each board i below `count`, in one pass over the children.
+// The first board element of each board below `count`, in one pass over the children.
 std::vector<std::optional<XmlNode>> FindPlans(XmlNode packageElement, int count)
 {
     std::vector<std::optional<XmlNode>> plans(static_cast<std::size_t>(count));
@@ -201,8 +180,8 @@ std::vector<std::optional<XmlNode>> FindPlans(XmlNode packageElement, int count)
     return plans;
 }
 
-// The first "Nm" (slot 0) and "W1" .. "W10" (slots 1 .. 10) of a board and, when asked,
-// the later elements of those names, which are not read.
+// The first name (slot 0) and rows (slots 1 .. 10) of a board and, when asked, the later
+// elements of those names, which are not read.
 struct BoardValueNodes {
     std::array<std::optional<XmlNode>, BoardSide + 1> slots;
     std::vector<XmlNode> repeats;
@@ -227,7 +206,7 @@ BoardValueNodes FindBoardValues(XmlNode plan, bool noteRepeats)
 // "" when the row was read, else why not.
 std::string ReadRow(std::optional<XmlNode> node, int board, int y, ValueReader& reader, Board& result)
 {
-    const std::string_view name = RowNames[y - 1];
+    const std::string_view name = RowElementName(y);
     if (!node)
         return "row " + std::string(name) + " is missing";
     if (!reader.Value(*node, name, board))
@@ -250,23 +229,24 @@ std::string ReadRow(std::optional<XmlNode> node, int board, int y, ValueReader& 
 std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* failure, LoadWarnings* warnings)
 {
     const FailureNote fail(failure);
-    const std::optional<XmlNode> packageElement = document.Root().FindChild("Zestaw");
+    const std::optional<XmlNode> packageElement = document.Root().FindChild(PackageRootElement);
     if (!packageElement)
-        return fail(LoadError::NotAPackage, "not a package file: it has no <Zestaw> element");
+        return fail(LoadError::NotAPackage, "not a package file: it has no <" + std::string(PackageRootElement) + "> element");
     const PackageValueNodes packageValues = FindPackageValues(*packageElement);
     ValueReader reader(warnings);
     Package package;
-    package.name = reader.Name(packageValues.name, "NameZ", -1);
-    package.author = reader.Name(packageValues.author, "Autor", -1);
+    package.name = reader.Name(packageValues.name, PackageNameElement, -1);
+    package.author = reader.Name(packageValues.author, AuthorElement, -1);
 
     const std::string broken = "broken package: ";
+    const std::string theCount = "the board count (" + std::string(BoardCountElement) + ")";
     if (!packageValues.count)
-        return fail(LoadError::Broken, broken + "the board count (Il) is missing");
-    if (!reader.Value(*packageValues.count, "Il", -1))
-        return fail(LoadError::Broken, broken + "the board count (Il) cannot be deciphered");
+        return fail(LoadError::Broken, broken + theCount + " is missing");
+    if (!reader.Value(*packageValues.count, BoardCountElement, -1))
+        return fail(LoadError::Broken, broken + theCount + " cannot be deciphered");
     const std::optional<int> count = ParseCount(reader.Plain());
     if (!count || *count < 0)
-        return fail(LoadError::Broken, broken + "the board count (Il) is not a number of boards: " + Quoted(reader.Plain()));
+        return fail(LoadError::Broken, broken + theCount + " is not a number of boards: " + Quoted(reader.Plain()));
     // Every board needs an element of its own, so a count above the number of elements
     // is refused before anything is allocated for it.
     if (*count > packageValues.children)
@@ -274,7 +254,9 @@ std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* fail
     if (warnings)
         WarnAboutPackageElements(*packageElement, *count, *warnings);
 
-    const auto where = [&](int i) { return broken + "board " + std::to_string(i) + " (Plan" + std::to_string(i) + ")"; };
+    const auto where = [&](int i) {
+        return broken + "board " + std::to_string(i) + " (" + std::string(BoardElementPrefix) + std::to_string(i) + ")";
+    };
     // A missing board is found before any board is made: a large count of tiny elements must
     // not allocate a board for each of them first.
     if (const std::optional<int> missing = FirstMissingPlan(*packageElement, *count))
@@ -285,7 +267,7 @@ std::optional<Package> ReadPackage(const XmlDocument& document, LoadResult* fail
         Board& board = package.boards[static_cast<std::size_t>(i)];
         const XmlNode plan = *plans[static_cast<std::size_t>(i)];
         const BoardValueNodes values = FindBoardValues(plan, warnings != nullptr);
-        board.name = reader.Name(values.slots[0], "Nm", i);
+        board.name = reader.Name(values.slots[0], BoardNameElement, i);
         for (int y = 1; y <= BoardSide; ++y)
             if (const std::string why = ReadRow(values.slots[static_cast<std::size_t>(y)], i, y, reader, board); !why.empty())
                 return fail(LoadError::Broken, where(i) + ": " + why);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 3> PackageValueNames = {"NameZ", "Autor", "Il"};
+constexpr std::array<std::string_view, 3> PackageValueNames = {PackageNameElement, AuthorElement, BoardCountElement};
 
 std::optional<std::size_t> PackageValueSlotOf(std::string_view name)
 {
@@ -20,10 +20,10 @@ std::optional<std::size_t> PackageValueSlotOf(std::string_view name)
     return std::nullopt;
 }
 
-// Tells the children named "Plan" + a number that are the first of their number, whatever
-// their kind. The distinct numbers are kept sorted, with a mark for each once met: four bytes
-// for each board element, where a hash set takes ten times as many, so that a file of
-// millions of tiny board elements does not take several times its size to check.
+// Tells the board elements that are the first of their number, whatever their kind. The
+// distinct numbers are kept sorted, with a mark for each once met: four bytes for each board
+// element, where a hash set takes ten times as many, so that a file of millions of tiny board
+// elements does not take several times its size to check.
 class FirstPlans {
 public:
     explicit FirstPlans(XmlNode packageElement)

@@ -2,6 +2,7 @@
 #include <new>
 #include <ostream>
 
+#include "core/packagefile/PackageElementNames.h"
 #include "core/packagefile/PackageFile.h"
 #include "core/cipher/FieldCipher.h"
 #include "core/platform/InputFile.h"
@@ -33,25 +34,35 @@ void Indent(std::string& out, int level)
     out.append(static_cast<std::size_t>(level), '\t');
 }
 
-void OpenTag(std::string& out, int level, const std::string& name)
+void OpenTag(std::string& out, int level, std::string_view name)
 {
     Indent(out, level);
-    out += '<' + name + '>';
+    out += '<';
+    out += name;
+    out += '>';
     out += LineEnd;
 }
 
-void CloseTag(std::string& out, int level, const std::string& name)
+void CloseTag(std::string& out, int level, std::string_view name)
 {
     Indent(out, level);
-    out += "</" + name + '>';
+    out += "</";
+    out += name;
+    out += '>';
     out += LineEnd;
 }
 
 // Enciphered values are Base64 text, which needs no XML escapes.
-void Leaf(std::string& out, int level, const std::string& name, const std::string& value)
+void Leaf(std::string& out, int level, std::string_view name, const std::string& value)
 {
     Indent(out, level);
-    out += '<' + name + '>' + EncipherField(value) + "</" + name + '>';
+    out += '<';
+    out += name;
+    out += '>';
+    out += EncipherField(value);
+    out += "</";
+    out += name;
+    out += '>';
     out += LineEnd;
 }
 
@@ -69,20 +80,20 @@ std::string PackageFileText(const Package& package)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>";
     out += LineEnd;
-    OpenTag(out, 0, "Zestaw");
-    Leaf(out, 1, "NameZ", package.name);
-    Leaf(out, 1, "Autor", package.author);
-    Leaf(out, 1, "Il", std::to_string(package.boards.size()));
+    OpenTag(out, 0, PackageRootElement);
+    Leaf(out, 1, PackageNameElement, package.name);
+    Leaf(out, 1, AuthorElement, package.author);
+    Leaf(out, 1, BoardCountElement, std::to_string(package.boards.size()));
     for (std::size_t i = 0; i < package.boards.size(); ++i) {
         const Board& board = package.boards[i];
-        const std::string plan = "Plan" + std::to_string(i);
+        const std::string plan = std::string(BoardElementPrefix) + std::to_string(i);
         OpenTag(out, 1, plan);
-        Leaf(out, 2, "Nm", board.name);
+        Leaf(out, 2, BoardNameElement, board.name);
         for (int y = 1; y <= BoardSide; ++y)
-            Leaf(out, 2, "W" + std::to_string(y), RowLetters(board, y));
+            Leaf(out, 2, RowElementName(y), RowLetters(board, y));
         CloseTag(out, 1, plan);
     }
-    CloseTag(out, 0, "Zestaw");
+    CloseTag(out, 0, PackageRootElement);
     return out;
 }
 

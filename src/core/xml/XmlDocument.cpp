@@ -59,7 +59,8 @@ std::string_view XmlNode::Text(std::string& scratch) const
     const std::string_view raw = RawText();
     if (!HoldsAmpersand(raw) || Kind() == XmlNodeKind::Comment)
         return raw;
-    scratch = DecodeXmlEntities(raw);
+    scratch.assign(raw);
+    DecodeXmlEntitiesInPlace(scratch);
     return scratch;
 }
 

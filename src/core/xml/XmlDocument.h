@@ -53,7 +53,8 @@ public:
     // trimmed, entities not decoded.
     std::string_view RawText() const;
     // The same with the entities decoded: a view of the source, or of `scratch` when the
-    // text holds "&".
+    // text holds "&" (copied there and decoded in place, so that a caller may go on to work
+    // in `scratch` without another copy).
     std::string_view Text(std::string& scratch) const;
     std::string Text() const;
 

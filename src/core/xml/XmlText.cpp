@@ -1,5 +1,9 @@
 #include "core/xml/XmlText.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace {
 
 constexpr char AsciiLower(char c)
@@ -8,31 +12,24 @@ constexpr char AsciiLower(char c)
 }
 
 // `pattern` is lower-case ASCII.
-bool MatchesAt(std::string_view text, std::size_t at, std::string_view pattern)
+bool StartsWithIgnoringCase(std::string_view text, std::string_view pattern)
 {
-    if (text.size() - at < pattern.size())
+    if (text.size() < pattern.size())
         return false;
     for (std::size_t i = 0; i < pattern.size(); ++i)
-        if (AsciiLower(text[at + i]) != pattern[i])
+        if (AsciiLower(text[i]) != pattern[i])
             return false;
     return true;
 }
 
-std::string ReplaceAllIgnoringCase(std::string_view text, std::string_view pattern, char replacement)
-{
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '&' && MatchesAt(text, i, pattern)) {
-            out.push_back(replacement);
-            i += pattern.size();
-        } else {
-            out.push_back(text[i++]);
-        }
-    }
-    return out;
-}
+struct XmlReference {
+    std::string_view name;
+    char character;
+};
+
+// The four references. Their names differ in the letter after "&", so at most one of them
+// starts at any "&".
+constexpr std::array<XmlReference, 4> XmlReferences = {{{"&quot;", '"'}, {"&gt;", '>'}, {"&lt;", '<'}, {"&amp;", '&'}}};
 
 }  // namespace
 
@@ -46,12 +43,26 @@ std::string_view TrimXmlText(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-std::string DecodeXmlEntities(std::string_view text)
+void DecodeXmlEntitiesInPlace(std::string& text)
 {
-    if (text.find('&') == std::string_view::npos)
-        return std::string(text);
-    std::string out = ReplaceAllIgnoringCase(text, "&quot;", '"');
-    out = ReplaceAllIgnoringCase(out, "&gt;", '>');
-    out = ReplaceAllIgnoringCase(out, "&lt;", '<');
-    return ReplaceAllIgnoringCase(out, "&amp;", '&');
+    const std::string_view source = text;
+    char* const out = text.data();
+    // The decoded text is written behind what is still to be read: `written` never passes `read`.
+    std::size_t written = 0;
+    std::size_t read = 0;
+    while (read < source.size()) {
+        const std::size_t ampersand = std::min(source.find('&', read), source.size());
+        if (written != read)
+            std::memmove(out + written, source.data() + read, ampersand - read);
+        written += ampersand - read;
+        read = ampersand;
+        if (read == source.size())
+            break;
+        const std::string_view rest = source.substr(read);
+        const auto reference = std::find_if(XmlReferences.begin(), XmlReferences.end(),
+                                            [&](const XmlReference& r) { return StartsWithIgnoringCase(rest, r.name); });
+        out[written++] = reference == XmlReferences.end() ? '&' : reference->character;
+        read += reference == XmlReferences.end() ? 1 : reference->name.size();
+    }
+    text.resize(written);
 }

@@ -19,7 +19,8 @@ constexpr bool EndsXmlElementName(char c)
 // `text` without the characters 0 .. 32 at both ends.
 std::string_view TrimXmlText(std::string_view text);
 
-// Replaces "&quot;", "&gt;", "&lt;" and "&amp;" (in that order, one pass each, left to right,
-// letter case ignored). Because "&amp;" comes last, "&amp;lt;" becomes "&lt;", not "<".
-// No other reference is decoded.
-std::string DecodeXmlEntities(std::string_view text);
+// Replaces "&quot;", "&gt;", "&lt;" and "&amp;" (letter case ignored) in `text` itself, in one
+// pass from left to right: a character a reference stands for is not read again, so
+// "&amp;lt;" becomes "&lt;", not "<". No other reference is decoded. The decoded text is
+// never longer than the source, so a long text is never held twice to decode it.
+void DecodeXmlEntitiesInPlace(std::string& text);

@@ -95,10 +95,14 @@ TEST(FieldCipher, InvalidValuesDecipherToNothing)
         {"count byte 255", StoredBlock(countMax)},
         {"non-ASCII", "j5WLKUH3JnE\xC4"},
     };
-    std::string plain = "left from before";
     for (const auto& c : cases) {
         EXPECT_EQ(DecipherField(c.stored), std::nullopt) << c.why;
+        std::string plain = "left from before";
         EXPECT_FALSE(DecipherFieldInto(c.stored, plain)) << c.why;
+        EXPECT_EQ(plain, "") << c.why;
+        std::string inPlace = c.stored;
+        EXPECT_FALSE(DecipherFieldInPlace(inPlace)) << c.why;
+        EXPECT_EQ(inPlace, "") << c.why;
     }
 
     // An empty value is valid, and a count byte of 7 fills the block.
@@ -172,10 +176,34 @@ TEST(FieldCipher, HostileTextDecipherToWhatItsGroupsAndBlocksHold)
         const std::optional<std::string> expected = ExpectedDecipher(text);
         valid += expected.has_value();
         EXPECT_EQ(DecipherField(text), expected) << text;
+        std::string inPlace = text;
+        EXPECT_EQ(DecipherFieldInPlace(inPlace) ? std::optional(inPlace) : std::nullopt, expected) << text;
     }
     // Both outcomes must be well represented for the comparison to mean something.
     EXPECT_GT(valid, 1000);
     EXPECT_LT(valid, 3000);
+}
+
+// Short values are deciphered on the stack, long ones where they are decoded: values on both
+// sides of that length, in both modes, into one reused buffer and over their own text.
+TEST(FieldCipher, ValuesOfEveryLengthDecipherIntoAReusedBufferAndInPlace)
+{
+    const FieldBlowfish& cipher = FieldBlockCipher();
+    std::string reused(1000, 'x');
+    for (const BlockMode mode : {BlockMode::Ecb, BlockMode::Cbc}) {
+        for (std::size_t length = 0; length <= 300; ++length) {
+            const std::string value = ByteRange(length, 0x41);
+            const std::string stored = EncipherString(value, cipher, mode);
+            DecipherStringInto(stored, cipher, mode, reused);
+            EXPECT_EQ(reused, value) << length;
+            std::string text = stored;
+            DecipherStringInPlace(text, cipher, mode);
+            EXPECT_EQ(text, value) << length;
+        }
+    }
+    std::string text = EncipherField(std::string(100'000, 'n'));
+    ASSERT_TRUE(DecipherFieldInPlace(text));
+    EXPECT_EQ(text, std::string(100'000, 'n'));
 }
 
 TEST(CipherTypes, TypesThatAreNotProvidedFailLikeAnyCipherError)

@@ -33,6 +33,14 @@ Package Expected(std::vector<Board> boards, const std::string& name = "Name", co
     return Package{author, name, std::move(boards)};
 }
 
+// The stored form of a long board name with its character `at` written as `text`: "&lt;"
+// decodes to "<", which Base64 reads as zero bits, "&amp;" to "&", which it does not take.
+std::string LongNameStoredWith(std::size_t at, const std::string& text)
+{
+    std::string stored = EncipherField(std::string(1000, 'n'));
+    return stored.replace(at, 1, text);
+}
+
 struct LoadCase {
     const char* what;
     std::string document;
@@ -76,6 +84,12 @@ std::vector<LoadCase> LoadCases()
          Expected({BoardFromRows("B", {"akkkkkkkkk"})})},
         {"missing name, author and board name read as empty", PackageElement(Leaf("Il", "1") + Element("Plan0", Rows({}))),
          Expected({BoardFromRows("")}, "", "")},
+        {"entities in a stored value are decoded before it is deciphered",
+         PackageElement(Header("1") + Element("Plan0", Element("Nm", LongNameStoredWith(4, "&lt;")) + Rows({"a"}))),
+         Expected({BoardFromRows(DecipherField(LongNameStoredWith(4, "<")).value(), {"a"})})},
+        {"an entity that decodes to a character Base64 lacks leaves the value undecipherable",
+         PackageElement(Header("1") + Element("Plan0", Element("Nm", LongNameStoredWith(4, "&amp;")) + Rows({"a"}))),
+         Expected({BoardFromRows("", {"a"})})},
         {"an undecipherable name reads as empty",
          PackageElement(Element("NameZ", "no base64") + Leaf("Autor", "A") + Leaf("Il", "0")), Expected({}, "", "A")},
         {"a document type declaration is skipped",
@@ -165,6 +179,8 @@ TEST(LoadPackage, CollectingWarningsLoadsTheSamePackage)
         {PackageElement(Leaf("NameZ", "N") + Leaf("Autor", "A")
                         + Element("Il", EncodeBase64(DecodeBase64(EncipherField("0")) + "abc"))),
          "3 bytes after the last whole cipher block; passed over"},
+        {PackageElement(Header("1") + Element("Plan0", Element("Nm", LongNameStoredWith(4, "&lt;")) + Rows({}))),
+         "not plain Base64; characters outside its alphabet read as zero bits", "Nm", 0},
     };
     for (const auto& f : forgiven) {
         const PackageLoad load = LoadPackageFromBytes(f.document, LoadDetail::WithWarnings);
@@ -204,6 +220,9 @@ TEST(LoadPackage, AWarningKeepsOnlyTheStartOfALongValue)
         {PackageElement(Header("1") + Plan(0, "B", {longRow})), longRow.substr(0, MaxWarningValueBytes)},
         {PackageElement(Element("NameZ", undecipherable) + Leaf("Autor", "A") + Leaf("Il", "0")),
          undecipherable.substr(0, MaxWarningValueBytes)},
+        // Quoted as decoded: 100,000 bytes after the entity.
+        {PackageElement(Element("NameZ", "&quot;" + std::string(99'999, 'c')) + Leaf("Autor", "A") + Leaf("Il", "0")),
+         "\"" + std::string(MaxWarningValueBytes - 1, 'c')},
     };
     for (const auto& row : rows) {
         const PackageLoad load = LoadPackageFromBytes(row.document, LoadDetail::WithWarnings);
