@@ -17,6 +17,8 @@
 #include "gui/views/BoardEditorView.h"
 #include "gui/views/BoardListView.h"
 #include "gui/views/DocumentSignals.h"
+#include "core/settings/RecentPackages.h"
+#include "gui/views/StartScreen.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
 #include "gui/widgets/ListScrollBar.h"
@@ -425,6 +427,46 @@ TEST(Commands, SavingOverAFileAnotherProgramChangedAsksFirst)
             EXPECT_FALSE(f.Doc().IsPackageModified());
         }
     }
+}
+
+// Opened and saved packages head the recent list, kept beside the settings; the next start
+// lists them, a click opens one, and one whose file is gone says so and leaves the list.
+TEST(Commands, RecentPackagesFollowOpenAndSaveAndOpenFromTheStartScreen)
+{
+    EditorFixture f;
+    const QString first = f.WritePackage("a.dat", 2, "Pierwszy");
+    f.Open(first);
+    const QString second = f.folder.filePath("b.dat");
+    f.saveAnswers << second;
+    ASSERT_TRUE(f.Window().Commands().SavePackageAs());
+    const std::filesystem::path config(f.folder.filePath("config").toStdString());
+    const RecentPackages kept = LoadRecentPackages(config);
+    ASSERT_EQ(kept.Entries().size(), 2U);
+    EXPECT_EQ(kept.Entries()[0].path, PathOf(second));
+    EXPECT_EQ(kept.Entries()[1].path, PathOf(first));
+    EXPECT_EQ(kept.Entries()[1].packageName, "Pierwszy");
+
+    // The next start: b.dat is gone meanwhile.
+    ASSERT_TRUE(QFile::remove(second));
+    MainWindow next(config);
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+    const StartScreen& start = *next.findChild<StartScreen*>();
+    ASSERT_EQ(start.RecentRows().size(), 2U);
+    EXPECT_TRUE(start.RecentRows()[0].missing);
+    {
+        ModalAnswers answers({"Enter"});
+        QTest::mouseClick(Child(next, "LOstatni1"), Qt::LeftButton);
+        ASSERT_EQ(answers.seen.size(), 1);
+        EXPECT_TRUE(answers.seen[0].startsWith(Box(f, 23))) << answers.seen[0].toStdString();
+    }
+    ASSERT_EQ(start.RecentRows().size(), 1U);
+    EXPECT_EQ(LoadRecentPackages(config).Entries().size(), 1U) << "the list on disk too";
+    EXPECT_FALSE(next.Document().IsOpen());
+
+    QTest::mouseClick(Child(next, "LOstatni1"), Qt::LeftButton);
+    EXPECT_EQ(next.Document().FilePath(), PathOf(first));
+    EXPECT_EQ(ShownView(next.Document()), ViewMode::BoardList);
 }
 
 TEST(Commands, SavingThePackageFromTheEditorKeepsTheBoardAskedAbout)

@@ -68,11 +68,13 @@ struct RecordingScreen : EditorScreen {
     CellCode colourChosen = 0;
     std::vector<ListScroll> scrolls;
     bool quit = false;
+    std::vector<std::filesystem::path> filesUsed;
 
     void ShowRefusedCells() override { ++refusedCellsShown; }
     void ChooseColour(CellCode code) override { colourChosen = code; }
     void ScrollList(ListScroll scroll) override { scrolls.push_back(scroll); }
     void ShowSaveIndicator() override { }
+    void PackageFileUsed(const std::filesystem::path& path) override { filesUsed.push_back(path); }
     void ApplyLanguage() override { }
     void ShowAboutBox() override { }
     void Quit() override { quit = true; }

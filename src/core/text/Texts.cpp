@@ -109,6 +109,18 @@ std::u16string MessageText(Message message, const LanguageCode& language, int bo
     return MessageText(static_cast<int>(message), language, boardCount).value_or(std::u16string());
 }
 
+// ---- Texts the views draw themselves ----
+
+std::u16string_view ScreenTextOf(ScreenText text, const LanguageCode& language)
+{
+    const bool polish = UsesPolishTexts(language);
+    switch (text) {
+    case ScreenText::RecentPackages: return polish ? u"Ostatnie zestawy" : u"Recent packages";
+    case ScreenText::RecentFileGone: return polish ? u"Tego pliku już nie ma." : u"This file no longer exists.";
+    }
+    return {};
+}
+
 // ---- Captions ----
 
 const CaptionValue& CaptionEntry::Value(CaptionColumn column) const

@@ -76,6 +76,18 @@ void MessageText(int number, const LanguageCode& language, int boardCount, std::
 // Message `message`; every named message is in the table.
 std::u16string MessageText(Message message, const LanguageCode& language, int boardCount = 0);
 
+// ---- Texts the views draw themselves ----
+
+enum class ScreenText {
+    // The heading of the start screen's list of the packages last opened or saved.
+    RecentPackages,
+    // What a recent package whose file is gone says when the mouse rests on it.
+    RecentFileGone,
+};
+
+// `text` in the given language: Polish for "pl", English otherwise, as the messages.
+std::u16string_view ScreenTextOf(ScreenText text, const LanguageCode& language);
+
 // ---- Captions ----
 
 enum class CaptionForm { MainWindow, DropDownMenu };

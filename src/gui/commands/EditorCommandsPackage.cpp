@@ -72,6 +72,7 @@ bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
         return false;
     }
     document_.Open(std::move(*load.package), path, stamp);
+    screen_.PackageFileUsed(path);
     return true;
 }
 
@@ -117,6 +118,7 @@ bool EditorCommands::SavePackageTo(const std::filesystem::path& path)
     }
     document_.MarkSaved(path, platform::StampFile(path));
     screen_.ShowSaveIndicator();
+    screen_.PackageFileUsed(path);
     return true;
 }
 

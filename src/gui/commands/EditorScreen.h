@@ -4,6 +4,8 @@
 // indicator, the language, the about box and the end of the program. The main window
 // implements it.
 
+#include <filesystem>
+
 #include "core/model/CellCode.h"
 
 // Where the board list's keys scroll it: to its first or last rows, or a window's height.
@@ -21,6 +23,8 @@ public:
     // Scrolls the board list, clamped to its ends; the selection stays where it is.
     virtual void ScrollList(ListScroll scroll) = 0;
     virtual void ShowSaveIndicator() = 0;
+    // A package file was opened or saved: it heads the start screen's recent packages.
+    virtual void PackageFileUsed(const std::filesystem::path& path) = 0;
     // Puts the texts of the state's language on every window.
     virtual void ApplyLanguage() = 0;
     virtual void ShowAboutBox() = 0;

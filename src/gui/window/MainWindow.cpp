@@ -1,6 +1,7 @@
 #include "gui/window/MainWindow.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/PackageDialog.h"
 #include "gui/views/BoardEditorView.h"
+#include "gui/commands/FailureReason.h"
 #include "gui/commands/KeyFilter.h"
 #include "gui/views/BoardListView.h"
 #include "gui/views/DocumentSignals.h"
@@ -211,6 +213,7 @@ void MainWindow::ConnectViews()
     connect(startScreen_, &StartScreen::openPackageClicked, this, run(CommandId::OpenPackage));
     connect(startScreen_, &StartScreen::helpClicked, this, run(CommandId::OpenHelp));
     connect(startScreen_, &StartScreen::skinPressed, this, hideMenu);
+    connect(startScreen_, &StartScreen::recentPackageChosen, this, &MainWindow::OpenRecent);
 
     connect(editorView_, &BoardEditorView::saveBoardClicked, this, run(CommandId::SaveBoard));
     connect(editorView_, &BoardEditorView::endEditClicked, this, run(CommandId::EndEdit));
@@ -260,6 +263,8 @@ void MainWindow::FormShow()
     const LoadedSettings settings = LoadSettings(configFolder_, random_, firstStartLanguage_);
     state_.language = settings.language;
     storedLanguage_ = settings.stored;
+    recent_ = LoadRecentPackages(configFolder_);
+    startScreen_->ShowRecent(recent_.Entries());
     ApplyLanguage();
     ShowDocumentView();
     state_.programFolder = ProgramFolderFor(QCoreApplication::applicationDirPath()).toStdString();
@@ -293,6 +298,33 @@ void MainWindow::ShowSaveIndicator()
     if (auto* indicator = findChild<QWidget*>(name))
         indicator->show();
     saveIndicatorTimer_->start();
+}
+
+void MainWindow::PackageFileUsed(const std::filesystem::path& path)
+{
+    recent_.Add({path, document_.Contents().name, QDateTime::currentSecsSinceEpoch()});
+    SaveRecent();
+}
+
+void MainWindow::SaveRecent()
+{
+    // The list is a convenience: a failure to write it costs only the list.
+    if (const SettingsWriteStatus written = SaveRecentPackages(configFolder_, recent_); !written.ok)
+        qWarning("%s", written.error.c_str());
+    startScreen_->ShowRecent(recent_.Entries());
+}
+
+void MainWindow::OpenRecent(const std::filesystem::path& path)
+{
+    dropDownMenu_->HideDropDownMenu();
+    if (RecentFileMissing(path)) {
+        interaction_->Tell(Message::RecentFileMissing, MessageIcon::Error, PathForDisplay(path));
+        recent_.Remove(path);
+        SaveRecent();
+        return;
+    }
+    if (commands_->LeaveEditor() && commands_->LetPackageGo())
+        commands_->OpenPackageFile(path);
 }
 
 void MainWindow::HideSaveIndicators()

@@ -15,6 +15,7 @@
 #include "core/document/PackageDocument.h"
 #include "core/platform/Platform.h"
 #include "core/settings/RandomSource.h"
+#include "core/settings/RecentPackages.h"
 #include "gui/commands/AppState.h"
 #include "gui/commands/EditorCommands.h"
 #include "gui/commands/EditorScreen.h"
@@ -81,6 +82,8 @@ public:
 
     // Shows the save indicator of the view on screen; both are hidden again 500 ms later.
     void ShowSaveIndicator() override;
+    // Puts the file at the head of the recent packages, writes the list and shows it.
+    void PackageFileUsed(const std::filesystem::path& path) override;
 
     const FileDialogSetup& OpenDialogSetup() const { return *openDialog_; }
     const FileDialogSetup& SaveDialogSetup() const { return *saveDialog_; }
@@ -100,6 +103,10 @@ private:
     void BuildSecondaryWindows();
     void ConnectChrome();
     void ConnectViews();
+    void SaveRecent();
+    // A recent package chosen on the start screen: opened as Open package does, or, when its
+    // file is gone, said so and taken off the list.
+    void OpenRecent(const std::filesystem::path& path);
     void FormShow();
 
     void HideSaveIndicators();
@@ -119,6 +126,8 @@ private:
     // What the settings file holds, as read or written at start; nothing when it holds no
     // settings of ours, so that they are written at the end.
     std::optional<LanguageCode> storedLanguage_;
+    // The packages last opened or saved, as the start screen lists them.
+    RecentPackages recent_;
     LanguageCode firstStartLanguage_;
     AppState state_;
     PackageDocument document_;
