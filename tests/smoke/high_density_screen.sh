@@ -68,6 +68,8 @@ shoot_scale() {
   local scale=$1 box
   window_scale=$scale
   export QT_SCALE_FACTOR=$scale
+  # Settings of its own, so that each scale's start screen lists the same (no) recent packages.
+  export XDG_CONFIG_HOME="$work/config-$scale"
 
   start_editor
   at "scale $scale: the start screen"
