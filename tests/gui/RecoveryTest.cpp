@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,8 +122,8 @@ TEST(RecoveryOffer, YesRestoresNoRemovesCancelKeepsADamagedCopyIsSetAside)
         bench.user.answers = {c.answer};
         EXPECT_EQ(bench.commands.OfferRecoveredWork(folder), c.restored);
         EXPECT_EQ(bench.user.asked, std::vector<Message>{Message::RestoreRecovery});
-        EXPECT_TRUE(
-            bench.user.lastDetail.startsWith(QString::fromStdString(fs::path("/tmp/pakiet.dat").make_preferred().string())))
+        // The file, then the date and time the work was last kept.
+        EXPECT_TRUE(bench.user.lastDetail.contains(QRegularExpression("pakiet\\.dat\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$")))
             << bench.user.lastDetail.toStdString();
         EXPECT_EQ(CopyExists(folder, "1-1"), c.kept);
         EXPECT_EQ(bench.document.IsOpen(), c.restored);
