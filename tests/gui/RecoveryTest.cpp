@@ -123,7 +123,7 @@ TEST(RecoveryOffer, YesRestoresNoRemovesCancelKeepsADamagedCopyIsSetAside)
         EXPECT_EQ(bench.commands.OfferRecoveredWork(folder), c.restored);
         EXPECT_EQ(bench.user.asked, std::vector<Message>{Message::RestoreRecovery});
         // The file, then the date and time the work was last kept.
-        EXPECT_TRUE(bench.user.lastDetail.contains(QRegularExpression("pakiet\\.dat\n\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$")))
+        EXPECT_TRUE(bench.user.lastDetail.contains(QRegularExpression("pakiet\\.dat\n[0-9.-]{10} \\d\\d:\\d\\d$")))
             << bench.user.lastDetail.toStdString();
         EXPECT_EQ(CopyExists(folder, "1-1"), c.kept);
         EXPECT_EQ(bench.document.IsOpen(), c.restored);

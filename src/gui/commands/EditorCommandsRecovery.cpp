@@ -1,23 +1,22 @@
 // EditorCommands' offer, at start, of the unsaved work an editor left behind when it ended
 // without saving it (a crash, a kill, a power cut).
 
-#include <QDateTime>
 #include <QDir>
 
 #include "core/recovery/RecoveryStore.h"
 #include "gui/commands/EditorCommands.h"
 #include "gui/commands/FailureReason.h"
 #include "gui/widgets/AnsiText.h"
+#include "gui/widgets/DateText.h"
 
 namespace {
 
 // Which work it is: the file it belongs to (or the name of a package never saved), and when
 // it was last kept.
-QString WorkDescription(const RecoveredCopy& copy)
+QString WorkDescription(const RecoveredCopy& copy, const LanguageCode& language)
 {
     const QString what = copy.record.file.empty() ? AnsiToQString(copy.package->name) : PathForDisplay(copy.record.file);
-    const QString when = QDateTime::fromSecsSinceEpoch(copy.record.writtenAt).toString("yyyy-MM-dd HH:mm");
-    return what + "\n" + when;
+    return what + "\n" + DateText(copy.record.writtenAt, language);
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ bool EditorCommands::OfferRecoveredWork(const std::filesystem::path& folder)
                        PathForDisplay(kept.empty() ? folder : kept) + "\n" + QString::fromStdString(copy.error));
             continue;
         }
-        switch (user_.Ask(Message::RestoreRecovery, MessageIcon::Question, WorkDescription(copy))) {
+        switch (user_.Ask(Message::RestoreRecovery, MessageIcon::Question, WorkDescription(copy, state_.language))) {
         case Answer::Yes: {
             RecoveryRecord& record = copy.record;
             std::optional<Board> edited;

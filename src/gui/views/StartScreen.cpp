@@ -13,6 +13,7 @@
 #include "core/platform/Platform.h"
 #include "core/text/ViewCaptions.h"
 #include "gui/views/FittedCaption.h"
+#include "gui/widgets/DateText.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ImageControl.h"
 #include "skin/LayoutRect.h"
@@ -81,13 +82,6 @@ QString Utf8Path(const std::filesystem::path& path)
 {
     // PathToUtf8 passes POSIX names through as they are; an invalid sequence shows as U+FFFD.
     return QDir::toNativeSeparators(QString::fromUtf8(platform::PathToUtf8(path)));
-}
-
-// Day first in Polish; year first otherwise, which no English reader can take the wrong way.
-QString DateText(std::int64_t time, const LanguageCode& language)
-{
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(time);
-    return when.isValid() ? when.toString(UsesPolishTexts(language) ? "dd.MM.yyyy HH:mm" : "yyyy-MM-dd HH:mm") : QString();
 }
 
 QString ScreenString(ScreenText text, const LanguageCode& language)
