@@ -122,9 +122,12 @@ void PackageDocument::UpdateModified()
 
 // ---- The whole package ----
 
-void PackageDocument::Open(Package package, std::filesystem::path path, std::optional<platform::FileStamp> stamp)
+// What opening, recovering and making a package share: the edited board dropped, the package
+// and its file in place, the first board current, the history started afresh (`clean` as after
+// reading a file, or changed from the start).
+void PackageDocument::ReplacePackage(Change& change, Package package, std::filesystem::path path,
+                                     std::optional<platform::FileStamp> stamp, bool clean)
 {
-    Change change(*this);
     if (editing_)
         change.EditedBoard();
     EndEditing();
@@ -134,9 +137,15 @@ void PackageDocument::Open(Package package, std::filesystem::path path, std::opt
     fileStamp_ = stamp;
     currentIndex_ = package_.boards.empty() ? -1 : 0;
     newBoardPending_ = false;
-    packageHistory_.Clear(true);
-    UpdateModified();
+    packageHistory_.Clear(clean);
     change.PackageReplaced();
+}
+
+void PackageDocument::Open(Package package, std::filesystem::path path, std::optional<platform::FileStamp> stamp)
+{
+    Change change(*this);
+    ReplacePackage(change, std::move(package), std::move(path), stamp, true);
+    UpdateModified();
     change.Tell();
 }
 
@@ -144,16 +153,9 @@ void PackageDocument::Recover(Package package, std::filesystem::path path, std::
                               std::optional<Board> edited, int editedIndex)
 {
     Change change(*this);
-    if (editing_)
-        change.EditedBoard();
-    EndEditing();
-    package_ = std::move(package);
-    open_ = true;
-    filePath_ = std::move(path);
-    fileStamp_ = stamp;
-    currentIndex_ = IsValidIndex(current) ? current : (package_.boards.empty() ? -1 : 0);
-    newBoardPending_ = false;
-    packageHistory_.Clear(false);
+    ReplacePackage(change, std::move(package), std::move(path), stamp, false);
+    if (IsValidIndex(current))
+        currentIndex_ = current;
     if (edited) {
         editing_ = true;
         edited_ = std::move(*edited);
@@ -163,25 +165,14 @@ void PackageDocument::Recover(Package package, std::filesystem::path path, std::
         change.EditedBoard();
     }
     UpdateModified();
-    change.PackageReplaced();
     change.Tell();
 }
 
 void PackageDocument::NewPackage(std::string name, std::string author)
 {
     Change change(*this);
-    if (editing_)
-        change.EditedBoard();
-    EndEditing();
-    package_ = Package{std::move(author), std::move(name), {}};
-    open_ = true;
-    filePath_.clear();
-    fileStamp_.reset();
-    currentIndex_ = -1;
-    newBoardPending_ = false;
-    packageHistory_.Clear(false);
+    ReplacePackage(change, Package{std::move(author), std::move(name), {}}, {}, std::nullopt, false);
     UpdateModified();
-    change.PackageReplaced();
     change.Tell();
 }
 

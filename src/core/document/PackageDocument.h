@@ -139,6 +139,8 @@ private:
     class Change;
 
     void EndEditing();
+    void ReplacePackage(Change& change, Package package, std::filesystem::path path, std::optional<platform::FileStamp> stamp,
+                        bool clean);
     void UpdateModified();
     void InsertBoard(Change& change, int index, Board board);
     void RemoveBoard(Change& change, int index);
