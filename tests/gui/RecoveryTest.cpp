@@ -90,6 +90,26 @@ TEST(RecoveryKeeper, WritesAfterChangesStopAtTheLatestAfterAWhileAndRemovesWhenN
     EXPECT_FALSE(CopyExists(folder, id));
 }
 
+// Saved while the copy is being written: the write, once it ends, takes its copy away again.
+// (A large package keeps the writer busy long enough for the save to come in between.)
+TEST(RecoveryKeeper, ASaveDuringAWriteLeavesNoCopy)
+{
+    QTemporaryDir dir;
+    const fs::path folder = FolderIn(dir);
+    PackageDocument document;
+    DocumentSignals notices(document);
+    RecoveryKeeper keeper(notices, folder, RecoveryKeeper::Timing{20, 1000});
+    QSignalSpy written(&keeper, &RecoveryKeeper::written);
+    Package large = PackageOf("P");
+    large.boards.resize(100000, large.boards[0]);
+    document.Open(std::move(large), "a.dat");
+    document.RenameBoard(0, "X");
+    QTest::qWait(60);  // the write has begun
+    document.MarkSaved("a.dat");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written.count() >= 1; }, 20000));
+    EXPECT_FALSE(CopyExists(folder, keeper.Id()));
+}
+
 // A copy an editor left behind, as a start finds it.
 void LeaveCopy(const fs::path& folder, const std::string& id, const Package& package, const RecoveryRecord& record)
 {
