@@ -23,6 +23,8 @@ public:
     virtual void BoardsChanged(BoardRange /*range*/) { }
     // The current board; -1 for none.
     virtual void SelectionChanged(int /*previous*/, int /*current*/) { }
+    // The set of selected boards (the current one and those selected with it).
+    virtual void SelectedBoardsChanged() { }
     // The board being edited: its cells, or an editing session that began or ended.
     virtual void EditedBoardChanged() { }
     // Either modified flag (package or board).

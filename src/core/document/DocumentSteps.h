@@ -4,6 +4,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/model/Package.h"
 
@@ -45,7 +46,26 @@ struct ReplaceStep {
     Board before;
     Board after;
 };
-using PackageStep = std::variant<PackageInfoStep, RenameStep, MoveStep, SwapStep, InsertStep, DeleteStep, ReplaceStep>;
+// ---- Steps of several boards at once ----
+// Boards appended together (a paste of several) from `first` on, while `currentBefore` was current.
+struct InsertBoardsStep {
+    int first;
+    std::vector<Board> boards;
+    int currentBefore;
+};
+// Boards deleted together, each from its index (ascending).
+struct DeleteBoardsStep {
+    std::vector<int> indices;
+    std::vector<Board> boards;
+};
+// The boards at `from` (ascending) moved to the places `to` (ascending, as many); the other
+// boards keep their order in the places left. Undone by trading the two lists.
+struct ReorderStep {
+    std::vector<int> from;
+    std::vector<int> to;
+};
+using PackageStep = std::variant<PackageInfoStep, RenameStep, MoveStep, SwapStep, InsertStep, DeleteStep, ReplaceStep,
+                                 InsertBoardsStep, DeleteBoardsStep, ReorderStep>;
 
 // ---- A step of the board being edited: a press or a whole stroke, or a shift ----
 struct EditStep {

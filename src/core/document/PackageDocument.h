@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document/BoardSelection.h"
 #include "core/document/DocumentListener.h"
 #include "core/document/DocumentSteps.h"
 #include "core/document/UndoHistory.h"
@@ -48,6 +49,20 @@ public:
     int CurrentIndex() const { return currentIndex_; }
     // A package was opened or made and not dropped since; an open package may have no boards.
     bool IsOpen() const { return open_; }
+
+    // The boards selected in the list: the current board and those selected with it. Any change
+    // of the boards other than those of several boards below selects the current board alone.
+    const BoardSelection& Selection() const { return selection_; }
+    bool IsSelected(int index) const { return selection_.Contains(index); }
+    int SelectedCount() const { return selection_.Count(); }
+
+    // Boards that break the colour rules or are empty (CheckBoard), as a file may hold them:
+    // checked when a package is opened and as each board comes in or changes, never all again.
+    bool BreaksRules(int index) const;
+    int RuleBreakingCount() const { return ruleBreakingCount_; }
+    // The next board after `from` (forward) or before it that breaks the rules, going round the
+    // ends; `from` itself when it is the only one; -1 when none does.
+    int NextRuleBreaking(int from, bool forward) const;
 
     bool IsEditing() const { return editing_; }
     // The board being edited, name and cells; an empty board while none is.
@@ -84,7 +99,15 @@ public:
     void MarkSaved(std::filesystem::path path, std::optional<platform::FileStamp> stamp = std::nullopt);
 
     // ---- The boards of the package ----
+    // The board alone is selected and current, and the anchor of a range.
     void Select(int index);
+    // The boards from the anchor to `index` are selected; `index` becomes current.
+    void SelectRange(int index);
+    // Adds the board to the selection, current, or takes it out, the nearest selected board
+    // becoming current; the last selected board stays selected.
+    void ToggleSelected(int index);
+    // Every board; the current board stays current.
+    void SelectAll();
     // The current board stays current at its new place; each marks the package changed.
     void SwapBoards(int a, int b);
     // Takes the board at `from` out and inserts it at `to`; the boards between move by one.
@@ -96,6 +119,20 @@ public:
     // Appends a board from the clipboard when it passes CheckBoard and makes it current. A
     // refused board changes nothing.
     BoardVerdict AcceptPastedBoard(const Board& board);
+
+    // ---- Several boards at once, each one step of the history ----
+    // Deletes the selected boards; the board that takes the first one's place becomes current
+    // (the new last board when none follows). Undo brings them back selected.
+    void DeleteSelectedBoards();
+    // Moves every selected board `offset` places, the others filling the places left in their
+    // order; false, changing nothing, when a board would leave the package.
+    bool MoveSelectedBoardsBy(int offset);
+    // Moves the selected boards together, in their order, in front of the board now at `before`
+    // (the board count for the end); they stay selected.
+    void MoveSelectedBoardsTo(int before);
+    // Appends the boards that pass CheckBoard, selected, the first of them current; returns each
+    // board's verdict in order. Nothing changes when none passes.
+    std::vector<BoardVerdict> AcceptPastedBoards(const std::vector<Board>& boards);
 
     // ---- The board being edited ----
     // Both beginnings drop a board that was being edited: the command asks about it first.
@@ -146,7 +183,18 @@ private:
     void RemoveBoard(Change& change, int index);
     void PlaceBoard(Change& change, int from, int to);
     void TradeBoards(Change& change, int a, int b);
-    std::optional<int> Apply(Change& change, const PackageStep& step, bool forward);
+    // What a step did: the board to show after undo or redo, and the boards it leaves selected
+    // (none: the current board alone).
+    struct Applied {
+        std::optional<int> shown;
+        std::vector<int> selected;
+    };
+    Applied Apply(Change& change, const PackageStep& step, bool forward);
+    void InsertBoards(Change& change, const std::vector<int>& indices, const std::vector<Board>& boards);
+    void RemoveBoards(Change& change, const std::vector<int>& indices);
+    void ReorderBoards(Change& change, const std::vector<int>& from, const std::vector<int>& to);
+    void SelectAfterStep(const std::vector<int>& selected);
+    void CheckAllBoards();
     bool StepThroughHistory(bool forward);
     void Do(Change& change, PackageStep step);
     template <typename Notice> void Tell(Notice notice) const;
@@ -156,6 +204,10 @@ private:
     std::filesystem::path filePath_;
     std::optional<platform::FileStamp> fileStamp_;
     int currentIndex_ = -1;
+    BoardSelection selection_;
+    // Whether each board breaks the rules, in package order, and how many do.
+    std::vector<bool> breaksRules_;
+    int ruleBreakingCount_ = 0;
     bool editing_ = false;
     Board edited_;
     int editedIndex_ = -1;  // the stored board being edited; -1 for a new one

@@ -27,7 +27,7 @@ struct MessageEntry {
 
 // Two-line messages hold one carriage return between their lines. Message 13 is the
 // prefix that the board number follows.
-constexpr std::array<MessageEntry, 24> Messages{{
+constexpr std::array<MessageEntry, 28> Messages{{
     {1, u"Plansza została zmieniona.\rCzy zapisać zmiany?", u"The board was changed.\rDo you want to save change?"},
     {2, u"Zestaw został zmieniony.\rCzy zapisać zmiany?", u"The package was changed.\rDo you want to save the package?"},
     // A deleted board comes back with undo, which the question says rather than warn otherwise.
@@ -73,6 +73,16 @@ constexpr std::array<MessageEntry, 24> Messages{{
      u"The editor did not end normally.\rDo you want to restore the unsaved work?"},
     {25, u"Nie można odczytać kopii niezapisanej pracy.\rOdłożono ją tutaj:",
      u"A copy of unsaved work cannot be read.\rIt was put aside here:"},
+    // Find: the text searched for follows as the detail line.
+    {26, u"Nie znaleziono planszy, której nazwa zawiera ten tekst:", u"No board's name contains this text:"},
+    // Go to: the numbers of the list follow as the detail line.
+    {27, u"Nie ma planszy o tym numerze.\rWpisz numer z listy:",
+     u"There is no board with this number.\rType a number of the list:"},
+    // Delete of several boards: their count follows as the detail line.
+    {28, u"Czy rzeczywiście usunąć zaznaczone plansze?\rCtrl+Z przywróci je na listę.",
+     u"Do you want to delete the selected boards?\rCtrl+Z brings them back to the list."},
+    // A paste of several boards: the refused ones, each with its reason, follow as the detail.
+    {29, u"Pozostałe plansze wklejono, tych nie:", u"The other boards were pasted, these were not:"},
 }};
 
 constexpr int NewBoardNameMessage = 13;

@@ -63,6 +63,12 @@ enum class Message {
     // At start, the unsaved work of an editor that did not end normally.
     RestoreRecovery = 24,
     RecoveryUnreadable = 25,
+    // Find and go to in the board list.
+    NameNotFound = 26,
+    NoSuchBoardNumber = 27,
+    ConfirmDeleteBoards = 28,
+    // A paste of several boards of which some were refused; the rest were pasted.
+    PastedBoardsRefused = 29,
 };
 
 // Message `number` in the given language, or nothing for a number the table does not hold.

@@ -22,6 +22,7 @@ public:
     void PackageInfoChanged() override { emit packageInfoChanged(); }
     void BoardsChanged(BoardRange range) override { emit boardsChanged(range.first, range.last); }
     void SelectionChanged(int previous, int current) override { emit selectionChanged(previous, current); }
+    void SelectedBoardsChanged() override { emit selectedBoardsChanged(); }
     void EditedBoardChanged() override { emit editedBoardChanged(); }
     void ModifiedChanged() override { emit modifiedChanged(); }
     void FilePathChanged() override { emit filePathChanged(); }
@@ -31,6 +32,7 @@ signals:
     void packageInfoChanged();
     void boardsChanged(int first, int last);
     void selectionChanged(int previous, int current);
+    void selectedBoardsChanged();
     void editedBoardChanged();
     void modifiedChanged();
     void filePathChanged();
