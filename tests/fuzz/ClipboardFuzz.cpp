@@ -1,10 +1,13 @@
-// Any text pasted as a board: no crash, no read past a buffer; a board that parses is copied
-// and parsed back unchanged.
+// Any text pasted as a board or as several: no crash, no read past a buffer; what parses is
+// copied and parsed back unchanged, and the list's first board is the one a paste of one board
+// reads.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/clipboard/BoardClipboardText.h"
 
@@ -15,6 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (board) {
         const std::optional<Board> again = ParseClipboardBoard(BoardClipboardText(*board));
         if (!again || !(*again == *board))
+            std::abort();
+    }
+
+    const std::optional<std::vector<Board>> boards = ParseClipboardBoards(input);
+    if (boards) {
+        if (boards->empty() || !board || !(boards->front() == *board))
+            std::abort();
+        const std::optional<std::vector<Board>> again = ParseClipboardBoards(BoardsClipboardText(*boards));
+        if (!again || !(*again == *boards))
             std::abort();
     }
     return 0;

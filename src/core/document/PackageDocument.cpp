@@ -106,7 +106,8 @@ int PackageDocument::NextRuleBreaking(int from, bool forward) const
     const int count = BoardCount();
     if (ruleBreakingCount_ == 0 || count == 0)
         return -1;
-    const int start = std::clamp(from, -1, count);
+    // Without a current board, the place just before the first (forward) or after the last.
+    const int start = IsValidIndex(from) ? from : forward ? -1 : count;
     for (int step = 1; step <= count; ++step) {
         const int index = ((start + (forward ? step : -step)) % count + count) % count;
         if (breaksRules_[static_cast<std::size_t>(index)])
@@ -282,7 +283,11 @@ void PackageDocument::ToggleSelected(int index)
         return;
     Change change(*this);
     selection_.Toggle(index);
-    currentIndex_ = selection_.Contains(index) ? index : selection_.Nearest(index);
+    // Taking out another board leaves the board the user is looking at where it is.
+    if (selection_.Contains(index))
+        currentIndex_ = index;
+    else if (index == currentIndex_)
+        currentIndex_ = selection_.Nearest(index);
     change.Tell();
 }
 
@@ -399,8 +404,12 @@ void PackageDocument::RemoveBoards(Change& change, const std::vector<int>& indic
         }
         if (static_cast<int>(i) == editedIndex_)
             editedAfter = static_cast<int>(kept);
-        package_.boards[kept] = std::move(package_.boards[i]);
-        breaksRules_[kept] = breaksRules_[i];
+        // The boards before the first removed one stay where they are: moving a board onto
+        // itself would empty its name.
+        if (kept != i) {
+            package_.boards[kept] = std::move(package_.boards[i]);
+            breaksRules_[kept] = breaksRules_[i];
+        }
         ++kept;
     }
     package_.boards.resize(kept);

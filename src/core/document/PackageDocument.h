@@ -61,7 +61,8 @@ public:
     bool BreaksRules(int index) const;
     int RuleBreakingCount() const { return ruleBreakingCount_; }
     // The next board after `from` (forward) or before it that breaks the rules, going round the
-    // ends; `from` itself when it is the only one; -1 when none does.
+    // ends; `from` itself when it is the only one; -1 when none does. With `from` outside the
+    // boards (no current board) the first board is checked first (forward) or the last.
     int NextRuleBreaking(int from, bool forward) const;
 
     bool IsEditing() const { return editing_; }
@@ -103,8 +104,8 @@ public:
     void Select(int index);
     // The boards from the anchor to `index` are selected; `index` becomes current.
     void SelectRange(int index);
-    // Adds the board to the selection, current, or takes it out, the nearest selected board
-    // becoming current; the last selected board stays selected.
+    // Adds the board to the selection, current, or takes it out: when it was current, the
+    // nearest selected board becomes current. The last selected board stays selected.
     void ToggleSelected(int index);
     // Every board; the current board stays current.
     void SelectAll();

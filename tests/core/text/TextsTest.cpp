@@ -34,7 +34,7 @@ TEST(LanguageForLocale, PolishForAPolishLocaleOrNoneEnglishForAnyOther)
 
 TEST(MessageText, NumbersOutsideTheTableLeaveTheCallersTextAlone)
 {
-    for (int number : {-1, 0, 10, 26, 1000}) {
+    for (int number : {-1, 0, 10, 30, 1000}) {
         std::u16string text = u"unchanged";
         MessageText(number, English, 0, text);
         EXPECT_EQ(text, u"unchanged") << number;
