@@ -10,6 +10,10 @@
 //                       characters
 //   BM_OpenFileToDrawnList  the editor's open: a package file of 10,000 or 100,000 boards read,
 //                       opened in the document and the list drawn and painted at its first board
+//   BM_RuleMarksFrame   100,000 boards that keep to the rules, every tenth broken (10) or none (0),
+//                       the window scrolled to the middle painted: the marks' share of a frame
+//   BM_ReadPackageFile / BM_OpenDocument  100,000 such boards read from their file, and opened
+//                       in the document, which checks every board once
 // Equal times across the sizes mean the view's cost does not grow with the package.
 
 #include <benchmark/benchmark.h>
@@ -43,9 +47,11 @@ struct ListFixture {
     QWidget* list;
     QImage frame;
 
-    explicit ListFixture(int boards) : view(new BoardListView(&window, notices, language))
+    explicit ListFixture(int boards) : ListFixture(GeneratedPackage(boards)) { }
+    explicit ListFixture(Package package) : view(new BoardListView(&window, notices, language))
     {
-        document.Open(GeneratedPackage(boards), {});
+        const int boards = static_cast<int>(package.boards.size());
+        document.Open(std::move(package), {});
         document.Select(boards - 1);
         window.resize(850, 600);
         view->UpdateListScroll();
@@ -144,6 +150,39 @@ void BM_LongNamesFrame(benchmark::State& state)
 }
 BENCHMARK(BM_LongNamesFrame)->Arg(20)->Arg(1000)->Arg(20'000'000)->Unit(benchmark::kMicrosecond);
 
+// Boards that keep to the rules, each row of one colour, the colours turning with the index; every
+// `breakEvery`-th board (none for 0) has one cell of another colour, which breaks them.
+Package RowBoards(int boards, int breakEvery)
+{
+    Package package{"Autor pakietu", "Pakiet testowy", {}};
+    package.boards.resize(static_cast<std::size_t>(boards));
+    for (int i = 0; i < boards; ++i) {
+        Board& board = package.boards[static_cast<std::size_t>(i)];
+        board.name = "Plansza " + std::to_string(i);
+        for (int x = 1; x <= BoardSide; ++x)
+            for (int y = 1; y <= BoardSide; ++y)
+                board.cells[CellIndex(x, y)] = static_cast<CellCode>((y + i) % BoardSide + 1);
+        if (breakEvery > 0 && i % breakEvery == 0)
+            board.cells[CellIndex(5, 5)] = static_cast<CellCode>((i + 1) % BoardSide + 1);
+    }
+    return package;
+}
+
+void BM_RuleMarksFrame(benchmark::State& state)
+{
+    ListFixture fixture(RowBoards(100000, static_cast<int>(state.range(0))));
+    ListScrollBar* bar = fixture.view->ScrollBar();
+    const int middle = bar->maximum() / 2;
+    int step = 0;
+    for (auto _ : state) {
+        // Three rows in turn, so that each frame shows boards with marks in other places.
+        bar->SetPosition(middle + (step = (step + 1) % 3));
+        fixture.Paint();
+    }
+    state.counters["marked"] = fixture.document.RuleBreakingCount();
+}
+BENCHMARK(BM_RuleMarksFrame)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+
 // The package files the open benchmark reads, written once, removed when the run ends.
 class PackageFiles {
 public:
@@ -189,6 +228,44 @@ void BM_OpenFileToDrawnList(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenFileToDrawnList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+const std::filesystem::path& RowBoardsFile()
+{
+    static const struct File {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("bench_rows_" + std::to_string(std::random_device{}()) + ".dat");
+        File() { SavePackageFile(path, RowBoards(100000, 10)); }
+        ~File() { std::filesystem::remove(path); }
+    } file;
+    return file.path;
+}
+
+void BM_ReadPackageFile(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PackageLoad load = LoadPackageFile(RowBoardsFile());
+        if (!load.package) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        benchmark::DoNotOptimize(load.package->boards.data());
+    }
+}
+BENCHMARK(BM_ReadPackageFile)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDocument(benchmark::State& state)
+{
+    const Package package = RowBoards(100000, 10);
+    PackageDocument document;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Package copy = package;
+        state.ResumeTiming();
+        document.Open(std::move(copy), {});
+    }
+    state.counters["marked"] = document.RuleBreakingCount();
+}
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -36,6 +36,10 @@ constexpr std::array Catalog{
     SkinResourceEntry{"infozestawang", 385, 250, Picture},
     SkinResourceEntry{"nowaplanszapol", 385, 145, Picture},
     SkinResourceEntry{"nowaplanszaang", 385, 145, Picture},
+    SkinResourceEntry{"przejdzpol", 385, 145, Picture},
+    SkinResourceEntry{"przejdzang", 385, 145, Picture},
+    SkinResourceEntry{"znajdzpol", 385, 145, Picture},
+    SkinResourceEntry{"znajdzang", 385, 145, Picture},
     SkinResourceEntry{"aboutpol", 304, 263, Picture},
     SkinResourceEntry{"aboutang", 304, 263, Picture},
     // board tiles

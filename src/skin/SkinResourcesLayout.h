@@ -112,6 +112,18 @@ inline constexpr Rect BoardNameField{63, 58, 256, 14};
 inline constexpr Rect BoardNameOk{247, 106, 89, 17};
 inline constexpr Rect BoardNameCancel{151, 106, 89, 17};
 
+// ---- go-to-board dialog "przejdzpol" / "przejdzang" (385 x 145): the board-name face with a
+// field wide enough for a number, and the list's range of numbers written after it
+inline constexpr Rect GoToBoardField{63, 58, 80, 14};
+inline constexpr Rect GoToBoardRange{153, 58, 166, 14};
+inline constexpr Rect GoToBoardOk = BoardNameOk;
+inline constexpr Rect GoToBoardCancel = BoardNameCancel;
+
+// ---- find-board dialog "znajdzpol" / "znajdzang" (385 x 145): the board-name face but for its words
+inline constexpr Rect FindBoardField = BoardNameField;
+inline constexpr Rect FindBoardOk = BoardNameOk;
+inline constexpr Rect FindBoardCancel = BoardNameCancel;
+
 // ---- about box "aboutpol" / "aboutang" (304 x 263)
 inline constexpr Rect AboutClose{202, 220, 65, 17};
 // The licence lines the about box writes over its picture, below the description and above the

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <vector>
 
 #include "ViewTestSupport.h"
 #include "gui/views/BoardListCanvas.h"
 #include "gui/views/BoardListView.h"
+#include "gui/views/ListStatusCaption.h"
+#include "core/text/ViewCaptions.h"
 #include "gui/widgets/HotspotLabel.h"
 #include "gui/widgets/ListScrollBar.h"
 
@@ -28,7 +32,14 @@ struct ListTest : testing::Test {
 
     ListTest()
     {
-        QObject::connect(&view, &BoardListView::boardPressed, [this](int index) { document.Select(index); });
+        QObject::connect(&view, &BoardListView::boardPressed, [this](int index, Qt::KeyboardModifiers modifiers) {
+            if (modifiers & Qt::ShiftModifier)
+                document.SelectRange(index);
+            else if (modifiers & Qt::ControlModifier)
+                document.ToggleSelected(index);
+            else
+                document.Select(index);
+        });
         QObject::connect(&view, &BoardListView::moveClicked, [this](ListMove move) {
             const int current = document.CurrentIndex();
             if (current < 0)
@@ -75,7 +86,29 @@ struct ListTest : testing::Test {
         return {G::Column(i) * 140 + 2 + 12 * (x - 1) + 1, G::Row(i) * 160 + 12 * (y - 1) + 1 + view.ListTop()};
     }
     QRect NameBand(int i) const { return {G::Column(i) * 140, G::Row(i) * 160 + 130 + view.ListTop(), 140, 18}; }
+    // Board i's picture in the rendered window.
+    QRect Picture(int i) const { return {G::Column(i) * 140 + 2, G::Row(i) * 160 + view.ListTop(), 120, 120}; }
+    std::vector<int> Selected() const { return document.Selection().Indices(); }
 };
+
+bool IsLightGrey(QRgb p)
+{
+    return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 180 && qRed(p) < 250;
+}
+
+bool IsLightBlue(QRgb p)
+{
+    return qBlue(p) > 230 && qRed(p) < qBlue(p) - 30 && qRed(p) > 150;
+}
+
+// Boards that break the rules: a second cell of the colour in the top-left corner, apart from it.
+Package WithRuleBreakers(int boards, std::initializer_list<int> breaking)
+{
+    Package package = NumberedBoards(boards);
+    for (int i : breaking)
+        package.boards[static_cast<std::size_t>(i)].cells[CellIndex(5, 5)] = i % 10 + 1;
+    return package;
+}
 
 // A package opens on its first board; selecting another then scrolls the least that shows it
 // whole, name and all.
@@ -161,7 +194,9 @@ TEST_F(ListTest, DeletingBackToTwoRowsHidesTheBarAndShowsTheTop)
 TEST_F(ListTest, DrawnPixelsAreTheTilesOfEachBoardAtItsCells)
 {
     Package package = NumberedBoards(6);
-    // Board 4 gets every colour across its fifth row and an empty cell between them.
+    // Board 4 gets every colour across its fifth row and an empty cell between them, each once,
+    // so that it keeps to the rules and no mark lies over its tiles.
+    package.boards[4].cells = EmptyBoardCells();
     for (int x = 1; x <= 10; ++x)
         package.boards[4].cells[CellIndex(x, 5)] = x == 6 ? EmptyCell : x;
     document.Open(package, {});
@@ -322,6 +357,227 @@ TEST_F(ListTest, LongNamesAreShortenedToTheirSlot)
     for (int border : {142, 282})
         for (int y = row0.top(); y <= row0.bottom(); ++y)
             EXPECT_TRUE(IsWhite(list.pixel(border, y)) && IsWhite(list.pixel(border - 1, y))) << border << "," << y;
+}
+
+// An empty board shows as a framed white picture; selected boards lie on a light blue card, the
+// current one among them; boards that break the rules carry the red mark in the top-right corner.
+TEST_F(ListTest, PicturesAreFramedSelectedBoardsHighlightedAndRuleBreakersMarked)
+{
+    document.Open(WithRuleBreakers(6, {1, 5}), {});
+    document.Select(2);
+    document.SelectRange(4);  // boards 2 .. 4, board 4 current
+    document.ToggleSelected(3);  // boards 2 and 4
+    view.UpdateListScroll();
+    const QImage shown = view.RenderedList();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const QRect picture = Picture(i);
+        for (const QPoint edge : {QPoint(picture.left(), picture.top() + 60), QPoint(picture.right(), picture.top() + 60),
+                                  QPoint(picture.left() + 60, picture.top()), QPoint(picture.left() + 60, picture.bottom())})
+            EXPECT_TRUE(IsLightGrey(shown.pixel(edge))) << "frame at " << edge.x() << "," << edge.y();
+        EXPECT_TRUE(IsWhite(shown.pixel(picture.left() + 60, picture.top() + 60))) << "inside the frame";
+        const bool selected = i == 2 || i == 4;
+        const QPoint beside(picture.right() + 10, picture.top() + 60);
+        EXPECT_EQ(IsLightBlue(shown.pixel(beside)), selected);
+        EXPECT_EQ(IsWhite(shown.pixel(beside)), !selected);
+        const QRect corner(picture.right() - 14, picture.top() + 1, 14, 14);
+        EXPECT_EQ(CountPixels(shown, corner, true) > 10, document.BreaksRules(i));
+    }
+    EXPECT_GT(CountPixels(shown, NameBand(4), true), 0) << "the current name stays red on its card";
+}
+
+// The name line begins with the board's number in grey: the first ink of the line, left of the
+// name, also when the name is shortened.
+TEST_F(ListTest, TheNameLineShowsTheBoardsNumberBeforeItsName)
+{
+    Open(12, 0);
+    document.RenameBoard(10, std::string(80, 'W'));
+    bar->SetPosition(2);  // rows 2 and 3: boards 6 .. 11
+    const QImage shown = view.RenderedList();
+    for (int i : {7, 10}) {
+        SCOPED_TRACE(i);
+        const QRect band = NameBand(i).intersected(shown.rect());
+        int firstInk = -1, firstDark = -1;
+        for (int x = band.left(); x <= band.right() && firstDark < 0; ++x)
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                const QRgb p = shown.pixel(x, y);
+                if (firstInk < 0 && !IsWhite(p))
+                    firstInk = x;
+                if (qGray(p) < 60) {
+                    firstDark = x;
+                    break;
+                }
+            }
+        ASSERT_GE(firstInk, 0);
+        EXPECT_GT(firstDark, firstInk + 8) << "the number, grey, comes before the name";
+        EXPECT_EQ(CountPixels(shown, QRect(band.left(), band.top(), firstDark - band.left(), band.height()), false), 0);
+    }
+}
+
+// The tooltip shows a name that is shortened in the list, whole up to DrawnNameLength
+// characters; a name that fits, or a point outside every slot, shows none.
+TEST_F(ListTest, AShortenedNameShowsWholeInATooltip)
+{
+    Open(4, 0);
+    document.RenameBoard(1, std::string(80, 'W'));
+    document.RenameBoard(2, std::string(3000, 'a'));
+    const auto tipAt = [&](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, list->mapToGlobal(at));
+        QApplication::sendEvent(list, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(QPoint(60, 60)), QString()) << "B0 fits";
+    EXPECT_EQ(tipAt(QPoint(150, 138)), QString(80, 'W'));
+    EXPECT_EQ(tipAt(QPoint(290, 20)), QString(static_cast<qsizetype>(DrawnNameLength), 'a'));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    EXPECT_EQ(tipAt(QPoint(150, 155)), QString()) << "under the slot";
+    EXPECT_EQ(tipAt(QPoint(141, 60)), QString()) << "between two slots";
+}
+
+// The caption line ends with the current board's number and the board count, and with the mark
+// and the count of the boards that break the rules when there are any; a long package name is
+// shortened to leave them room.
+TEST_F(ListTest, TheCaptionLineEndsWithThePositionAndTheRuleBreakers)
+{
+    auto* status = Child<ListStatusCaption>(view, "LNumerPlanszyLista");
+    auto* caption = Child<HotspotLabel>(view, "LNazwaZestawuLista");
+    Package package = WithRuleBreakers(1234, {3, 40, 1000});
+    package.name = std::string(300, 'M');
+    document.Open(package, {});
+    document.Select(1233);
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(status->Position(), "1" + nbsp + "234 / 1" + nbsp + "234");
+    EXPECT_EQ(status->RuleBreaking(), "3");
+    EXPECT_TRUE(caption->Caption().contains(QChar(0x2026)));
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->Caption()), caption->width());
+    EXPECT_LT(caption->geometry().right(), status->geometry().left());
+    EXPECT_LE(status->geometry().right(), L::ListPackageCaption.x + L::ListPackageCaption.w - 1);
+    const QImage drawn = status->grab().toImage();
+    EXPECT_GT(CountPixels(drawn, status->MarkRect(), true), 10);
+
+    document.DeleteBoard(3);
+    EXPECT_EQ(status->RuleBreaking(), "2");
+    document.Select(11);
+    EXPECT_EQ(status->Position(), "12 / 1" + nbsp + "233");
+    host.language = LanguageCode{"ang"};
+    view.RefreshCaptions();
+    EXPECT_EQ(status->Position(), "12 / 1,233");
+    EXPECT_TRUE(caption->Caption().startsWith("Package name: M"));
+
+    document.Open(NumberedBoards(2), {});
+    EXPECT_EQ(status->Position(), "1 / 2");
+    EXPECT_EQ(status->RuleBreaking(), "");
+    EXPECT_TRUE(status->MarkRect().isEmpty());
+    EXPECT_EQ(caption->Caption(), "Package name: Zestaw   Author: Autor");
+}
+
+// Shift and Ctrl come with the press; a plain press on a board of a selection of several is told
+// only at its release, so the selection stays while it is dragged.
+TEST_F(ListTest, PressesCarryTheirKeysAndAPressInASelectionWaitsForTheRelease)
+{
+    Open(9, 0);
+    QSignalSpy presses(&view, &BoardListView::boardPressed);
+    QTest::mousePress(list, Qt::LeftButton, Qt::ShiftModifier, QPoint(150, 200));
+    QTest::mouseRelease(list, Qt::LeftButton, Qt::ShiftModifier, QPoint(150, 200));
+    QTest::mousePress(list, Qt::LeftButton, Qt::ControlModifier, QPoint(150, 20));
+    QTest::mouseRelease(list, Qt::LeftButton, Qt::ControlModifier, QPoint(150, 20));
+    ASSERT_EQ(presses.count(), 2);
+    EXPECT_EQ(presses[0][0].toInt(), 4);
+    EXPECT_EQ(presses[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(presses[1][0].toInt(), 1);
+    EXPECT_EQ(presses[1][1].value<Qt::KeyboardModifiers>(), Qt::ControlModifier);
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 2, 3, 4}));
+
+    QTest::mousePress(list, Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_EQ(presses.count(), 2);
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 2, 3, 4}));
+    QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(300, 20));
+    ASSERT_EQ(presses.count(), 3);
+    EXPECT_EQ(presses[2][0].toInt(), 2);
+    EXPECT_EQ(presses[2][1].value<Qt::KeyboardModifiers>(), Qt::NoModifier);
+    EXPECT_EQ(Selected(), (std::vector<int>{2}));
+}
+
+// The boards go in front of the board under the pointer when it is over that board's left half,
+// after it over the right half, after the last board past it; a bar shows where while dragging.
+TEST_F(ListTest, DraggingABoardDropsItBesideTheBoardUnderThePointer)
+{
+    Open(5, 0);
+    QSignalSpy drops(&view, &BoardListView::boardsDropped);
+    auto* canvas = static_cast<BoardListCanvas*>(list);
+    const struct {
+        QPoint release;
+        int before;
+    } cases[] = {
+        {{350, 60}, 3},  {{290, 60}, 2},  {{100, 60}, 1},  {{10, 200}, 3},
+        {{210, 200}, 5}, {{190, 200}, 4}, {{350, 200}, 5}, {{430, 60}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "release at " << c.release.x() << "," << c.release.y());
+        drops.clear();
+        QTest::mousePress(list, Qt::LeftButton, {}, QPoint(60, 60));
+        QTest::mouseMove(list, QPoint(65, 63));
+        EXPECT_FALSE(canvas->IsDropMarkerShown()) << "not yet past the drag distance";
+        QTest::mouseMove(list, c.release);
+        EXPECT_TRUE(canvas->IsDropMarkerShown());
+        QTest::mouseRelease(list, Qt::LeftButton, {}, c.release);
+        ASSERT_EQ(drops.count(), 1);
+        EXPECT_EQ(drops[0][0].toInt(), c.before);
+        EXPECT_FALSE(canvas->IsDropMarkerShown());
+    }
+
+    // The bar between boards 2 and 3's places, at the end of the first row, in the middle of the gap.
+    QTest::mousePress(list, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseMove(list, QPoint(350, 60));
+    const QImage dragging = view.RenderedList();
+    EXPECT_EQ(dragging.pixel(411, 60), qRgb(0, 84, 200));
+    EXPECT_TRUE(IsWhite(dragging.pixel(411, 200)));
+
+    // Escape gives the drag up: the release neither drops nor selects.
+    QSignalSpy presses(&view, &BoardListView::boardPressed);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(canvas->IsDropMarkerShown());
+    QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(350, 60));
+    EXPECT_EQ(drops.count(), 1);
+    EXPECT_EQ(presses.count(), 0);
+
+    // Two selected boards dragged by the second: both move, still selected.
+    QObject::connect(&view, &BoardListView::boardsDropped, [this](int before) { document.MoveSelectedBoardsTo(before); });
+    document.SelectRange(1);
+    QTest::mousePress(list, Qt::LeftButton, {}, QPoint(150, 60));
+    QTest::mouseMove(list, QPoint(150, 200));
+    QTest::mouseMove(list, QPoint(210, 200));
+    QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(210, 200));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"B2", "B3", "B4", "B0", "B1"}));
+    EXPECT_EQ(document.SelectedCount(), 2);
+}
+
+// Held near the bottom edge, a drag scrolls the list a row at a time, and stops away from it;
+// the drop place follows the rows that scrolled in.
+TEST_F(ListTest, ADragHeldAtTheBottomEdgeScrollsTheList)
+{
+    Open(30, 0);
+    QSignalSpy drops(&view, &BoardListView::boardsDropped);
+    // A press on the third row, half in view, scrolls it in: the pointer has not moved for that.
+    QTest::mousePress(list, Qt::LeftButton, {}, QPoint(60, 330));
+    ASSERT_EQ(bar->Position(), 1);
+    QTest::mouseMove(list, QPoint(62, 331));
+    QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(62, 331));
+    EXPECT_EQ(drops.count(), 0);
+
+    bar->SetPosition(0);
+    QTest::mousePress(list, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseMove(list, QPoint(60, 100));
+    QTest::mouseMove(list, QPoint(60, list->height() - 5));
+    QTRY_VERIFY_WITH_TIMEOUT(bar->Position() >= 2, 3000);
+    QTest::mouseMove(list, QPoint(60, 100));
+    const int position = bar->Position();
+    QTest::qWait(400);
+    EXPECT_EQ(bar->Position(), position) << "away from the edge the list stays";
+    QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(60, 100));
+    ASSERT_EQ(drops.count(), 1);
+    EXPECT_EQ(drops[0][0].toInt(), 3 * position) << "in front of the first board of the top row in view";
 }
 
 TEST_F(ListTest, TheWheelScrollsOneRowPerStep)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -12,6 +14,8 @@
 #include <QWidget>
 #include <functional>
 #include <ostream>
+
+#include "gui/dialogs/MessageBox.h"
 
 // Failed comparisons of texts print the texts.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -94,4 +98,26 @@ inline void SendSteps(QWidget& window, const QString& steps)
         else
             ADD_FAILURE() << "unknown step " << step.toStdString();
     }
+}
+
+// Presses Enter in `field` and gives back the text of the message box that this shows over the
+// field's dialog (answered with Enter), or "none" when no box opened.
+inline QString EnterShowsWarning(QLineEdit* field, MessageBox& messageBox)
+{
+    QString warning = "none";
+    QWidget* dialog = field->window();
+    // A timer of this call only: when the dialog closes without a warning, none is left behind
+    // to fire at the next modal window.
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &messageBox)
+            return;
+        EXPECT_TRUE(dialog->isVisible()) << "the warning lies over the open dialog";
+        warning = Child<QLabel>(messageBox, "LTekstWarning")->text();
+        SendSteps(messageBox, "Enter");
+    });
+    answer.start(0);
+    QTest::keyClick(field, Qt::Key_Return);
+    return warning;
 }

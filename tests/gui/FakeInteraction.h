@@ -13,12 +13,16 @@ struct ScriptedUser : UserInteraction {
     std::deque<Answer> answers;  // Yes/No/Cancel questions, in order
     std::deque<std::optional<std::string>> names;  // board names; nothing cancels
     std::deque<std::optional<PackageInfo>> infos;  // package dialogs; nothing cancels
+    std::deque<std::optional<int>> numbers;  // go-to-board numbers; nothing cancels
+    std::deque<std::optional<QString>> searches;  // find-board texts; nothing cancels
     std::deque<QString> files;  // file dialogs; "" cancels
     bool desktopShows = true;
 
     std::vector<Message> asked;  // questions and messages, in order
     QString lastDetail;
     QString proposedName;
+    int boardCountAsked = -1;  // what the last go-to dialog offered
+    QString proposedSearch;
     QString proposedSave;  // what the last save dialog proposed
     std::vector<QUrl> opened;
 
@@ -43,6 +47,23 @@ struct ScriptedUser : UserInteraction {
     {
         proposedName = proposed;
         return Take(names, std::optional<std::string>());
+    }
+    std::optional<int> AskBoardNumber(int boardCount) override
+    {
+        boardCountAsked = boardCount;
+        return Take(numbers, std::optional<int>());
+    }
+    std::optional<QString> AskSearchText(const QString& proposed) override
+    {
+        proposedSearch = proposed;
+        // Not through Take: GCC warns that a moved optional QString may be uninitialised.
+        std::optional<QString> text;
+        if (!searches.empty()) {
+            if (searches.front())
+                text = *searches.front();
+            searches.pop_front();
+        }
+        return text;
     }
     std::optional<PackageInfo> AskNewPackageInfo() override { return Take(infos, std::optional<PackageInfo>()); }
     std::optional<PackageInfo> AskPackageInfo(const PackageInfo&) override { return Take(infos, std::optional<PackageInfo>()); }

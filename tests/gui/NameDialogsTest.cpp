@@ -35,27 +35,7 @@ protected:
         mainWindow.move(100, 80);
     }
 
-    // Presses Enter in `field` and gives back the text of the message box that this shows
-    // (answered with Enter), or "none" when no box opened.
-    QString EnterShowsWarning(QLineEdit* field)
-    {
-        QString warning = "none";
-        QWidget* dialog = field->window();
-        // A timer of this call only: when the dialog closes without a warning, none is left
-        // behind to fire at the next modal window.
-        QTimer answer;
-        answer.setSingleShot(true);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() != &messageBox)
-                return;
-            EXPECT_TRUE(dialog->isVisible()) << "the warning lies over the open dialog";
-            warning = Child<QLabel>(messageBox, "LTekstWarning")->text();
-            SendSteps(messageBox, "Enter");
-        });
-        answer.start(0);
-        QTest::keyClick(field, Qt::Key_Return);
-        return warning;
-    }
+    QString EnterShowsWarning(QLineEdit* field) { return ::EnterShowsWarning(field, messageBox); }
 
     // As in the program: Tab moves between the fields of a dialog, and nowhere else.
     const TabKeyFilter tabKey{*QCoreApplication::instance()};

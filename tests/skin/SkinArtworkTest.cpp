@@ -129,10 +129,19 @@ TEST(SkinArtwork, DialogButtonsLieUnderTheirHotspotsAndOkAndCancelLookAlike)
             ExpectInkInside(package, {"package Cancel", L::PackageCancel}, 200);
             EXPECT_LE(ColourDistance(buttonFace(package, L::PackageOk), buttonFace(package, L::PackageCancel)), 8);
         }
-        const QImage board = ReadResourceImage(QStringLiteral("nowaplansza") + QLatin1StringView(language));
-        ExpectInkInside(board, {"board-name OK", L::BoardNameOk}, 200);
-        ExpectInkInside(board, {"board-name Cancel", L::BoardNameCancel}, 200);
-        EXPECT_LE(ColourDistance(buttonFace(board, L::BoardNameOk), buttonFace(board, L::BoardNameCancel)), 8);
+        const struct {
+            const char* name;
+            L::Rect ok, cancel;
+        } oneFieldDialogs[] = {{"nowaplansza", L::BoardNameOk, L::BoardNameCancel},
+                               {"przejdz", L::GoToBoardOk, L::GoToBoardCancel},
+                               {"znajdz", L::FindBoardOk, L::FindBoardCancel}};
+        for (const auto& d : oneFieldDialogs) {
+            SCOPED_TRACE(d.name);
+            const QImage face = ReadResourceImage(QLatin1StringView(d.name) + QLatin1StringView(language));
+            ExpectInkInside(face, {"OK", d.ok}, 200);
+            ExpectInkInside(face, {"Cancel", d.cancel}, 200);
+            EXPECT_LE(ColourDistance(buttonFace(face, d.ok), buttonFace(face, d.cancel)), 8);
+        }
         const QImage about = ReadResourceImage(QStringLiteral("about") + QLatin1StringView(language));
         ExpectInkInside(about, {"about close", L::AboutClose}, 200);
     }
@@ -149,6 +158,19 @@ TEST(SkinArtwork, TheAboutPictureLeavesTheLicencePlaceBlank)
             const QRect place = ToQRect(L::AboutLicence);
             const QRect scaled(place.topLeft() * scale, place.size() * scale);
             EXPECT_EQ(FindInk(about, scaled.adjusted(0, -2 * scale, 0, 0), scaled.left() - 2).count, 0);
+        }
+}
+
+// The go-to face leaves the place after its field blank: the dialog writes the list's range there.
+TEST(SkinArtwork, TheGoToPictureLeavesTheRangePlaceBlank)
+{
+    for (const char* language : {"pol", "ang"})
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << language << " at " << scale << "x");
+            const QImage face = ReadResourceImage(QStringLiteral("przejdz") + QLatin1StringView(language), scale);
+            const QRect place = ToQRect(L::GoToBoardRange);
+            const QRect scaled(place.topLeft() * scale, place.size() * scale);
+            EXPECT_EQ(FindInk(face, scaled, scaled.left() - 2).count, 0);
         }
 }
 

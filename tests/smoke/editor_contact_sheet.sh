@@ -155,6 +155,10 @@ contact_sheet() {
   shoot new-board "New board name (Alt+N)" $name_dialog
   xdotool key F2
   shoot rename-board "Rename board (F2)" $name_dialog
+  xdotool key ctrl+g
+  shoot go-to-board "Go to board (Ctrl+G)" $name_dialog
+  xdotool key ctrl+f
+  shoot find-board "Find board (Ctrl+F)" $name_dialog
   click $((23 + 45 + 40)) $((62 + 167 + 6))  # "Edytuj info", 116 x 13 at 45, 167 of the list page
   shoot edit-info "Edit info" $package_dialog
   xdotool key Delete

@@ -1,4 +1,5 @@
-// The faces of the package dialog, the board-name dialog and the about box, in both languages.
+// The faces of the package dialog, the board-name, go-to-board and find-board dialogs and the
+// about box, in both languages.
 
 #include <stdexcept>
 
@@ -22,9 +23,11 @@ QImage NewDialog(int width, int height, const QString& title, int scale)
     return face;
 }
 
-void DrawField(QPainter& painter, L::Rect field, const QString& label)
+// The label runs as wide as the field, or `labelWidth` when the field is narrower than its label.
+void DrawField(QPainter& painter, L::Rect field, const QString& label, int labelWidth = 0)
 {
-    DrawText(painter, QRect(field.x - 1, field.y - 21, field.w, 14), label, Font(11, true), MutedInk);
+    const int width = labelWidth > 0 ? labelWidth : field.w;
+    DrawText(painter, QRect(field.x - 1, field.y - 21, width, 14), label, Font(11, true), MutedInk);
     DrawFieldWell(painter, ToQRect(field));
 }
 
@@ -59,6 +62,30 @@ QImage RenderBoardNameDialog(Lang lang, int scale)
     DrawField(painter, L::BoardNameField, Word(lang, "Wpisz nazwę planszy", "Type the name of the board"));
     DrawSeparator(painter, 12, 372, 92);
     DrawOkCancel(painter, L::BoardNameOk, L::BoardNameCancel, lang);
+    return face;
+}
+
+// The board list's two questions: a board's number, with the range written beside the field at
+// run time, and a part of a board's name.
+QImage RenderGoToBoardDialog(Lang lang, int scale)
+{
+    QImage face = NewDialog(385, 145, Word(lang, "Przejdź do planszy", "Go to board"), scale);
+    QPainter painter(&face);
+    // The label spans the field and the range after it.
+    DrawField(painter, L::GoToBoardField, Word(lang, "Wpisz numer planszy", "Type the number of the board"),
+              L::GoToBoardRange.Right() - L::GoToBoardField.x + 1);
+    DrawSeparator(painter, 12, 372, 92);
+    DrawOkCancel(painter, L::GoToBoardOk, L::GoToBoardCancel, lang);
+    return face;
+}
+
+QImage RenderFindBoardDialog(Lang lang, int scale)
+{
+    QImage face = NewDialog(385, 145, Word(lang, "Znajdź planszę", "Find board"), scale);
+    QPainter painter(&face);
+    DrawField(painter, L::FindBoardField, Word(lang, "Wpisz część nazwy planszy", "Type a part of the board's name"));
+    DrawSeparator(painter, 12, 372, 92);
+    DrawOkCancel(painter, L::FindBoardOk, L::FindBoardCancel, lang);
     return face;
 }
 
@@ -102,6 +129,10 @@ void WriteDialogPictures(const SkinWriter& out)
     out.Jpeg(QStringLiteral("skin/infozestawang.jpg"), RenderPackageDialog(Lang::English, false, scale));
     out.Jpeg(QStringLiteral("skin/nowaplanszapol.jpg"), RenderBoardNameDialog(Lang::Polish, scale));
     out.Jpeg(QStringLiteral("skin/nowaplanszaang.jpg"), RenderBoardNameDialog(Lang::English, scale));
+    out.Jpeg(QStringLiteral("skin/przejdzpol.jpg"), RenderGoToBoardDialog(Lang::Polish, scale));
+    out.Jpeg(QStringLiteral("skin/przejdzang.jpg"), RenderGoToBoardDialog(Lang::English, scale));
+    out.Jpeg(QStringLiteral("skin/znajdzpol.jpg"), RenderFindBoardDialog(Lang::Polish, scale));
+    out.Jpeg(QStringLiteral("skin/znajdzang.jpg"), RenderFindBoardDialog(Lang::English, scale));
     out.Jpeg(QStringLiteral("skin/aboutpol.jpg"), RenderAbout(Lang::Polish, scale));
     out.Jpeg(QStringLiteral("skin/aboutang.jpg"), RenderAbout(Lang::English, scale));
 }

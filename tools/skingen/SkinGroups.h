@@ -11,7 +11,7 @@ void WriteTilePictures(const SkinWriter& out);  // but18, but12
 void WriteMainWindowPictures(const SkinWriter& out);  // background, menu overlay, drop-downs, icon
 void WritePagePictures(const SkinWriter& out);  // list and editor pages with their overlays
 void WriteMessageBoxPictures(const SkinWriter& out);  // box, icons, buttons
-void WriteDialogPictures(const SkinWriter& out);  // package, board-name and about faces
+void WriteDialogPictures(const SkinWriter& out);  // package, board-name, go-to, find and about faces
 void WriteSaveIndicator(const SkinWriter& out);  // the animated GIF
 void WriteHelpFile(const SkinWriter& out);  // Pomoc/index.htm and its pictures
 

@@ -122,7 +122,7 @@ void PackageDocument::CheckAllBoards()
     breaksRules_.assign(package_.boards.size(), false);
     ruleBreakingCount_ = 0;
     for (std::size_t i = 0; i < package_.boards.size(); ++i) {
-        breaksRules_[i] = !CheckBoard(package_.boards[i].cells).Ok();
+        breaksRules_[i] = !PassesCheck(package_.boards[i].cells);
         ruleBreakingCount_ += breaksRules_[i] ? 1 : 0;
     }
 }
@@ -303,7 +303,7 @@ void PackageDocument::SelectAll()
 // The inserted board becomes current.
 void PackageDocument::InsertBoard(Change& change, int index, Board board)
 {
-    const bool breaks = !CheckBoard(board.cells).Ok();
+    const bool breaks = !PassesCheck(board.cells);
     package_.boards.insert(package_.boards.begin() + index, std::move(board));
     breaksRules_.insert(breaksRules_.begin() + index, breaks);
     ruleBreakingCount_ += breaks ? 1 : 0;
@@ -372,7 +372,7 @@ void PackageDocument::InsertBoards(Change& change, const std::vector<int>& indic
     for (std::size_t place = 0; place < total; ++place) {
         if (added < indices.size() && static_cast<std::size_t>(indices[added]) == place) {
             merged.push_back(boards[added]);
-            marks.push_back(!CheckBoard(boards[added].cells).Ok());
+            marks.push_back(!PassesCheck(boards[added].cells));
             ruleBreakingCount_ += marks.back() ? 1 : 0;
             ++added;
         } else {
@@ -504,7 +504,7 @@ PackageDocument::Applied PackageDocument::Apply(Change& change, const PackageSte
                 return {};
             } else if constexpr (std::is_same_v<S, ReplaceStep>) {
                 boardAt(s.index) = forward ? s.after : s.before;
-                const bool breaks = !CheckBoard(boardAt(s.index).cells).Ok();
+                const bool breaks = !PassesCheck(boardAt(s.index).cells);
                 ruleBreakingCount_ += (breaks ? 1 : 0) - (breaksRules_[static_cast<std::size_t>(s.index)] ? 1 : 0);
                 breaksRules_[static_cast<std::size_t>(s.index)] = breaks;
                 change.Boards({s.index, s.index});

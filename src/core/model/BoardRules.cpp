@@ -28,15 +28,13 @@ struct ColourStats {
     bool IsRuled(CellCode k) const { return count[static_cast<std::size_t>(k)] >= 2; }
 };
 
-// What a check is asked for: only whether the board passes, the first failure with its
-// cells, or every failure. The rule checks report each failure here and stop as soon as
-// Done() says that nothing more is wanted; ValidateBoard builds no cell lists at all.
+// What a check is asked for: the first failure with its cells, or every failure. The rule
+// checks report each failure here and stop as soon as Done() says that nothing more is wanted.
 class Findings {
 public:
-    enum class Want { Verdict, FirstFailure, AllFailures };
+    enum class Want { FirstFailure, AllFailures };
     explicit Findings(Want want) : want_(want) { }
 
-    bool WantsCells() const { return want_ != Want::Verdict; }
     bool Failed() const { return failed_; }
     bool Done() const { return failed_ && want_ != Want::AllFailures; }
 
@@ -119,11 +117,10 @@ void SpanRule(const ColourStats& s, CellCode k, bool columns, Findings& out)
         if (lineOccupied(line)) {
             if (gapAfterOccupied) {
                 std::vector<CellPos> cells;
-                if (out.WantsCells())
-                    for (int edge : {lastOccupied, line})
-                        for (int along = 1; along <= BoardSide; ++along)
-                            if (lineHas(edge, along))
-                                cells.push_back(columns ? CellPos{edge, along} : CellPos{along, edge});
+                for (int edge : {lastOccupied, line})
+                    for (int along = 1; along <= BoardSide; ++along)
+                        if (lineHas(edge, along))
+                            cells.push_back(columns ? CellPos{edge, along} : CellPos{along, edge});
                 out.Report(columns ? BoardRule::SpanColumns : BoardRule::SpanRows, k, std::move(cells));
                 if (out.Done())
                     return;
@@ -158,11 +155,60 @@ void CheckRules(const BoardCells& cells, Findings& out)
 
 }  // namespace
 
+namespace {
+
+// A board's lines of one colour form one unbroken run: the mask's set bits are adjacent.
+bool Unbroken(unsigned mask)
+{
+    if (mask == 0)
+        return true;
+    while ((mask & 1U) == 0)
+        mask >>= 1;
+    return (mask & (mask + 1)) == 0;
+}
+
+}  // namespace
+
+// The verdict alone, in one pass over the cells rather than one per colour and rule: a package
+// of 100,000 boards is checked as it opens. Which failure comes first does not matter here, so
+// the order of DiagnoseBoard need not be kept; the random boards of the tests hold the two to
+// the same verdict.
 bool ValidateBoard(const BoardCells& cells)
 {
-    Findings findings(Findings::Want::Verdict);
-    CheckRules(cells, findings);
-    return !findings.Failed();
+    // The cells with a border of "no colour" around them, so a neighbour is read without a
+    // bounds check.
+    constexpr int Side = BoardSide + 2;
+    std::array<CellCode, Side * Side> padded{};
+    std::array<int, LastColour + 1> count{};
+    std::array<unsigned, LastColour + 1> columns{};
+    std::array<unsigned, LastColour + 1> rows{};
+    for (int x = 1; x <= BoardSide; ++x)
+        for (int y = 1; y <= BoardSide; ++y) {
+            const CellCode k = cells[static_cast<std::size_t>(CellIndex(x, y))];
+            if (k < FirstColour || k > LastColour)
+                continue;
+            padded[static_cast<std::size_t>(y * Side + x)] = k;
+            ++count[k];
+            columns[k] |= 1U << x;
+            rows[k] |= 1U << y;
+        }
+    const auto at = [&padded](int x, int y) { return padded[static_cast<std::size_t>(y * Side + x)]; };
+    for (int y = 1; y <= BoardSide; ++y)
+        for (int x = 1; x <= BoardSide; ++x) {
+            const CellCode k = at(x, y);
+            if (k == 0 || count[k] < 2)
+                continue;
+            if (at(x - 1, y) != k && at(x + 1, y) != k && at(x, y - 1) != k && at(x, y + 1) != k)
+                return false;
+            for (int dx : {-1, 1})
+                for (int dy : {-1, 1})
+                    if (at(x + dx, y + dy) == k && at(x + dx, y) != k && at(x, y + dy) != k)
+                        return false;
+        }
+    for (CellCode k = FirstColour; k <= LastColour; ++k)
+        if (count[k] >= 2 && (!Unbroken(columns[k]) || !Unbroken(rows[k])))
+            return false;
+    return true;
 }
 
 std::optional<BoardDiagnosis> DiagnoseBoard(const BoardCells& cells)

@@ -9,6 +9,11 @@ BoardVerdict CheckBoard(const BoardCells& cells)
     return verdict;
 }
 
+bool PassesCheck(const BoardCells& cells)
+{
+    return !IsEmptyBoard(cells) && ValidateBoard(cells);
+}
+
 std::string VerdictRuleName(const BoardVerdict& verdict)
 {
     if (verdict.empty)

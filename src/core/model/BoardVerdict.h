@@ -16,6 +16,8 @@ struct BoardVerdict {
 };
 
 BoardVerdict CheckBoard(const BoardCells& cells);
+// CheckBoard's verdict without its reason, quick enough for every board of a large package.
+bool PassesCheck(const BoardCells& cells);
 
 // "empty", or the rule's name from BoardRuleName; "" for a board that is ok.
 std::string VerdictRuleName(const BoardVerdict& verdict);

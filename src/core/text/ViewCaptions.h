@@ -28,6 +28,13 @@ std::vector<CaptionPiece> PackageCaptionPieces(const Package& package, const Lan
 // "Boards name: " + name (message 6). The name is code page 1250 text.
 std::vector<CaptionPiece> BoardCaptionPieces(const std::string& boardName, const LanguageCode& language);
 
+// A count as the interface writes it: digits in groups of three, parted by a non-breaking space
+// in Polish ("100 000") and by a comma in English ("100,000"); negative numbers keep their sign.
+std::u16string GroupedNumber(long long number, const LanguageCode& language);
+// Where the current board stands in the package, "12 / 100 000": its number from 1 (0 when no
+// board is current) and the board count.
+std::u16string BoardPositionText(int currentIndex, int boardCount, const LanguageCode& language);
+
 // The pieces joined, as they read in full.
 std::u16string JoinCaption(const std::vector<CaptionPiece>& pieces);
 std::u16string PackageCaptionText(const Package& package, const LanguageCode& language);

@@ -36,6 +36,18 @@ enum class CommandId {
     ScrollListToEnd,
     ScrollListWindowUp,
     ScrollListWindowDown,
+    // Several boards, and finding boards
+    SelectAllBoards,
+    ExtendSelectionAbove,
+    ExtendSelectionBelow,
+    ExtendSelectionLeft,
+    ExtendSelectionRight,
+    NextRuleBreakingBoard,
+    PreviousRuleBreakingBoard,
+    GoToBoard,
+    FindBoard,
+    FindNextBoard,
+    FindPreviousBoard,
     // The board editor
     SaveBoard,
     EndEdit,

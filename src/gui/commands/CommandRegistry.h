@@ -9,9 +9,9 @@
 
 #include "gui/commands/CommandId.h"
 
-// The modifiers a key must come with: exactly Alt, exactly Ctrl (no Shift, no second modifier,
-// no mouse button held), none at all (a mouse button may be held), or any.
-enum class KeyModifiers { ExactlyAlt, ExactlyCtrl, ExactlyCtrlShift, None, Any };
+// The modifiers a key must come with: exactly Alt, Ctrl or Shift (no second modifier, no mouse
+// button held), exactly Ctrl and Shift, none at all (a mouse button may be held), or any.
+enum class KeyModifiers { ExactlyAlt, ExactlyCtrl, ExactlyShift, ExactlyCtrlShift, None, Any };
 
 struct KeyChord {
     int key = 0;

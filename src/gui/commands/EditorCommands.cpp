@@ -20,6 +20,11 @@ KeyChord CtrlShift(int key)
 {
     return {key, KeyModifiers::ExactlyCtrlShift, true};
 }
+// Keys with Shift alone that go on to the focused control after their command.
+KeyChord ShiftPassed(int key)
+{
+    return {key, KeyModifiers::ExactlyShift, false};
+}
 // Keys with any modifiers that go on to the focused control after their command.
 KeyChord Passed(int key)
 {
@@ -45,6 +50,13 @@ bool EditorCommands::NeighbourExists(int offset) const
     return BoardCurrent() && document_.IsValidIndex(document_.CurrentIndex() + offset);
 }
 
+bool EditorCommands::SelectionCanMove(int offset) const
+{
+    const std::vector<BoardSelection::Run>& runs = document_.Selection().Runs();
+    return BoardCurrent() && !runs.empty() && document_.IsValidIndex(runs.front().first + offset)
+        && document_.IsValidIndex(runs.back().last + offset);
+}
+
 void EditorCommands::RegisterCommands()
 {
     using enum CommandId;
@@ -57,8 +69,14 @@ void EditorCommands::RegisterCommands()
     const auto boardToShift = [this] { return InEditor() && !IsEmptyBoard(document_.EditedBoard().cells); };
     const auto select = [this](int offset) { return [this, offset] { SelectBoard(document_.CurrentIndex() + offset); }; };
     const auto shift = [this](ShiftDirection direction) { return [this, direction] { ShiftBoard(direction); }; };
-    const auto move = [this](int offset) { return [this, offset] { MoveBoard(document_.CurrentIndex() + offset); }; };
-    const auto swap = [this](int offset) { return [this, offset] { SwapBoardWith(document_.CurrentIndex() + offset); }; };
+    const auto extend = [this](int offset) { return [this, offset] { ExtendSelectionTo(document_.CurrentIndex() + offset); }; };
+    const auto canMove = [this](int offset) { return [this, offset] { return SelectionCanMove(offset); }; };
+    const auto move = [this](int offset) { return [this, offset] { document_.MoveSelectedBoardsBy(offset); }; };
+    const auto ruleBreaking = [this] { return BoardCurrent() && document_.RuleBreakingCount() > 0; };
+    const auto markedBoard = [this](bool forward) {
+        return [this, forward] { SelectBoard(document_.NextRuleBreaking(document_.CurrentIndex(), forward)); };
+    };
+    const auto find = [this](SearchDirection direction) { return [this, direction] { this->FindBoard(direction); }; };
     const auto choose = [this](CellCode code) { return [this, code] { screen_.ChooseColour(code); }; };
     const auto scroll = [this](ListScroll how) { return [this, how] { screen_.ScrollList(how); }; };
 
@@ -84,10 +102,24 @@ void EditorCommands::RegisterCommands()
          [this] { document_.Redo(); }},
         // The arrows select, and the list scrolls just enough to show the new current board; Up and
         // Down move by a row.
-        {SelectBoardBelow, {Passed(Qt::Key_Down)}, neighbour(Row), select(Row)},
-        {SelectBoardAbove, {Passed(Qt::Key_Up)}, neighbour(-Row), select(-Row)},
-        {SelectBoardLeft, {Passed(Qt::Key_Left)}, neighbour(-1), select(-1)},
-        {SelectBoardRight, {Passed(Qt::Key_Right)}, neighbour(1), select(1)},
+        {SelectBoardBelow, {Plain(Qt::Key_Down)}, neighbour(Row), select(Row)},
+        {SelectBoardAbove, {Plain(Qt::Key_Up)}, neighbour(-Row), select(-Row)},
+        {SelectBoardLeft, {Plain(Qt::Key_Left)}, neighbour(-1), select(-1)},
+        {SelectBoardRight, {Plain(Qt::Key_Right)}, neighbour(1), select(1)},
+        // With Shift they select every board from where the range began to the new current board.
+        {ExtendSelectionBelow, {ShiftPassed(Qt::Key_Down)}, neighbour(Row), extend(Row)},
+        {ExtendSelectionAbove, {ShiftPassed(Qt::Key_Up)}, neighbour(-Row), extend(-Row)},
+        {ExtendSelectionLeft, {ShiftPassed(Qt::Key_Left)}, neighbour(-1), extend(-1)},
+        {ExtendSelectionRight, {ShiftPassed(Qt::Key_Right)}, neighbour(1), extend(1)},
+        {SelectAllBoards, {Ctrl(Qt::Key_A)}, boardCurrent, [this] { document_.SelectAll(); }},
+        // The boards that break the colour rules, going round the list's ends.
+        {NextRuleBreakingBoard, {Plain(Qt::Key_F8)}, ruleBreaking, markedBoard(true)},
+        {PreviousRuleBreakingBoard, {ShiftPassed(Qt::Key_F8)}, ruleBreaking, markedBoard(false)},
+        {GoToBoard, {Ctrl(Qt::Key_G)}, boardCurrent, [this] { this->GoToBoard(); }},
+        {FindBoard, {Ctrl(Qt::Key_F)}, boardCurrent, [this] { AskAndFindBoard(); }},
+        // Without a text searched for yet, they ask for one as Ctrl+F does.
+        {FindNextBoard, {Plain(Qt::Key_F3)}, boardCurrent, find(SearchDirection::Forward)},
+        {FindPreviousBoard, {ShiftPassed(Qt::Key_F3)}, boardCurrent, find(SearchDirection::Backward)},
         // The digits in the order of the palette, 0 for the tenth colour; minus for the eraser.
         {ChooseColour1, {Plain(Qt::Key_1)}, inEditor, choose(1)},
         {ChooseColour2, {Plain(Qt::Key_2)}, inEditor, choose(2)},
@@ -117,10 +149,11 @@ void EditorCommands::RegisterCommands()
         // The language in use may be chosen again: it applies its captions once more.
         {UsePolish, {}, always, [this] { UseLanguage(LanguageCode{std::string(PolishLanguage)}); }},
         {UseEnglish, {}, always, [this] { UseLanguage(LanguageCode{std::string(EnglishLanguage)}); }},
-        {MoveBoardUp, {}, neighbour(-Row), move(-Row)},
-        {MoveBoardDown, {}, neighbour(Row), move(Row)},
-        {MoveBoardLeft, {}, neighbour(-1), swap(-1)},
-        {MoveBoardRight, {}, neighbour(1), swap(1)},
+        // The selected boards move together, each by a row or a place.
+        {MoveBoardUp, {}, canMove(-Row), move(-Row)},
+        {MoveBoardDown, {}, canMove(Row), move(Row)},
+        {MoveBoardLeft, {}, canMove(-1), move(-1)},
+        {MoveBoardRight, {}, canMove(1), move(1)},
         // On an empty board the shifts do nothing at all, not even mark the board changed.
         {ShiftBoardUp, {}, boardToShift, shift(ShiftDirection::Up)},
         {ShiftBoardDown, {}, boardToShift, shift(ShiftDirection::Down)},

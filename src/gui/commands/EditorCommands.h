@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/document/PackageDocument.h"
+#include "core/text/NameSearch.h"
 #include "gui/commands/AppState.h"
 #include "gui/commands/CommandRegistry.h"
 #include "gui/commands/EditorScreen.h"
@@ -27,8 +28,18 @@ public:
     bool Run(CommandId id) { return registry_.Run(id); }
 
     // ---- Requests of the views that carry a place ----
-    // A press on the list: the board under it becomes current.
+    // A press on the list: the board under it becomes current and selected alone; with Shift
+    // the boards from the range's anchor to it are selected; with Ctrl it is added to the
+    // selection or taken out of it.
     void SelectBoard(int index);
+    void ExtendSelectionTo(int index);
+    void ToggleBoardSelection(int index);
+    // A drag in the list: the selected boards move in front of the board at `before` (the
+    // board count for the end), as one step.
+    void MoveSelectedBoardsTo(int before);
+    // A file dropped on the window: opened as Open package does, asking about unsaved work
+    // first.
+    void OpenDroppedFile(const std::filesystem::path& path);
     // A double click on the list: the board under it is selected, then edited.
     void EditBoardAt(int index);
     // A press on the editor's grid: cell (x, y) takes `code`; x or y outside 1 .. 10 for a
@@ -87,16 +98,24 @@ private:
     void ShiftBoard(ShiftDirection direction);
 
     // List commands
-    void MoveBoard(int to);
-    void SwapBoardWith(int other);
+    // The selected boards can all move `offset` places within the package.
+    bool SelectionCanMove(int offset) const;
+    void GoToBoard();
+    // Asks for a text, then finds the next board whose name holds it.
+    void AskAndFindBoard();
+    // The next or previous board whose name holds the text last searched for; asks for one
+    // when none was.
+    void FindBoard(SearchDirection direction);
 
     // What the user wants done with unsaved work; no question (Drop) when nothing is unsaved.
     UnsavedWork AskAboutEditedBoard();
     UnsavedWork AskAboutPackage();
 
     // Clipboard commands
+    // The selected boards, one after another.
     void CopyBoard();
     void PasteBoard();
+    QString Refusal(const BoardVerdict& verdict) const;
 
     // Availability
     bool InList() const { return ShownView(document_) == ViewMode::BoardList; }
@@ -111,4 +130,6 @@ private:
     UserInteraction& user_;
     EditorScreen& screen_;
     CommandRegistry registry_;
+    // The text last searched for, as typed, for the next search's dialog and F3.
+    QString searchText_;
 };

@@ -1,6 +1,7 @@
 // EditorCommands' board commands: edit, new, delete, rename, save and leave a board, the
 // editor's grid and shifts.
 
+#include "core/text/ListTexts.h"
 #include "core/text/RuleFindingText.h"
 #include "gui/widgets/AnsiText.h"
 #include "gui/commands/EditorCommands.h"
@@ -26,10 +27,15 @@ void EditorCommands::NewBoard()
         document_.BeginNewBoard(*name);
 }
 
+// One question for all the selected boards; undo brings them back together.
 void EditorCommands::DeleteBoard()
 {
-    if (user_.Ask(Message::ConfirmDeleteBoard, MessageIcon::Information) == Answer::Yes)
-        document_.DeleteBoard(document_.CurrentIndex());
+    const int count = document_.SelectedCount();
+    const Answer answer = count > 1 ? user_.Ask(Message::ConfirmDeleteBoards, MessageIcon::Information,
+                                                QString::fromStdU16String(SelectedBoardsText(count, state_.language)))
+                                    : user_.Ask(Message::ConfirmDeleteBoard, MessageIcon::Information);
+    if (answer == Answer::Yes)
+        document_.DeleteSelectedBoards();
 }
 
 void EditorCommands::RenameBoard()

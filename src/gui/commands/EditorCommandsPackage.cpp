@@ -57,6 +57,12 @@ void EditorCommands::OpenPackage()
         OpenPackageFile(ToPath(path));
 }
 
+void EditorCommands::OpenDroppedFile(const std::filesystem::path& path)
+{
+    if (LeaveEditor() && LetPackageGo())
+        OpenPackageFile(path);
+}
+
 bool EditorCommands::OpenPackageFile(const std::filesystem::path& path)
 {
     // The load replaces the package only when the whole file was read, so a failure leaves

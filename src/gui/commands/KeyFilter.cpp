@@ -13,6 +13,7 @@ bool ModifiersMatch(KeyModifiers wanted, Qt::KeyboardModifiers held, bool mouseB
     switch (wanted) {
     case KeyModifiers::ExactlyAlt: return held == Qt::AltModifier && !mouseButtonHeld;
     case KeyModifiers::ExactlyCtrl: return held == Qt::ControlModifier && !mouseButtonHeld;
+    case KeyModifiers::ExactlyShift: return held == Qt::ShiftModifier && !mouseButtonHeld;
     case KeyModifiers::ExactlyCtrlShift: return held == (Qt::ControlModifier | Qt::ShiftModifier) && !mouseButtonHeld;
     case KeyModifiers::None: return held == Qt::NoModifier;
     case KeyModifiers::Any: return true;

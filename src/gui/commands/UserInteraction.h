@@ -31,6 +31,11 @@ public:
 
     // The name entered, starting from `proposed`; nothing when cancelled.
     virtual std::optional<std::string> AskBoardName(const QString& proposed) = 0;
+    // The number (1 .. boardCount) of the board to go to; nothing when cancelled.
+    virtual std::optional<int> AskBoardNumber(int boardCount) = 0;
+    // The text to look for in the boards' names, starting from `proposed` (the last one looked
+    // for), as typed; nothing when cancelled.
+    virtual std::optional<QString> AskSearchText(const QString& proposed) = 0;
     // Name, author and first board of a new package; nothing when cancelled.
     virtual std::optional<PackageInfo> AskNewPackageInfo() = 0;
     // Name and author of the open package, starting from `current`; nothing when cancelled.

@@ -33,7 +33,7 @@ QLineEdit* SkinnedDialog::AddField(const char* objectName, skin_layout::Rect pla
     field->setObjectName(objectName);
     field->setGeometry(ToQRect(place));
     field->setFrame(false);
-    // Every field holds a name; a longer one could not be saved and read back safely.
+    // No field holds more than a name; a longer one could not be saved and read back safely.
     field->setMaxLength(static_cast<int>(MaxNameLength));
     field->setFont(SkinFont());
     QPalette palette = field->palette();
@@ -89,8 +89,8 @@ bool SkinnedDialog::HandleKey(QKeyEvent* event)
     }
 }
 
-void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, Message message)
+void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, Message message, const QString& detail)
 {
     messageBox.ShowMessageBox(MessageBoxKind::CloseOnly, MessageIcon::Warning,
-                              QLatin1Char('\r') + QString::fromStdU16String(MessageText(message, language)));
+                              QLatin1Char('\r') + QString::fromStdU16String(MessageText(message, language)), detail);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the package dialog, the board-name dialog and the about box share: a borderless modal
-// window whose face is one picture, placed at a fixed offset from the main window, with
+// What the dialogs share (package, board name, go to board, find board, about): a borderless
+// modal window whose face is one picture, placed at a fixed offset from the main window, with
 // borderless edit fields, Tab moving between them, and Enter (OK) and Escape (Cancel) acting as
 // soon as they are pressed.
 //
@@ -56,7 +56,7 @@ private:
 
 // ---- Texts of the dialogs
 
-// Tells the user why a field was refused (Message::RequiredField or UnsupportedCharacters):
-// the message one line down, with the Close button and the warning icon, over the dialog that
-// stays open.
-void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, Message message);
+// Tells the user why a field was refused (Message::RequiredField, UnsupportedCharacters or
+// NoSuchBoardNumber): the message one line down, with the Close button and the warning icon,
+// over the dialog that stays open. `detail`, when given, is a line of its own below it.
+void WarnAboutField(MessageBox& messageBox, const LanguageCode& language, Message message, const QString& detail = {});

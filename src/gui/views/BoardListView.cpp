@@ -2,11 +2,15 @@
 
 #include <QPalette>
 #include <QWheelEvent>
+#include <algorithm>
+#include <utility>
 
 #include "core/document/PackageDocument.h"
 #include "core/text/ViewCaptions.h"
 #include "gui/views/FittedCaption.h"
 #include "gui/views/BoardListCanvas.h"
+#include "gui/views/ListDragMove.h"
+#include "gui/views/ListStatusCaption.h"
 #include "gui/views/ViewParts.h"
 #include "gui/widgets/ListScrollBar.h"
 #include "gui/widgets/SaveIndicator.h"
@@ -21,8 +25,8 @@ namespace {
 
 // Presses from this X on hit no board: the strip right of the third column.
 constexpr int NoBoardFromX = 420;
-// Moves the border between two rows down onto the line under the upper row.
-constexpr int RowBorderShift = 10;
+// Between the package caption and the numbers after it.
+constexpr int StatusGap = 12;
 // The English title overlay shows the first 100 pixels of its picture.
 constexpr int TitlePanelWidth = 100;
 // The window onto the list shows two whole rows, each with its name: the current board is kept
@@ -45,6 +49,7 @@ BoardListView::BoardListView(QWidget* parent, const DocumentSignals& notices, co
     connect(&notices, &DocumentSignals::packageInfoChanged, this, &BoardListView::RefreshCaptions);
     connect(&notices, &DocumentSignals::boardsChanged, this, &BoardListView::BoardsChanged);
     connect(&notices, &DocumentSignals::selectionChanged, this, &BoardListView::SelectionChanged);
+    connect(&notices, &DocumentSignals::selectedBoardsChanged, canvas_, qOverload<>(&QWidget::update));
 }
 
 void BoardListView::BuildChildren()
@@ -54,6 +59,8 @@ void BoardListView::BuildChildren()
     connect(pagePicture_, &ImageControl::pressed, this, &BoardListView::skinPressed);
 
     packageCaption_ = new HotspotLabel(this, "LNazwaZestawuLista", ToQRect(L::ListPackageCaption), false);
+    status_ = new ListStatusCaption(this, "LNumerPlanszyLista");
+    status_->setGeometry(ToQRect(L::ListPackageCaption));
 
     commandLabels_ = new CommandLabelGroup(this);
     commandLabels_->ResetOn(pagePicture_);
@@ -107,11 +114,9 @@ void BoardListView::BuildList()
     viewport_->setPalette(white);
     viewport_->setAutoFillBackground(true);
 
-    canvas_ = new BoardListCanvas(viewport_, document_, QRect(G::Left, 0, G::Width, L::ListViewport.h));
-    connect(canvas_, &BoardListCanvas::pressed, this, [this](QPoint at) {
-        emit skinPressed();
-        emit boardPressed(BoardAtPoint(at.x(), at.y()));
-    });
+    canvas_ = new BoardListCanvas(viewport_, document_, language_, QRect(G::Left, 0, G::Width, L::ListViewport.h));
+    connect(canvas_, &BoardListCanvas::pressed, this, &BoardListView::ListPressed);
+    connect(canvas_, &BoardListCanvas::released, this, [this](QPoint, Qt::MouseButton button) { ListReleased(button); });
     connect(canvas_, &BoardListCanvas::doubleClicked, this,
             [this](QPoint at) { emit boardDoubleClicked(BoardAtPoint(at.x(), at.y())); });
 
@@ -124,10 +129,44 @@ void BoardListView::BuildList()
         if (!scrollBar_->isHidden())
             scrollBar_->ScrollByWheel(angle);
     });
+
+    drag_ = new ListDragMove(*canvas_, *scrollBar_, document_, this);
+    connect(drag_, &ListDragMove::dropped, this, &BoardListView::boardsDropped);
+    connect(canvas_, &BoardListCanvas::moved, this, [this](QPoint at) {
+        if (drag_->Follow(at))
+            pressToTellAtRelease_ = -1;
+    });
+}
+
+void BoardListView::ListPressed(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    emit skinPressed();
+    const int index = BoardAtPoint(at.x(), at.y());
+    // Made ready before the press is told: selecting a board half in view scrolls the list, and
+    // the drag distance is measured where the press was in the window.
+    if (button == Qt::LeftButton && index >= 0)
+        drag_->Prepare(at);
+    const bool plainLeft = button == Qt::LeftButton && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
+    pressToTellAtRelease_ = -1;
+    if (plainLeft && document_.SelectedCount() > 1 && document_.IsSelected(index))
+        pressToTellAtRelease_ = index;
+    else
+        emit boardPressed(index, modifiers);
+}
+
+void BoardListView::ListReleased(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    const bool dragged = drag_->Finish();
+    const int index = std::exchange(pressToTellAtRelease_, -1);
+    if (!dragged && index >= 0)
+        emit boardPressed(index, Qt::NoModifier);
 }
 
 void BoardListView::BoardsChanged(int first, int last)
 {
+    RefreshStatus(false);
     if (document_.BoardCount() != shownBoardCount_ || last - first >= G::BoardsPerRow) {
         UpdateListScroll();
         return;
@@ -143,13 +182,14 @@ void BoardListView::SelectionChanged(int previous, int current)
         if (document_.IsValidIndex(index))
             canvas_->UpdateName(index);
     ShowCurrentBoard();
+    RefreshStatus(false);
 }
 
 int BoardListView::BoardAtPoint(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= NoBoardFromX)
         return -1;
-    const int index = (y + RowBorderShift) / G::RowHeight * G::BoardsPerRow + x / G::ColumnPitch;
+    const int index = (y + G::RowBorderShift) / G::RowHeight * G::BoardsPerRow + x / G::ColumnPitch;
     return std::min(index, document_.BoardCount() - 1);
 }
 
@@ -222,6 +262,24 @@ QImage BoardListView::RenderedList()
 
 void BoardListView::RefreshCaptions()
 {
+    // Board numbers are written in the language's way.
+    canvas_->update();
+    RefreshStatus(true);
+}
+
+// The numbers keep their room at the line's end and the package caption takes the rest, so a
+// long package name is shortened rather than the numbers.
+void BoardListView::RefreshStatus(bool refit)
+{
+    const int ruleBreaking = document_.RuleBreakingCount();
+    status_->SetTexts(QString::fromStdU16String(BoardPositionText(document_.CurrentIndex(), document_.BoardCount(), language_)),
+                      ruleBreaking > 0 ? QString::fromStdU16String(GroupedNumber(ruleBreaking, language_)) : QString());
+    const int statusWidth = status_->ContentWidth();
+    if (!refit && statusWidth == status_->width())
+        return;
+    const QRect line = ToQRect(L::ListPackageCaption);
+    status_->setGeometry(line.right() + 1 - statusWidth, line.top(), statusWidth, line.height());
+    packageCaption_->resize(std::max(0, line.width() - statusWidth - StatusGap), line.height());
     packageCaption_->SetCaption(LiteralCaption(FitCaption(PackageCaptionPieces(document_.Contents(), language_),
                                                           packageCaption_->fontMetrics(), packageCaption_->width())));
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The board list page: every board of the open package as a small picture with its name,
-// three to a row in package order, in a white window that scrolls a row at a time and always
-// shows the current board after a change of it. A press
-// asks for a board to be selected (its name turns red), a double click for it to be edited, and
-// the four arrows for the current board to move within the package: the view shows the
-// document and never changes it; the commands carry out what it asks.
+// The board list page: every board of the open package as a small picture with its number and
+// name, three to a row in package order, in a white window that scrolls a row at a time and
+// always shows the current board after a change of it. A press asks for a board to be selected
+// (its name turns red), a double click for it to be edited, a drag for the selected boards to
+// move elsewhere, and the four arrows for the current board to move within the package: the view
+// shows the document and never changes it; the commands carry out what it asks. The caption
+// line names the package and tells where the current board stands and how many boards break
+// the colour rules.
 //
 // The list has no height limit: only the rows in view are drawn, so a package of any size
 // scrolls, selects and redraws alike.
@@ -19,7 +21,9 @@ class CommandLabelGroup;
 class DocumentSignals;
 class HotspotLabel;
 class ImageControl;
+class ListDragMove;
 class ListScrollBar;
+class ListStatusCaption;
 class PackageDocument;
 class SaveIndicator;
 
@@ -50,7 +54,7 @@ public:
     void ScrollToEnd();
     void ScrollByWindows(int windows);
 
-    // The package caption line from the document and the language.
+    // The caption line from the document and the language, and the list's numbers.
     void RefreshCaptions();
 
     // The list's top relative to the window onto it: 0, or minus the scroll offset.
@@ -72,9 +76,15 @@ signals:
     void copyBoardClicked();
     void pasteBoardClicked();
     void moveClicked(ListMove move);
-    // A press of any button on the list, and a left double click: the board under it, or -1.
-    void boardPressed(int index);
+    // A press of any button on the list, and a left double click: the board under it, or -1,
+    // and the keys held (Shift extends the selection, Ctrl adds or takes out one board). A plain
+    // left press on a board of a selection of several keeps them all, so that they can be
+    // dragged: it is told at the release instead, when no drag came between.
+    void boardPressed(int index, Qt::KeyboardModifiers modifiers);
     void boardDoubleClicked(int index);
+    // The selected boards were dragged in front of board `before` of the list as it is now (the
+    // board count: after the last board).
+    void boardsDropped(int before);
     // A press on the page's pictures or on the list: closes an open drop-down menu.
     void skinPressed();
 
@@ -85,16 +95,24 @@ private:
     // a row) sets the scroll bar again; one within a row repaints the boards' slots.
     void BoardsChanged(int first, int last);
     void SelectionChanged(int previous, int current);
-
+    void ListPressed(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void ListReleased(Qt::MouseButton button);
+    // The board number and rule-breaking count at the caption line's end; the package caption
+    // is fitted again only when `refit` or when they need another width.
+    void RefreshStatus(bool refit);
     const PackageDocument& document_;
     const LanguageCode& language_;
     int shownBoardCount_ = 0;
+    // The board a plain press left selected with others, told at the release; -1 for none.
+    int pressToTellAtRelease_ = -1;
 
     ImageControl* pagePicture_ = nullptr;
     HotspotLabel* packageCaption_ = nullptr;
+    ListStatusCaption* status_ = nullptr;
     QWidget* viewport_ = nullptr;
     BoardListCanvas* canvas_ = nullptr;
     ListScrollBar* scrollBar_ = nullptr;
+    ListDragMove* drag_ = nullptr;
     SaveIndicator* saveIndicator_ = nullptr;
     CommandLabelGroup* commandLabels_ = nullptr;
 };

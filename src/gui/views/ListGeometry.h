@@ -3,6 +3,8 @@
 // with its name beneath, and a line under every row. The commands that move by a row use the
 // same numbers as the list that draws them.
 
+#include "core/model/CellCode.h"
+
 namespace list_geometry {
 inline constexpr int RowHeight = 160;  // one row of three boards
 inline constexpr int ColumnPitch = 140;
@@ -20,6 +22,8 @@ inline constexpr int NameWidth = SlotWidth - 2 * (NameLeft - PictureLeft);
 inline constexpr int SeparatorY = 150;  // the line under a row, from x 20 up to 389
 inline constexpr int SeparatorLeft = 20;
 inline constexpr int SeparatorRight = 390;
+// Moves the border between two rows down onto the line under the upper row.
+inline constexpr int RowBorderShift = 10;
 inline constexpr int Width = 433;  // the list's width inside the viewport
 inline constexpr int Left = 11;  // its left inside the viewport
 
@@ -35,5 +39,27 @@ constexpr int Column(int index)
 constexpr int RowCount(int boards)
 {
     return boards / BoardsPerRow + (boards % BoardsPerRow != 0 ? 1 : 0);
+}
+
+// Where boards dropped at (X, Y) of the list go: in front of the board under the point when
+// the point is in the left half of that board's picture, after it in the right half; after the
+// last board past it. Rows part on the line under a row, as presses do.
+struct DropPlace {
+    int board = 0;
+    bool after = false;
+    // The index in front of which the boards go, 0 .. the board count.
+    constexpr int Before() const { return board + (after ? 1 : 0); }
+    bool operator==(const DropPlace&) const = default;
+};
+constexpr DropPlace DropPlaceAt(int x, int y, int boards)
+{
+    if (boards <= 0)
+        return {};
+    const int column = x < 0 ? 0 : (x / ColumnPitch < BoardsPerRow ? x / ColumnPitch : BoardsPerRow - 1);
+    const int row = y < 0 ? 0 : (y + RowBorderShift) / RowHeight;
+    const int board = row * BoardsPerRow + column;
+    if (board >= boards)
+        return {boards - 1, true};
+    return {board, x - column * ColumnPitch >= PictureLeft + BoardSide * TileSide / 2};
 }
 }  // namespace list_geometry

@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QScreen>
 #include <QTimer>
 #include <utility>
@@ -13,6 +16,8 @@
 #include "core/text/ViewCaptions.h"
 #include "gui/dialogs/AboutBox.h"
 #include "gui/dialogs/BoardNameDialog.h"
+#include "gui/dialogs/FindBoardDialog.h"
+#include "gui/dialogs/GoToBoardDialog.h"
 #include "gui/dialogs/DropDownMenu.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/PackageDialog.h"
@@ -27,6 +32,7 @@
 #include "gui/widgets/ImageControl.h"
 #include "gui/widgets/SaveIndicator.h"
 #include "gui/window/ApplyLanguage.h"
+#include "gui/window/DroppedFile.h"
 #include "gui/window/FileDialogSetup.h"
 #include "gui/window/ProgramFolder.h"
 #include "gui/window/RecoveryKeeper.h"
@@ -79,6 +85,7 @@ MainWindow::MainWindow(std::filesystem::path configFolder, std::filesystem::path
     setWindowTitle(ApplicationTitle);
     setFixedSize(ToQRect(L::WindowArea).size());
     setFont(SkinFont());
+    setAcceptDrops(true);
 
     openDialog_ = new FileDialogSetup(this, "DlOpenZestaw", QString::fromUtf8("Wskaż plik zestawu"));
     saveDialog_ = new FileDialogSetup(this, "DlgZapiszZestaw", QString::fromUtf8("Zapis pliku zestawu"));
@@ -170,10 +177,13 @@ void MainWindow::BuildSecondaryWindows()
     messageBox_ = std::make_unique<MessageBox>(state_.language);
     boardNameDialog_ = std::make_unique<BoardNameDialog>(this, state_.language, *messageBox_);
     packageDialog_ = std::make_unique<PackageDialog>(this, state_.language, *messageBox_);
+    goToBoardDialog_ = std::make_unique<GoToBoardDialog>(this, state_.language, *messageBox_);
+    findBoardDialog_ = std::make_unique<FindBoardDialog>(this, state_.language, *messageBox_);
     aboutBox_ = std::make_unique<AboutBox>(this, state_.language);
     interaction_ = std::make_unique<WindowInteraction>(
-        InteractionWindows{this, messageBox_.get(), boardNameDialog_.get(), packageDialog_.get(), openDialog_, saveDialog_,
-                           &desktop_, [this](bool covered) { CoverViews(covered); }},
+        InteractionWindows{this, messageBox_.get(), boardNameDialog_.get(), packageDialog_.get(), goToBoardDialog_.get(),
+                           findBoardDialog_.get(), openDialog_, saveDialog_, &desktop_,
+                           [this](bool covered) { CoverViews(covered); }},
         state_.language);
     EditorScreen& screen = *this;
     commands_ = std::make_unique<EditorCommands>(document_, state_, *interaction_, screen);
@@ -240,7 +250,16 @@ void MainWindow::ConnectViews()
     connect(listView_, &BoardListView::copyBoardClicked, this, run(CommandId::CopyBoard));
     connect(listView_, &BoardListView::pasteBoardClicked, this, run(CommandId::PasteBoard));
     connect(listView_, &BoardListView::skinPressed, this, hideMenu);
-    connect(listView_, &BoardListView::boardPressed, this, [this](int index) { commands_->SelectBoard(index); });
+    // Shift selects a range from the anchor, Ctrl adds or removes one board; a press may hold both.
+    connect(listView_, &BoardListView::boardPressed, this, [this](int index, Qt::KeyboardModifiers modifiers) {
+        if (modifiers & Qt::ShiftModifier)
+            commands_->ExtendSelectionTo(index);
+        else if (modifiers & Qt::ControlModifier)
+            commands_->ToggleBoardSelection(index);
+        else
+            commands_->SelectBoard(index);
+    });
+    connect(listView_, &BoardListView::boardsDropped, this, [this](int before) { commands_->MoveSelectedBoardsTo(before); });
     connect(listView_, &BoardListView::boardDoubleClicked, this, [this](int index) { commands_->EditBoardAt(index); });
     // Queued, so that the arrow's own click and repaint are over before the list is redrawn.
     connect(
@@ -323,8 +342,7 @@ void MainWindow::OpenRecent(const std::filesystem::path& path)
         SaveRecent();
         return;
     }
-    if (commands_->LeaveEditor() && commands_->LetPackageGo())
-        commands_->OpenPackageFile(path);
+    commands_->OpenDroppedFile(path);
 }
 
 void MainWindow::HideSaveIndicators()
@@ -399,6 +417,32 @@ void MainWindow::OpenAtStart(const std::filesystem::path& path)
         return;
     }
     QTimer::singleShot(0, this, [this, path] { commands_->OpenPackageFile(path); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedPackageFile(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DroppedPackageFile(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+// The questions about unsaved work wait until the drop is over, so the program the file came
+// from is not held while they are answered.
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<std::filesystem::path> path = DroppedPackageFile(*event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, file = *path] {
+        dropDownMenu_->HideDropDownMenu();
+        commands_->OpenDroppedFile(file);
+    });
 }
 
 // A close request from the window manager is the Close command: it asks about unsaved work.

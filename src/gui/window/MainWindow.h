@@ -27,6 +27,8 @@ class AboutBox;
 class BoardEditorView;
 class BoardListView;
 class BoardNameDialog;
+class FindBoardDialog;
+class GoToBoardDialog;
 class DocumentSignals;
 class DropDownMenu;
 class FileDialogSetup;
@@ -38,6 +40,9 @@ class StartScreen;
 class QCoreApplication;
 class RecoveryKeeper;
 class QKeyEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QTimer;
 class WindowInteraction;
 
@@ -95,6 +100,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A package file dragged from the desktop is accepted and opened when dropped.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildChrome();
@@ -170,6 +179,8 @@ private:
     std::unique_ptr<MessageBox> messageBox_;
     std::unique_ptr<BoardNameDialog> boardNameDialog_;
     std::unique_ptr<PackageDialog> packageDialog_;
+    std::unique_ptr<GoToBoardDialog> goToBoardDialog_;
+    std::unique_ptr<FindBoardDialog> findBoardDialog_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<WindowInteraction> interaction_;
     std::unique_ptr<EditorCommands> commands_;

@@ -1,6 +1,8 @@
 #include "gui/window/WindowInteraction.h"
 
 #include "gui/dialogs/BoardNameDialog.h"
+#include "gui/dialogs/FindBoardDialog.h"
+#include "gui/dialogs/GoToBoardDialog.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/PackageDialog.h"
 #include "gui/window/DesktopServices.h"
@@ -64,6 +66,18 @@ std::optional<std::string> WindowInteraction::AskBoardName(const QString& propos
 {
     const CoveredViews covered(windows_.coverViews);
     return windows_.boardNameDialog->ShowBoardNameDialog(proposed);
+}
+
+std::optional<int> WindowInteraction::AskBoardNumber(int boardCount)
+{
+    const CoveredViews covered(windows_.coverViews);
+    return windows_.goToBoardDialog->ShowGoToBoardDialog(boardCount);
+}
+
+std::optional<QString> WindowInteraction::AskSearchText(const QString& proposed)
+{
+    const CoveredViews covered(windows_.coverViews);
+    return windows_.findBoardDialog->ShowFindBoardDialog(proposed);
 }
 
 std::optional<PackageInfo> WindowInteraction::AskNewPackageInfo()

@@ -1,13 +1,16 @@
 #pragma once
-// The commands' questions answered by the program's own windows: the message box, the two
-// name dialogs, the file dialogs and the desktop's handler. The view panels are hidden while a
-// name dialog or the open dialog is up (a message or the save dialog shows over them).
+// The commands' questions answered by the program's own windows: the message box, the dialogs
+// that ask for names, a board's number or a search text, the file dialogs and the desktop's
+// handler. The view panels are hidden while one of those dialogs or the open dialog is up (a
+// message or the save dialog shows over them).
 
 #include <functional>
 
 #include "gui/commands/UserInteraction.h"
 
 class BoardNameDialog;
+class FindBoardDialog;
+class GoToBoardDialog;
 class FileDialogSetup;
 class MessageBox;
 class PackageDialog;
@@ -19,6 +22,8 @@ struct InteractionWindows {
     MessageBox* messageBox = nullptr;
     BoardNameDialog* boardNameDialog = nullptr;
     PackageDialog* packageDialog = nullptr;
+    GoToBoardDialog* goToBoardDialog = nullptr;
+    FindBoardDialog* findBoardDialog = nullptr;
     const FileDialogSetup* openDialog = nullptr;
     const FileDialogSetup* saveDialog = nullptr;
     DesktopServices* desktop = nullptr;
@@ -36,6 +41,8 @@ public:
     QString ChooseFileToOpen(const QString& folder) override;
     QString ChooseFileToSave(const QString& proposed) override;
     std::optional<std::string> AskBoardName(const QString& proposed) override;
+    std::optional<int> AskBoardNumber(int boardCount) override;
+    std::optional<QString> AskSearchText(const QString& proposed) override;
     std::optional<PackageInfo> AskNewPackageInfo() override;
     std::optional<PackageInfo> AskPackageInfo(const PackageInfo& current) override;
     bool OpenUrl(const QUrl& url) override;

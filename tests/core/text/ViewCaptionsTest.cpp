@@ -50,4 +50,40 @@ TEST(ViewCaptions, NamesAreDrawnFromABoundedPrefix)
     }
 }
 
+// Groups of three from the right, parted as each language parts them, and the board's place
+// from its 0-based index.
+TEST(ViewCaptions, NumbersAreGroupedByThreesInTheLanguage)
+{
+    const LanguageCode polish{"pl"}, english{"ang"};
+    const struct {
+        long long number;
+        std::u16string polish, english;
+    } numbers[] = {
+        {0, u"0", u"0"},
+        {999, u"999", u"999"},
+        {1000, u"1\u00A0000", u"1,000"},
+        {12345, u"12\u00A0345", u"12,345"},
+        {100000, u"100\u00A0000", u"100,000"},
+        {1234567, u"1\u00A0234\u00A0567", u"1,234,567"},
+        {-1234, u"-1\u00A0234", u"-1,234"},
+    };
+    for (const auto& n : numbers) {
+        EXPECT_EQ(GroupedNumber(n.number, polish), n.polish) << n.number;
+        EXPECT_EQ(GroupedNumber(n.number, english), n.english) << n.number;
+    }
+    const struct {
+        int current, count;
+        LanguageCode language;
+        std::u16string text;
+    } positions[] = {
+        {11, 100000, polish, u"12 / 100\u00A0000"},
+        {11, 100000, english, u"12 / 100,000"},
+        {99999, 100000, english, u"100,000 / 100,000"},
+        {0, 1, polish, u"1 / 1"},
+        {-1, 0, polish, u"0 / 0"},
+    };
+    for (const auto& p : positions)
+        EXPECT_EQ(BoardPositionText(p.current, p.count, p.language), p.text) << p.current << " of " << p.count;
+}
+
 }  // namespace
