@@ -43,22 +43,28 @@ other_window_with_keyboard() {
   focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
   [[ -n "$focus" && "$focus" != "$main_window" ]] && xdotool search --all --onlyvisible --pid "$editor_pid" 2>/dev/null | grep -qx "$focus"
 }
+# The title strip takes the keyboard with a click, each time at another place: xdotool waits for a
+# pointer to move, and one already where it is sent does not.
+title_x=400
 keyboard_to_main_window() {
-  click 400 10
+  title_x=$((title_x == 400 ? 410 : 400))
+  click "$title_x" 10
   wait_until 50 "the main window did not get the keyboard" has_keyboard "$main_window"
 }
+only_main_window() { [[ "$(xdotool search --all --onlyvisible --pid "$editor_pid" 2>/dev/null)" == "$main_window" ]]; }
 # answer_dialog KEYS...: waits for a dialog or question of the editor to take the keyboard, sends
-# the keys, and waits until the main window has it back.
+# the keys, waits for it to close and gives the main window the keyboard again (without a window
+# manager nothing hands it back).
 answer_dialog() {
   wait_until 50 "no dialog took the keyboard ($step)" other_window_with_keyboard
   xdotool key "$@"
-  wait_until 50 "the dialog stayed open ($step)" has_keyboard "$main_window"
+  wait_until 50 "the dialog stayed open ($step)" only_main_window
+  keyboard_to_main_window
 }
 type_in_dialog() {
   wait_until 50 "no dialog took the keyboard ($step)" other_window_with_keyboard
   type_text "$1"
-  xdotool key Return
-  wait_until 50 "the dialog stayed open ($step)" has_keyboard "$main_window"
+  answer_dialog Return
 }
 
 keyboard_to_main_window
