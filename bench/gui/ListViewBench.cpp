@@ -14,6 +14,7 @@
 //                       the window scrolled to the middle painted: the marks' share of a frame
 //   BM_ReadPackageFile / BM_OpenDocument  100,000 such boards read from their file, and opened
 //                       in the document, which checks every board once
+//   BM_CheckEveryBoard  that check alone: its share of the open
 // Equal times across the sizes mean the view's cost does not grow with the package.
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@
 #include <string>
 
 #include "core/document/PackageDocument.h"
+#include "core/model/BoardVerdict.h"
 #include "core/packagefile/PackageFile.h"
 #include "gui/views/BoardEditorView.h"
 #include "gui/views/BoardListView.h"
@@ -266,6 +268,19 @@ void BM_OpenDocument(benchmark::State& state)
     state.counters["marked"] = document.RuleBreakingCount();
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
+
+// The part of the open that checks every board, as the document does.
+void BM_CheckEveryBoard(benchmark::State& state)
+{
+    const Package package = RowBoards(100000, 10);
+    for (auto _ : state) {
+        int breaking = 0;
+        for (const Board& board : package.boards)
+            breaking += PassesCheck(board.cells) ? 0 : 1;
+        benchmark::DoNotOptimize(breaking);
+    }
+}
+BENCHMARK(BM_CheckEveryBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

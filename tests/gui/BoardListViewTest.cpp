@@ -384,6 +384,12 @@ TEST_F(ListTest, PicturesAreFramedSelectedBoardsHighlightedAndRuleBreakersMarked
         EXPECT_EQ(CountPixels(shown, corner, true) > 10, document.BreaksRules(i));
     }
     EXPECT_GT(CountPixels(shown, NameBand(4), true), 0) << "the current name stays red on its card";
+
+    // A board selected alone has no card: only its red name shows it.
+    document.Select(4);
+    const QImage alone = view.RenderedList();
+    EXPECT_TRUE(IsWhite(alone.pixel(Picture(4).right() + 10, Picture(4).top() + 60)));
+    EXPECT_GT(CountPixels(alone, NameBand(4), true), 0);
 }
 
 // The name line begins with the board's number in grey: the first ink of the line, left of the

@@ -160,13 +160,14 @@ void BoardListCanvas::paintEvent(QPaintEvent* event)
         painter.fillRect(DropMarkerRect(), DropMarkerColour);
 }
 
-// One row as a full redraw leaves it: each board's slot cleared (to its card when selected), its
+// One row as a full redraw leaves it: each board's slot cleared (to its card when several are selected), its
 // picture and name line drawn, the line drawn after the row's first board. The name line is
 // shortened to fit its slot, so no name reaches into a neighbour's slot or is left there as a
 // fragment when that slot is redrawn.
 void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, int top, int boards, int current) const
 {
     const QFontMetrics metrics(nameFont_);
+    const bool severalSelected = document_.SelectedCount() > 1;
     for (int column = 0; column < G::BoardsPerRow; ++column) {
         const int index = row * G::BoardsPerRow + column;
         if (index >= boards)
@@ -174,7 +175,8 @@ void BoardListCanvas::PaintRow(QPainter& painter, const QRegion& area, int row, 
         const int left = column * G::ColumnPitch;
         const QPoint origin(left + G::PictureLeft, top);
         painter.fillRect(QRect(origin, QSize(G::SlotWidth, G::SlotHeight)), Qt::white);
-        if (document_.IsSelected(index))
+        // A board selected alone shows as ever, by its red name; several lie on cards.
+        if (severalSelected && document_.IsSelected(index))
             painter.fillRect(QRect(origin + QPoint(CardInsetLeft, 0), QSize(CardWidth, CardHeight)), SelectedCardColour);
         // A repaint of names only (a selection) leaves the pictures out.
         if (area.intersects(QRect(origin, QSize(PictureSide, PictureSide))))
