@@ -295,7 +295,10 @@ TEST(ListBrowsing, APackageFileDroppedOnTheWindowOpensAfterTheQuestionAboutUnsav
         QTest::qWait(50);
         return accepted;
     };
-    EXPECT_FALSE(drop(f.folder.filePath("notes.txt")));
+    {
+        ModalAnswers none({});  // no question, no failure to open
+        EXPECT_FALSE(drop(f.folder.filePath("notes.txt")));
+    }
     EXPECT_EQ(f.Doc().BoardCount(), 3);
 
     f.Window().Commands().SelectBoard(0);
