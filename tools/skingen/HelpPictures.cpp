@@ -109,6 +109,10 @@ QImage ListScreen(int scale)
     DrawCaption(painter, L::CopyLabel, "Kopiuj planszę     Ctrl+C");
     DrawCaption(painter, L::PasteLabel, "Wklej planszę      Ctrl+V");
     DrawText(painter, ToQRect(L::ListPackageCaption), PackageCaption(), Font(11), Qt::black);
+    // The current board's number and the count, at the caption line's right end.
+    DrawText(painter, ToQRect(L::ListPackageCaption),
+             QString::number(2) + QStringLiteral(" / ") + QString::number(SamplePackage().size()), Font(11), Qt::black,
+             Qt::AlignRight | Qt::AlignVCenter);
     // The list as the list view draws it: 120 x 120 thumbnails, three to a row, names below.
     const QImage tiles = MakeTileStrip(12, scale);
     const QPoint origin(L::ListViewport.x + 11, L::ListViewport.y);
@@ -125,10 +129,18 @@ QImage ListScreen(int scale)
                 if (code != EmptyCell)
                     DrawPart(painter, slot + QPoint(12 * (x - 1), 12 * (y - 1)), tiles, QRect((code - 1) * 12, 0, 12, 12));
             }
+        // The thin frame every picture has, under the tiles of its edge cells.
+        painter.setPen(QColor(208, 208, 208));
+        painter.drawRect(QRect(slot, QSize(119, 119)));
+        // The board's number in grey, then its name, centred together.
+        const QString number = QString::number(i + 1) + QLatin1Char(' ');
         const QString name = QString::fromUtf8(boards[i].name);
         const QFont font = Font(11);
-        const int width = QFontMetrics(font).horizontalAdvance(name);
-        DrawText(painter, QRect(origin.x() + column * 140 + 5 + (140 - width) / 2, slot.y() + 130, width + 4, 14), name, font,
+        const int numberWidth = QFontMetrics(font).horizontalAdvance(number);
+        const int width = QFontMetrics(font).horizontalAdvance(number + name);
+        const int left = origin.x() + column * 140 + 5 + (140 - width) / 2;
+        DrawText(painter, QRect(left, slot.y() + 130, numberWidth + 4, 14), number, font, QColor(128, 128, 128));
+        DrawText(painter, QRect(left + numberWidth, slot.y() + 130, width - numberWidth + 4, 14), name, font,
                  i == 1 ? QColor(255, 0, 0) : QColor(Qt::black));
         if (column == 0)
             painter.fillRect(QRect(origin.x() + 20, slot.y() + 150, 371, 1), Qt::black);
