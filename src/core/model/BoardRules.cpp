@@ -169,45 +169,48 @@ bool Unbroken(unsigned mask)
 
 }  // namespace
 
-// The verdict alone, in one pass over the cells rather than one per colour and rule: a package
-// of 100,000 boards is checked as it opens. Which failure comes first does not matter here, so
-// the order of DiagnoseBoard need not be kept; the random boards of the tests hold the two to
-// the same verdict.
+// The verdict alone, from the cells of each colour as ten row masks (bit x - 1 for column x), so
+// each rule is a few operations on whole rows: a package of 100,000 boards is checked as it
+// opens. Which failure comes first does not matter here, so the order of DiagnoseBoard need not
+// be kept; the random boards of the tests hold the two to the same verdict.
 bool ValidateBoard(const BoardCells& cells)
 {
-    // The cells with a border of "no colour" around them, so a neighbour is read without a
-    // bounds check.
-    constexpr int Side = BoardSide + 2;
-    std::array<CellCode, Side * Side> padded{};
+    // Rows 0 and 11 stay empty, so the rows above the first and below the last hold nothing.
+    std::array<std::array<unsigned, BoardSide + 2>, LastColour + 1> rows{};
     std::array<int, LastColour + 1> count{};
-    std::array<unsigned, LastColour + 1> columns{};
-    std::array<unsigned, LastColour + 1> rows{};
     for (int x = 1; x <= BoardSide; ++x)
         for (int y = 1; y <= BoardSide; ++y) {
             const CellCode k = cells[static_cast<std::size_t>(CellIndex(x, y))];
-            if (k < FirstColour || k > LastColour)
-                continue;
-            padded[static_cast<std::size_t>(y * Side + x)] = k;
-            ++count[k];
-            columns[k] |= 1U << x;
-            rows[k] |= 1U << y;
+            if (k >= FirstColour && k <= LastColour) {
+                rows[k][static_cast<std::size_t>(y)] |= 1U << (x - 1);
+                ++count[k];
+            }
         }
-    const auto at = [&padded](int x, int y) { return padded[static_cast<std::size_t>(y * Side + x)]; };
-    for (int y = 1; y <= BoardSide; ++y)
-        for (int x = 1; x <= BoardSide; ++x) {
-            const CellCode k = at(x, y);
-            if (k == 0 || count[k] < 2)
-                continue;
-            if (at(x - 1, y) != k && at(x + 1, y) != k && at(x, y - 1) != k && at(x, y + 1) != k)
+    constexpr unsigned Row = (1U << BoardSide) - 1;
+    for (CellCode k = FirstColour; k <= LastColour; ++k) {
+        if (count[k] < 2)
+            continue;
+        const auto& m = rows[k];
+        unsigned columns = 0;
+        unsigned occupiedRows = 0;
+        for (std::size_t y = 1; y <= BoardSide; ++y) {
+            // A cell with no side neighbour of its colour.
+            if (m[y] & ~((m[y] << 1) | (m[y] >> 1) | m[y - 1] | m[y + 1]) & Row)
                 return false;
-            for (int dx : {-1, 1})
-                for (int dy : {-1, 1})
-                    if (at(x + dx, y + dy) == k && at(x + dx, y) != k && at(x, y + dy) != k)
-                        return false;
+            // Two cells touching at a corner, one row down, with neither cell of the angle: each
+            // such pair is seen once, from its upper cell.
+            const unsigned below = m[y + 1];
+            if (m[y] & (below >> 1) & ~(m[y] >> 1) & ~below)
+                return false;
+            if (m[y] & (below << 1) & ~(m[y] << 1) & ~below & Row)
+                return false;
+            columns |= m[y];
+            if (m[y] != 0)
+                occupiedRows |= 1U << y;
         }
-    for (CellCode k = FirstColour; k <= LastColour; ++k)
-        if (count[k] >= 2 && (!Unbroken(columns[k]) || !Unbroken(rows[k])))
+        if (!Unbroken(columns) || !Unbroken(occupiedRows))
             return false;
+    }
     return true;
 }
 
