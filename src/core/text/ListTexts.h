@@ -6,13 +6,14 @@
 
 #include "core/text/Texts.h"
 
-// "Zaznaczone plansze: 12" / "Selected boards: 12".
+// "Zaznaczone plansze: 1 200" / "Selected boards: 1,200": numbers grouped as in the caption.
 std::u16string SelectedBoardsText(int count, const LanguageCode& language);
 
 // "3. Name: reason": a refused board by its place among the boards pasted (1-based) and its name,
 // shortened to MaxListedNameLength characters with an ellipsis.
 inline constexpr std::size_t MaxListedNameLength = 40;
-std::u16string RefusedBoardLine(int position, const std::string& name, const std::u16string& reason);
+std::u16string RefusedBoardLine(int position, const std::string& name, const std::u16string& reason,
+                                const LanguageCode& language);
 
 // "… i jeszcze 7" / "… and 7 more": what follows the lines listed when more were refused.
 std::u16string MoreRefusedText(int count, const LanguageCode& language);

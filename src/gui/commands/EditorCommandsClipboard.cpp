@@ -71,7 +71,7 @@ void EditorCommands::PasteBoard()
         if (verdicts[i].Ok() || ++refusedCount > ListedRefusals)
             continue;
         refused << QString::fromStdU16String(
-            RefusedBoardLine(static_cast<int>(i) + 1, (*boards)[i].name, Refusal(verdicts[i]).toStdU16String()));
+            RefusedBoardLine(static_cast<int>(i) + 1, (*boards)[i].name, Refusal(verdicts[i]).toStdU16String(), state_.language));
     }
     if (refusedCount == 0)
         return;
